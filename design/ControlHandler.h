@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QWidget>
+
+// The selection frame: a hatched ring 5 px wide with four square corner
+// handles around another widget (a sibling under the same parent). Dragging
+// the ring moves the framed widget, dragging a corner moves the two edges that
+// meet there; every new edge is snapped to a multiple of 17 px, the sheet's
+// cell pitch. Only the ring is painted and takes the mouse (a widget mask), so
+// the framed widget stays visible and clickable through the hole.
+class TControlHandler : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The owner becomes the parent; the framed widgets must be its children.
+    explicit TControlHandler(QWidget *owner);
+    ~TControlHandler() override;
+
+    QWidget *Control() const { return FControl; }
+    // Stores the widget and places the frame around it at once. Never null.
+    void setControl(QWidget *control);
+
+    // Places and shapes the frame around Control().
+    void UpdateFrame();
+
+    // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right, 4 the ring (move).
+    int HandleAt(QPoint p) const;
+
+signals:
+    // A drag has ended and the framed widget has its new rectangle.
+    void controlChanged(QWidget *control);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void FrameMouseDown(QPoint p);
+    void FrameMouseMove(QPoint p);
+    void FrameMouseUp();
+    void applyRect();
+
+    QRegion FRegion;
+    QRect FNewRect;   // kept as left, top, right + 1, bottom + 1 semantics via QRect helpers
+    QRect FOldRect;
+    QPoint FDownPos;
+    int FDragHandle = 4;
+    bool FPressed = false;
+    QWidget *FControl = nullptr;
+};

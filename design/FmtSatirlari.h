@@ -1,0 +1,34 @@
+#pragma once
+
+#include "design/TasarimVerisi.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Reading a field line of the document text into a line record (the design
+// opener) and composing one from an area's rectangle (the write-back). Free of
+// widgets; rectangles are in the unscrolled surface coordinates of the sheet
+// (an area over cells i0..i1, j0..j1 has left 17(i0+1), top 17 j0).
+
+// Columns 0-6, 8 and 9 of a line record from a field line.
+FmtSatiri yuklenenSatir(const QString &satir);
+
+// The characters handed to the area builder: from position 17 up to, not
+// including, the first "=X" of the line.
+QString yuklenenVeri(const QString &satir);
+
+// The rectangle of a loaded field in surface coordinates. Throws FmtError when
+// a row or column is not a decimal integer.
+QRect yuklenenDikdortgen(const FmtSatiri &s, int tmSayi, bool tmSolda);
+
+// Writes columns 0-3 of the record from the area's rectangle in the reader's
+// numbering and returns the FMT line with its "~" suffix.
+QString geriYazimSatiri(FmtSatiri &s, const QRect &alan, int tmSayi, bool tmSolda);
+
+// The whole written-back text: the header, then one line for every live line
+// record n = 1 .. AlanSayisi, with the rectangle that alanDikdortgeni(n) gives.
+QStringList geriYazim(TasarimVerisi &veri, const std::function<QRect(int)> &alanDikdortgeni, int tmSayi,
+                      bool tmSolda);

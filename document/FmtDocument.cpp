@@ -1,0 +1,126 @@
+#include "document/FmtDocument.h"
+
+#include "document/Sayi.h"
+
+#include <cstdlib>
+
+void FmtDocument::satirSayisiniAyarla(int n)
+{
+    const int veri = n > 1 ? n - 1 : 0;
+    if (Satirlar.size() > veri)
+        Satirlar.resize(veri);
+    while (Satirlar.size() < veri)
+        Satirlar.append(TabloSatiri{});
+}
+
+QString IkiHane(const QString &deger)
+{
+    return deger.size() == 1 ? QStringLiteral("0") + deger : deger;
+}
+
+QString konumlar(const QString &satir, int ilk, int son)
+{
+    if (ilk < 1)
+        ilk = 1;
+    if (son > satir.size())
+        son = int(satir.size());
+    if (son < ilk)
+        return {};
+    return satir.mid(ilk - 1, son - ilk + 1);
+}
+
+namespace {
+
+// The text between the first "[" and the first "]"; empty when either is
+// missing or the "]" comes first.
+QString koseliAd(const QString &satir)
+{
+    const qsizetype ac = satir.indexOf(u'[');
+    const qsizetype kapa = satir.indexOf(u']');
+    if (ac < 0 || kapa < 0 || kapa < ac)
+        return {};
+    return satir.mid(ac + 1, kapa - ac - 1);
+}
+
+// From position 17 up to the end less the last two characters, then the part
+// before the first "=X" of that; empty when it holds no "=X".
+QString veriKarakterleri(const QString &satir)
+{
+    const QString parca = konumlar(satir, 17, int(satir.size()) - 2);
+    const qsizetype x = parca.indexOf(QStringLiteral("=X"));
+    return x < 0 ? QString() : parca.left(x);
+}
+
+} // namespace
+
+void MetniTabloyaAktar(FmtDocument &belge)
+{
+    const QStringList &metin = belge.Metin;
+    const int n = int(metin.size());
+    belge.satirSayisiniAyarla(n);
+
+    const QString baslik = n > 0 ? metin.first() : QString();
+    belge.EdtTMSayi = konumlar(baslik, 1, 2);
+    belge.EdtSutSayi = konumlar(baslik, 4, 5);
+    belge.EdtTMYer = konumlar(baslik, 9, 9) == QLatin1String("T") ? QStringLiteral("SOLDA")
+                                                                   : QStringLiteral("SAĞDA");
+
+    for (int i = 1; i < n; ++i) {
+        const QString &satir = metin[i];
+        TabloSatiri &h = belge.Satirlar[i - 1];
+        h[SutAlanAdi] = koseliAd(satir);
+        h[SutBasSatir] = konumlar(satir, 1, 2);
+        h[SutSonSatir] = konumlar(satir, 4, 5);
+        h[SutBasSutun] = konumlar(satir, 7, 8);
+        h[SutSonSutun] = konumlar(satir, 10, 11);
+        h[SutDizilim] = konumlar(satir, 15, 15);
+        h[SutVeri] = veriKarakterleri(satir);
+        h[SutUzunluk].clear();
+        try {
+            const long long uzunluk = h[SutDizilim] == QLatin1String("D")
+                ? std::llabs(static_cast<long long>(StrToInt(h[SutSonSutun])) - StrToInt(h[SutBasSutun])) + 1
+                : std::llabs(static_cast<long long>(StrToInt(h[SutSonSatir])) - StrToInt(h[SutBasSatir])) + 1;
+            h[SutUzunluk] = QString::number(uzunluk);
+        } catch (...) {
+            // The rows after the failing line are not filled: they must not
+            // keep cells of an earlier document that would pass for this one's.
+            for (int k = i; k < n - 1; ++k) {
+                TabloSatiri &sonraki = belge.Satirlar[k];
+                const QString baslangic = sonraki[SutBaslangic];
+                sonraki = TabloSatiri{};
+                sonraki[SutBaslangic] = baslangic;
+            }
+            throw;
+        }
+    }
+}
+
+void BaslangiclariHesapla(FmtDocument &belge)
+{
+    for (qsizetype r = 0; r < belge.Satirlar.size(); ++r) {
+        if (r == 0) {
+            belge.Satirlar[r][SutBaslangic] = QStringLiteral("1");
+            continue;
+        }
+        const TabloSatiri &onceki = belge.Satirlar[r - 1];
+        const long long bas = static_cast<long long>(StrToInt(onceki[SutBaslangic])) + StrToInt(onceki[SutUzunluk]);
+        belge.Satirlar[r][SutBaslangic] = QString::number(bas);
+    }
+}
+
+void TablodanMetinOlustur(FmtDocument &belge)
+{
+    const QString taraf = belge.EdtTMYer == QLatin1String("SOLDA") ? QStringLiteral("T") : QStringLiteral("D");
+    QStringList metin;
+    metin.reserve(belge.Satirlar.size() + 1);
+    metin.append(belge.EdtTMSayi + u'=' + belge.EdtSutSayi + QStringLiteral("=3=") + taraf + u'=' + belge.EdtFormAd);
+
+    if (!belge.Satirlar.isEmpty() && !belge.Satirlar.first()[SutBasSatir].isEmpty()) {
+        for (const TabloSatiri &h : belge.Satirlar) {
+            metin.append(IkiHane(h[SutBasSatir]) + u'=' + IkiHane(h[SutSonSatir]) + u'=' + IkiHane(h[SutBasSutun])
+                         + u'=' + IkiHane(h[SutSonSutun]) + QStringLiteral("=H=") + h[SutDizilim] + u'='
+                         + h[SutVeri] + QStringLiteral("=X=[") + h[SutAlanAdi] + u']');
+        }
+    }
+    belge.Metin = metin;
+}

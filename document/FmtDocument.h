@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// One data row of the line table: ten text cells, column 0 being the drag handle.
+constexpr int TabloSutunSayisi = 10;
+using TabloSatiri = std::array<QString, TabloSutunSayisi>;
+
+enum TabloSutunu {
+    SutTutamac = 0,  // "•", always empty
+    SutAlanAdi = 1,
+    SutBasSatir = 2,
+    SutSonSatir = 3,
+    SutBasSutun = 4,
+    SutSonSutun = 5,
+    SutDizilim = 6,
+    SutVeri = 7,
+    SutBaslangic = 8,
+    SutUzunluk = 9,
+};
+
+// The FMT document of the main window in its three forms: the document text
+// (one entry per FMT line), the four header fields and the line table. They
+// agree only right after MetniTabloyaAktar; the operations below bring one form
+// in line with another at the moments the program asks for it.
+struct FmtDocument
+{
+    QStringList Metin;   // the document text; line 0 is the header
+
+    // Header fields, as typed or as filled from the text.
+    QString EdtTMSayi;
+    QString EdtSutSayi;
+    QString EdtTMYer;    // "", "SOLDA" or "SAĞDA" (any text may be typed)
+    QString EdtFormAd;
+
+    // Data rows of the line table; the heading row is not stored, so the
+    // table's row count is Satirlar.size() + 1. A new document has one empty row.
+    QList<TabloSatiri> Satirlar{TabloSatiri{}};
+
+    int satirSayisi() const { return int(Satirlar.size()) + 1; }
+    // Sets the table's row count (heading row included, at least 1); new rows are empty.
+    void satirSayisiniAyarla(int n);
+};
+
+// "5" -> "05"; a text of any other length comes back unchanged.
+QString IkiHane(const QString &deger);
+
+// Document text -> header fields (all but the form name) and table (all columns
+// but 0 and 8). Throws FmtError from the length computation; rows before the
+// failing line stay filled, the failing row keeps columns 1 to 7.
+void MetniTabloyaAktar(FmtDocument &belge);
+
+// Column 8 of every data row from columns 8 and 9 of the row above it. Throws
+// FmtError; rows before the failing one keep their new values.
+void BaslangiclariHesapla(FmtDocument &belge);
+
+// Header fields and table -> document text (replaced whole).
+void TablodanMetinOlustur(FmtDocument &belge);
+
+// Positions count from 1; characters beyond the end yield fewer or none.
+QString konumlar(const QString &satir, int ilk, int son);

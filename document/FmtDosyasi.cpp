@@ -1,0 +1,104 @@
+#include "document/FmtDosyasi.h"
+
+#include "document/FmtError.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+const char *const KodSayfasi = "windows-1254";
+
+QString kodCozu(const QByteArray &baytlar)
+{
+    QStringDecoder cozucu(KodSayfasi);
+    return cozucu.decode(baytlar);
+}
+
+// The character at i (a surrogate pair counts as one) and its length.
+QString karakterAt(const QString &metin, qsizetype i)
+{
+    if (metin[i].isHighSurrogate() && i + 1 < metin.size() && metin[i + 1].isLowSurrogate())
+        return metin.mid(i, 2);
+    return metin.mid(i, 1);
+}
+
+[[noreturn]] void kodlanamaz(const QString &satir, int satirNo)
+{
+    QStringEncoder kodlayici(KodSayfasi, QStringConverter::Flag::Stateless);
+    for (qsizetype i = 0; i < satir.size();) {
+        const QString k = karakterAt(satir, i);
+        kodlayici.resetState();
+        (void)kodlayici.encode(k);
+        if (kodlayici.hasError()) {
+            const uint kod = k.toUcs4().value(0);
+            throw FmtError(QStringLiteral("\"%1\" karakteri (U+%2, %3. satır) Windows-1254 (Türkçe) kod sayfasında "
+                                          "yok; dosya yazılmadı. Bu karakteri silin ya da değiştirin")
+                               .arg(k)
+                               .arg(kod, 4, 16, QLatin1Char('0'))
+                               .arg(satirNo));
+        }
+        i += k.size();
+    }
+    throw FmtError(QStringLiteral("Satır %1 Türkçe Windows-1254 kod sayfasına çevrilemedi; dosya yazılmadı").arg(satirNo));
+}
+
+} // namespace
+
+QStringList fmtMetniniAyir(const QByteArray &baytlar)
+{
+    const QString metin = kodCozu(baytlar);
+    QStringList satirlar;
+    qsizetype bas = 0;
+    const qsizetype n = metin.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = metin[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        satirlar.append(metin.mid(bas, i - bas));
+        if (c == u'\r' && i + 1 < n && metin[i + 1] == u'\n')
+            ++i;
+        bas = i + 1;
+    }
+    if (bas < n)
+        satirlar.append(metin.mid(bas));
+    return satirlar;
+}
+
+QStringList fmtDosyasiOku(const QString &dosyaAdi)
+{
+    QFile dosya(dosyaAdi);
+    if (!dosya.open(QIODevice::ReadOnly))
+        throw FmtError(QStringLiteral("Cannot open file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
+    const QByteArray baytlar = dosya.readAll();
+    if (dosya.error() != QFileDevice::NoError)
+        throw FmtError(QStringLiteral("Cannot open file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
+    return fmtMetniniAyir(baytlar);
+}
+
+QByteArray fmtMetniniKodla(const QStringList &satirlar)
+{
+    QStringEncoder kodlayici(KodSayfasi, QStringConverter::Flag::Stateless);
+    QByteArray sonuc;
+    for (int no = 0; no < satirlar.size(); ++no) {
+        const QString &satir = satirlar[no];
+        QByteArray bayt = kodlayici.encode(satir);
+        if (kodlayici.hasError())
+            kodlanamaz(satir, no + 1);
+        sonuc += bayt;
+        sonuc += "\r\n";
+    }
+    return sonuc;
+}
+
+void fmtDosyasiYaz(const QString &dosyaAdi, const QStringList &satirlar)
+{
+    const QByteArray baytlar = fmtMetniniKodla(satirlar);
+    QSaveFile dosya(dosyaAdi);
+    if (!dosya.open(QIODevice::WriteOnly))
+        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
+    if (dosya.write(baytlar) != baytlar.size() || !dosya.commit())
+        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// FMT files (and the field summary) are Windows-1254 text with CR LF after
+// every line, the last one included. In memory text is QString; the code page
+// is applied only here.
+
+// Splits decoded bytes into lines: CR LF, a lone CR and a lone LF each end a
+// line; a break at the very end adds no empty line.
+QStringList fmtMetniniAyir(const QByteArray &baytlar);
+
+// Reads a whole file. Throws FmtError("Cannot open file \"<name>\". <reason>").
+QStringList fmtDosyasiOku(const QString &dosyaAdi);
+
+// Encodes lines with CR LF after each. Throws FmtError naming the first
+// character that Windows-1254 cannot hold; nothing is replaced silently.
+QByteArray fmtMetniniKodla(const QStringList &satirlar);
+
+// Writes through a temporary file that replaces the target only when complete,
+// so a failed save leaves the old file whole. Throws
+// FmtError("Cannot create file \"<name>\". <reason>"), or the encoding error
+// above before anything is touched.
+void fmtDosyasiYaz(const QString &dosyaAdi, const QStringList &satirlar);

@@ -1,0 +1,7 @@
+#include "document/FmtError.h"
+
+FmtError::FmtError(QString mesaj)
+    : m_mesaj(std::move(mesaj))
+    , m_utf8(m_mesaj.toUtf8())
+{
+}

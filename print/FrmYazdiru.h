@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <utility>
+
+class QPagedPaintDevice;
+
+// The print form: composes the designed sheet into one picture and prints it
+// on one A4 portrait page (margins 5 mm, the picture stretched to
+// 199.2 x 286.8 mm), without a dialog or a preview. It lives for the whole run.
+class TFrmYazdir
+{
+public:
+    // One area of the sheet: its picture and its top-left corner in the design
+    // surface's unscrolled coordinates (left 17(i+1), top 17j).
+    using AlanResmi = std::pair<QPoint, QImage>;
+
+    // The sheet picture on a white canvas that holds the grid and the strip
+    // whole: the strip at x 0 and the grid at x 17 when the strip is on the
+    // left (867 px wide), the grid at 0 and the strip at 850 when it is on the
+    // right (870 px wide); 1190 px high. The canvas starts white every time.
+    static QImage Birlestir(const QImage &izgara, const QImage &serit, bool tmSolda,
+                            const QList<AlanResmi> &alanlar);
+
+    // Draws the picture on one page of the device with the page settings above.
+    static void sayfayaCiz(QPagedPaintDevice &aygit, const QImage &resim);
+
+    // Prints on the default printer. Throws FmtError with a message in the
+    // program's language when there is no default printer or printing fails.
+    void Yazdir(const QImage &resim);
+
+    // Writes the same page to a PDF file. Throws FmtError when it cannot.
+    void PdfKaydet(const QImage &resim, const QString &dosyaAdi);
+};
