@@ -26,7 +26,12 @@ public:
     static QImage Birlestir(const QImage &izgara, const QImage &serit, bool tmSolda,
                             const QList<AlanResmi> &alanlar);
 
+    // The picture with its pure white pixels made fully transparent, so that
+    // drawing it leaves the canvas under them as it was (the grid is drawn so).
+    static QImage beyazSeffaf(const QImage &resim);
+
     // Draws the picture on one page of the device with the page settings above.
+    // Throws FmtError when the device cannot be drawn on.
     static void sayfayaCiz(QPagedPaintDevice &aygit, const QImage &resim);
 
     // Prints on the default printer. Throws FmtError with a message in the
