@@ -51,6 +51,18 @@ QString veriKarakterleri(const QString &satir)
     return x < 0 ? QString() : parca.left(x);
 }
 
+// |end - start| + 1 along the direction the layout letter names. Each cell is
+// read on its own line so that the cell named in an error is always the same
+// one (the end cell before the start cell) rather than whichever the compiler
+// happened to evaluate first; the sum is taken in 64 bits so it never wraps.
+long long uzunlukHesapla(const TabloSatiri &h)
+{
+    const bool dikey = h[SutDizilim] == QLatin1String("D");
+    const long long son = StrToInt(h[dikey ? SutSonSutun : SutSonSatir]);
+    const long long bas = StrToInt(h[dikey ? SutBasSutun : SutBasSatir]);
+    return std::llabs(son - bas) + 1;
+}
+
 } // namespace
 
 void MetniTabloyaAktar(FmtDocument &belge)
@@ -77,19 +89,12 @@ void MetniTabloyaAktar(FmtDocument &belge)
         h[SutVeri] = veriKarakterleri(satir);
         h[SutUzunluk].clear();
         try {
-            const long long uzunluk = h[SutDizilim] == QLatin1String("D")
-                ? std::llabs(static_cast<long long>(StrToInt(h[SutSonSutun])) - StrToInt(h[SutBasSutun])) + 1
-                : std::llabs(static_cast<long long>(StrToInt(h[SutSonSatir])) - StrToInt(h[SutBasSatir])) + 1;
-            h[SutUzunluk] = QString::number(uzunluk);
+            h[SutUzunluk] = QString::number(uzunlukHesapla(h));
         } catch (...) {
             // The rows after the failing line are not filled: they must not
             // keep cells of an earlier document that would pass for this one's.
-            for (int k = i; k < n - 1; ++k) {
-                TabloSatiri &sonraki = belge.Satirlar[k];
-                const QString baslangic = sonraki[SutBaslangic];
-                sonraki = TabloSatiri{};
-                sonraki[SutBaslangic] = baslangic;
-            }
+            for (int k = i; k < n - 1; ++k)
+                belge.Satirlar[k] = TabloSatiri{};
             throw;
         }
     }
@@ -103,8 +108,11 @@ void BaslangiclariHesapla(FmtDocument &belge)
             continue;
         }
         const TabloSatiri &onceki = belge.Satirlar[r - 1];
-        const long long bas = static_cast<long long>(StrToInt(onceki[SutBaslangic])) + StrToInt(onceki[SutUzunluk]);
-        belge.Satirlar[r][SutBaslangic] = QString::number(bas);
+        // Start cell first, then length: the error names the first bad cell
+        // in reading order.
+        const long long bas = StrToInt(onceki[SutBaslangic]);
+        const long long uzunluk = StrToInt(onceki[SutUzunluk]);
+        belge.Satirlar[r][SutBaslangic] = QString::number(bas + uzunluk);
     }
 }
 

@@ -31,13 +31,15 @@ QString karakterAt(const QString &metin, qsizetype i)
     for (qsizetype i = 0; i < satir.size();) {
         const QString k = karakterAt(satir, i);
         kodlayici.resetState();
-        (void)kodlayici.encode(k);
+        // encode() only describes the conversion; it runs when the result
+        // becomes bytes, and only then is the error known.
+        const QByteArray bayt = kodlayici.encode(k);
         if (kodlayici.hasError()) {
             const uint kod = k.toUcs4().value(0);
             throw FmtError(QStringLiteral("\"%1\" karakteri (U+%2, %3. satır) Windows-1254 (Türkçe) kod sayfasında "
                                           "yok; dosya yazılmadı. Bu karakteri silin ya da değiştirin")
                                .arg(k)
-                               .arg(kod, 4, 16, QLatin1Char('0'))
+                               .arg(QString::number(kod, 16).toUpper().rightJustified(4, u'0'))
                                .arg(satirNo));
         }
         i += k.size();
