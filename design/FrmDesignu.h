@@ -3,13 +3,44 @@
 #include "design/TasarimVerisi.h"
 
 #include <QDialog>
+#include <QImage>
+#include <QMap>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 
 #include <functional>
 
+class AlanResmi;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMouseEvent;
+class QPushButton;
+class QScrollArea;
+class ResimKutusu;
+class TControlHandler;
+class TFrmYazdir;
+
 // The design window: the answer sheet at 17 px per bubble cell, the field
 // areas drawn on it, and the write-back of the design when it closes.
+//
+// Everything on the sheet (grid, strips, rubber band, areas, selection frame)
+// is a child of one content widget inside the scroll box `kutu`, placed in the
+// coordinates of the unscrolled sheet surface: an area over cells i0..i1,
+// j0..j1 lies at left 17(i0+1), top 17 j0 whatever the scroll position.
+//
+// How an opener uses it:
+//   TFrmDesign w(ayar, veri, parent);      // draws the grid for ayar.TMSayi
+//   w.setWindowTitle(...);                 // a new form only
+//   w.resimYukseklikleri(izgara, serit);
+//   w.seritiGoster();                      // when TMSolda was set afterwards
+//   for each loaded line i: w.AlanVar = false; w.YeniAlan = true;
+//       w.setBevel1(rect); w.Alanolustur(i, values);
+//   w.YeniAlan = false;
+//   w.geriYazildi = ...; w.formAdi = ...; w.FrmYazdir = ...;
+//   w.exec();                              // the write-back runs as it closes
 class TFrmDesign : public QDialog
 {
     Q_OBJECT
@@ -42,11 +73,101 @@ public:
     // it closes. The opener puts it into the main window's document.
     std::function<void(const QStringList &)> geriYazildi;
 
+    // The form's name: "PDF Kaydet" proposes it as the file name.
+    QString formAdi;
+    // The program's print form; a local one is used while it is not set.
+    TFrmYazdir *FrmYazdir = nullptr;
+
+    // ---- The design surface's state ---------------------------------------
+    // Areas by number; a number whose line has no start row has no area.
+    QMap<int, QPointer<AlanResmi>> Alanlar;
+    int AktifAlanNo = 0;
+    QPointer<AlanResmi> SeciliAlan;
+    int IlkSatir = 0;
+    int IlkSutun = 0;
+    int SagTikX = 0;
+    int SagTikY = 0;
+    int KopyaGenislik = 0;
+    int KopyaYukseklik = 0;
+    bool Kopyalandi = false;
+    bool Yapistiriliyor = false;
+    bool TersSira = false;
+    int FareX = 0;
+    int FareY = 0;
+
+    // ---- Components ---------------------------------------------------------
+    QScrollArea *kutu = nullptr;
+    QWidget *yuzey = nullptr;           // kutu's content: the sheet surface
+    ResimKutusu *Image4 = nullptr;      // hidden placeholder the frame falls back on
+    ResimKutusu *Image1 = nullptr;      // the green grid the user draws on
+    ResimKutusu *Image3 = nullptr;      // right-hand strip
+    ResimKutusu *bevel1 = nullptr;      // rubber band and rectangle holder
+    ResimKutusu *Image5 = nullptr;      // left-hand strip
+    QLabel *Label3 = nullptr;           // size read-out of the rubber band
+    QImage Image2;                      // red template grid
+    TControlHandler *Cerceve = nullptr;
+    QFrame *Panel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *LblSatir = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *LblSutun = nullptr;
+    QPushButton *Button1 = nullptr;     // "Yazdır"
+    QPushButton *BtnPdf = nullptr;      // "PDF Kaydet"
+    QMenu *Menupop = nullptr;
+    QAction *AlanSil1 = nullptr;
+    QAction *FMTSatrOlutur1 = nullptr;
+    QAction *HafzayaKopyala1 = nullptr;
+    QMenu *Popup1 = nullptr;
+    QAction *YeniAlanEkle1 = nullptr;
+    QAction *HafzadanYaptr1 = nullptr;
+
+    // ---- Commands -------------------------------------------------------------
+    void Surukle();
+    void FMTSatrOlutur1Click();
+    void AlanSil1Click();
+    void HafzayaKopyala1Click();
+    void HafzadanYaptr1Click();
+    void Popup1Popup();
+    void Button1Click();
+    void PdfKaydetClick();
+
+    // The rectangle of the live area n (null when n has none), as the
+    // write-back reads it.
+    QRect alanDikdortgeni(int n) const;
+    // The sheet composed for printing, with the view scrolled to the top.
+    QImage sayfaResmi();
+
 protected:
     void done(int r) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    void FormCreate();
+    void bilesenleriKur();
+    void Image1MouseDown(QMouseEvent *e);
+    void Image1MouseMove(QMouseEvent *e);
+    void Image1MouseUp(QMouseEvent *e);
+    void Image2Click(AlanResmi *alan);
+    void Image2MouseDown(AlanResmi *alan, Qt::MouseButton dugme);
+    void alanMenusu(AlanResmi *alan, QPoint genelKonum);
+    void bandiBoyutla(int x, int y);
+    void kaydirmayiHizala();
+    void okumaYaz(QLabel *etiket, int deger);
+
+    // The operations that change an area; undo will wrap these.
+    AlanResmi *alanYap(int n, const QRect &r);
+    void alanResminiYap(AlanResmi *alan, int duzen, const QString &veri, int tekrar);
+    void alanDegisti(QWidget *kontrol);
+    void alanSil(int n);
+
+    void yuzeyBoyutunuAyarla();
+
     FormAyarlari &m_ayar;
     TasarimVerisi &m_veri;
-    QRect m_bevel1;
+    bool m_bantCiziliyor = false;
+    int m_bantSutun = 0;   // start cell of the rubber band, 0-based
+    int m_bantSatir = 0;
+    bool m_acik = false;   // shown and not yet written back
 };

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+// Where the builder writes one character of a field into the area's picture:
+// the top-left corner of its character cell, in picture pixels.
+struct KarakterYeri
+{
+    QChar karakter;
+    QPoint konum;
+};
+
+// The characters of a field laid out over its cells. duzen 0 (vertical): every
+// one of the `tekrar` columns carries the whole data down its rows, character f
+// of column d at (17d+7, 17f+3); any other duzen (horizontal): every one of the
+// `tekrar` rows carries it along its columns, at (17f+7, 17d+3). The order is
+// reversed when the direction's first character (vertical) or second
+// character (horizontal) is "2". Places that start beyond `sinir` (the
+// picture's size) are left out: they would be cut off anyway.
+QList<KarakterYeri> karakterYerleri(int duzen, const QString &veri, const QString &yon, int tekrar,
+                                    QSize sinir);
+
+// The whole picture of an area of the given size: the red template bubbles
+// over every cell, then the characters in bold Courier New, black.
+QImage alanResmiCiz(QSize boyut, int duzen, const QString &veri, const QString &yon, int tekrar);
+
+// A field area on the sheet: named "Alan" + n, carrying its number as the
+// property "tag", opaque, showing its own picture. The design window places,
+// paints and removes it; the area only reports the mouse.
+class AlanResmi : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AlanResmi(int no, QWidget *parent);
+
+    int tag() const { return m_no; }
+
+    // The picture as the area shows it, for printing.
+    QImage resim() const { return m_resim; }
+
+    // Paints the picture afresh at the area's current size and remembers what
+    // it was painted from, so that it can be painted again after a resize.
+    void resimOlustur(int duzen, const QString &veri, const QString &yon, int tekrar);
+
+    int duzen() const { return m_duzen; }
+    const QString &veri() const { return m_veri; }
+    int tekrar() const { return m_tekrar; }
+
+signals:
+    void basildi(AlanResmi *alan, Qt::MouseButton dugme);
+    void tiklandi(AlanResmi *alan);
+    void menuIstendi(AlanResmi *alan, QPoint genelKonum);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    int m_no;
+    int m_duzen = 0;
+    QString m_veri;
+    int m_tekrar = 0;
+    QImage m_resim;
+    Qt::MouseButton m_basilan = Qt::NoButton;
+};

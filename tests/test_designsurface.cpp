@@ -1,0 +1,613 @@
+// Mouse events go through the window as the platform's would: the widget under
+// the pointer is found by hit-testing, a right press asks for the context menu.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "design/AlanResmi.h"
+#include "design/ControlHandler.h"
+#include "design/FrmDesignu.h"
+#include "design/ResimKutusu.h"
+#include "dialogs/FrmSatiru.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The sheet point inside the cell of screen row `satir` and column `sutun`
+// (columns counted from the strip), `ox`/`oy` pixels into the cell.
+QPoint hucre(int satir, int sutun, bool solda, int ox = 8, int oy = 8)
+{
+    const int i = solda ? sutun - 1 : 50 - sutun;
+    return QPoint(17 * i + ox, 17 * (satir - 1) + oy);
+}
+
+// A design window for a new 60-row form, shown as its opener shows it.
+struct Tasarim
+{
+    FormAyarlari ayar;
+    TasarimVerisi veri;
+    std::unique_ptr<TFrmDesign> w;
+    int geriYazimSayisi = 0;
+    QStringList geriYazilan;
+
+    explicit Tasarim(bool solda, int tmSayi = 60)
+    {
+        ayar.TMSayi = tmSayi;
+        ayar.TMSolda = solda;
+        veri.baslik() = QStringLiteral("60=48=4=T=");
+        w = std::make_unique<TFrmDesign>(ayar, veri);
+        w->resimYukseklikleri((tmSayi + 4) * 17, tmSayi * 17);
+        w->geriYazildi = [this](const QStringList &s) {
+            ++geriYazimSayisi;
+            geriYazilan = s;
+        };
+        // Maximised on the small offscreen screen the sheet would not fit;
+        // the window is shown at its design size instead.
+        w->setWindowState(Qt::WindowNoState);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qWarning("design window not exposed");
+    }
+
+    AlanResmi *alan(int n) const { return w->findChild<AlanResmi *>(QStringLiteral("Alan%1").arg(n)); }
+};
+
+// What the field line dialog showed when it opened, and whether it stayed open
+// after Devam (a failed check).
+struct Diyalog
+{
+    bool acildi = false;
+    bool acikKaldi = false;
+    QString basSat, bitSat, basSut, bitSut;
+};
+
+// Answers the field line dialog that the next command opens: notes what it
+// shows, types the data and presses Devam, or presses Vazgeç. It waits for the
+// dialog, since driving the mouse already runs the event loop before it opens;
+// the waiting ends with the returned timer.
+[[nodiscard]] std::unique_ptr<QTimer> diyalogCevapla(Diyalog *d, const QString &veri, bool devam = true,
+                                                     int duzen = 0)
+{
+    auto bekle = std::make_unique<QTimer>();
+    bekle->setInterval(5);
+    QTimer *t = bekle.get();
+    QObject::connect(t, &QTimer::timeout, [=] {
+        auto *dlg = qobject_cast<TFrmSatir *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        t->stop();
+        d->acildi = true;
+        d->basSat = dlg->edtbassat->text();
+        d->bitSat = dlg->edtbitsat->text();
+        d->basSut = dlg->edtbassutun->text();
+        d->bitSut = dlg->edtbitsutun->text();
+        if (!devam) {
+            QTest::mouseClick(dlg->Button1, Qt::LeftButton);
+            return;
+        }
+        dlg->cmbduzen->setCurrentIndex(duzen);
+        dlg->cmbveriler->lineEdit()->clear();
+        QTest::keyClicks(dlg->cmbveriler->lineEdit(), veri);
+        // The check's message, should it come, is answered and the dialog left.
+        QTimer::singleShot(20, [d] {
+            if (auto *m = QApplication::activeModalWidget(); m && !qobject_cast<TFrmSatir *>(m)) {
+                d->acikKaldi = true;
+                m->close();
+            }
+        });
+        QTest::mouseClick(dlg->Devam, Qt::LeftButton);
+        if (dlg->isVisible()) {
+            d->acikKaldi = true;
+            QTest::mouseClick(dlg->Button1, Qt::LeftButton);
+        }
+    });
+    bekle->start();
+    return bekle;
+}
+
+// Draws with the left button from one sheet point to another, as a hand does.
+void ciz(TFrmDesign &w, QPoint bas, QPoint son)
+{
+    QTest::mouseMove(w.Image1, bas);
+    QTest::mousePress(w.Image1, Qt::LeftButton, {}, bas);
+    QTest::mouseMove(w.Image1, son);
+    QTest::mouseRelease(w.Image1, Qt::LeftButton, {}, son);
+}
+
+// Draws an area over the given screen cells and confirms it with the data.
+void alanCiz(Tasarim &t, QPoint bas, QPoint son, const QString &veri, bool devam = true)
+{
+    Diyalog d;
+    const auto cevap = diyalogCevapla(&d, veri, devam);
+    ciz(*t.w, bas, son);
+    QVERIFY(d.acildi);
+    QVERIFY(!d.acikKaldi);
+}
+
+// Picks an item of the popup menu that is open, with the mouse.
+void menudenSec(QAction *a)
+{
+    auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(m);
+    QVERIFY(m->actions().contains(a));
+    QVERIFY(a->isEnabled());
+    QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+}
+
+void menuyuKapat()
+{
+    if (auto *m = QApplication::activePopupWidget())
+        m->close();
+}
+
+// The picture block of one cell.
+QImage hucreResmi(const QImage &resim, int i, int j)
+{
+    return resim.copy(17 * i, 17 * j, 17, 17).convertToFormat(QImage::Format_RGB32);
+}
+
+// The box around the black pixels of an image, in its own coordinates.
+QRect siyahKutu(const QImage &resim, const QRect &bolge)
+{
+    QRect kutu;
+    for (int y = bolge.top(); y <= bolge.bottom(); ++y)
+        for (int x = bolge.left(); x <= bolge.right(); ++x)
+            if (resim.pixel(x, y) == qRgb(0, 0, 0))
+                kutu |= QRect(x, y, 1, 1);
+    return kutu;
+}
+
+} // namespace
+
+class TestDesignSurface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void okuma_data();
+    void okuma();
+    void bant_data();
+    void bant();
+    void vazgecBosBirakir();
+    void silme_data();
+    void silme();
+    void silmeSecimsiz();
+    void kopyalaYapistir_data();
+    void kopyalaYapistir();
+    void karakterYerleri_data();
+    void karakterYerleri();
+    void resimPikselleri();
+    void cerceveResmiYeniler();
+    void uctakiSatirSayisi_data();
+    void uctakiSatirSayisi();
+    void escapeKapatmaz();
+    void pdfKaydet();
+};
+
+// ---- The read-out -----------------------------------------------------------------
+
+void TestDesignSurface::okuma_data()
+{
+    QTest::addColumn<bool>("solda");
+    QTest::addColumn<QPoint>("nokta");
+    QTest::addColumn<QString>("satir");
+    QTest::addColumn<QString>("sutun");
+    QTest::newRow("sol, ilk hücrenin sonu") << true << QPoint(16, 16) << "1" << "1";
+    QTest::newRow("sol, ikinci hücrenin başı") << true << QPoint(17, 17) << "2" << "2";
+    QTest::newRow("sol, en sağ sütun") << true << QPoint(849, 40) << "3" << "50";
+    QTest::newRow("sağ, en sol sütun 50") << false << QPoint(16, 16) << "1" << "50";
+    QTest::newRow("sağ, ikinci sütun 49") << false << QPoint(17, 17) << "2" << "49";
+    QTest::newRow("sağ, en sağ sütun 1") << false << QPoint(849, 40) << "3" << "1";
+}
+
+void TestDesignSurface::okuma()
+{
+    QFETCH(bool, solda);
+    QFETCH(QPoint, nokta);
+    Tasarim t(solda);
+    QCOMPARE(t.w->LblSatir->text(), QString("0"));
+    QTest::mouseMove(t.w->Image1, nokta);
+    QTEST(t.w->LblSatir->text(), "satir");
+    QTEST(t.w->LblSutun->text(), "sutun");
+    // Sized to its text: nothing of the number is cut off.
+    QVERIFY(t.w->LblSutun->width() >= t.w->LblSutun->sizeHint().width());
+}
+
+// ---- The rubber band and a new area ------------------------------------------------
+
+void TestDesignSurface::bant_data()
+{
+    QTest::addColumn<bool>("solda");
+    QTest::addColumn<QPoint>("bas");
+    QTest::addColumn<QPoint>("son");
+    QTest::addColumn<QRect>("bant");
+    QTest::addColumn<QString>("boyut");
+    QTest::addColumn<QStringList>("diyalog");
+
+    // Row 3 column 5 to 4 px / 9 px into row 6 column 9: the band reaches a
+    // cell once the pointer is 9 px into it, the read-out names the cell.
+    QTest::newRow("sol, 4 px") << true << hucre(3, 5, true) << hucre(6, 9, true, 4, 4) << QRect(85, 34, 68, 51)
+                               << "(3 Satır)\n(4 Sütun)" << QStringList{"03", "06", "05", "09"};
+    QTest::newRow("sol, 9 px") << true << hucre(3, 5, true) << hucre(6, 9, true, 9, 9) << QRect(85, 34, 85, 68)
+                               << "(4 Satır)\n(5 Sütun)" << QStringList{"03", "06", "05", "09"};
+    QTest::newRow("sağ, 4 px") << false << hucre(3, 46, false) << hucre(6, 42, false, 4, 4)
+                               << QRect(85, 34, 68, 51) << "(3 Satır)\n(4 Sütun)"
+                               << QStringList{"03", "06", "42", "46"};
+    QTest::newRow("sağ, 9 px") << false << hucre(3, 46, false) << hucre(6, 42, false, 9, 9)
+                               << QRect(85, 34, 85, 68) << "(4 Satır)\n(5 Sütun)"
+                               << QStringList{"03", "06", "42", "46"};
+    // Dragged up and to the left: the same rule seen from the start cell's
+    // far edges; the line keeps the order in which it was drawn.
+    QTest::newRow("sol, yukarı sola, 9 px") << true << hucre(6, 9, true) << hucre(3, 5, true, 8, 8)
+                                            << QRect(85, 34, 85, 68) << "(4 Satır)\n(5 Sütun)"
+                                            << QStringList{"06", "03", "09", "05"};
+    QTest::newRow("sol, yukarı sola, 5 px") << true << hucre(6, 9, true) << hucre(3, 5, true, 12, 12)
+                                            << QRect(102, 51, 68, 51) << "(3 Satır)\n(4 Sütun)"
+                                            << QStringList{"06", "03", "09", "05"};
+    // A press and release in one cell, even short of its middle: one cell.
+    QTest::newRow("tek hücre") << true << hucre(3, 5, true, 2, 2) << hucre(3, 5, true, 3, 3)
+                               << QRect(85, 34, 17, 17) << "(1 Satır)\n(1 Sütun)"
+                               << QStringList{"03", "03", "05", "05"};
+}
+
+void TestDesignSurface::bant()
+{
+    QFETCH(bool, solda);
+    QFETCH(QPoint, bas);
+    QFETCH(QPoint, son);
+    QFETCH(QRect, bant);
+    QFETCH(QStringList, diyalog);
+    Tasarim t(solda);
+
+    QTest::mouseMove(t.w->Image1, bas);
+    QTest::mousePress(t.w->Image1, Qt::LeftButton, {}, bas);
+    QTest::mouseMove(t.w->Image1, son);
+    QVERIFY(t.w->bevel1->isVisible());
+    QCOMPARE(t.w->bevel1->geometry(), bant);
+    QTEST(t.w->Label3->text(), "boyut");
+    QVERIFY(t.w->Label3->isVisible());
+    QVERIFY(t.w->Label3->width() >= t.w->Label3->sizeHint().width());
+
+    // Vertical data as long as the dialog's rows.
+    const int satirlar = qAbs(diyalog[0].toInt() - diyalog[1].toInt()) + 1;
+    const QString veri = QStringLiteral("ABCDEFGH").left(satirlar);
+    Diyalog d;
+    const auto cevap = diyalogCevapla(&d, veri);
+    QTest::mouseRelease(t.w->Image1, Qt::LeftButton, {}, son);
+    QVERIFY(d.acildi);
+    QCOMPARE((QStringList{d.basSat, d.bitSat, d.basSut, d.bitSut}), diyalog);
+    QVERIFY(!d.acikKaldi);
+
+    QVERIFY(!t.w->bevel1->isVisible());
+    QVERIFY(!t.w->Label3->isVisible());
+    AlanResmi *a = t.alan(1);
+    QVERIFY(a);
+    QCOMPARE(a->geometry(), bant);
+    QCOMPARE(a->property("tag").toInt(), 1);
+    QCOMPARE(t.veri.AlanSayisi, 1);
+    QCOMPARE(t.veri.satir(1)[FsBasSatir], diyalog[0]);
+    QCOMPARE(t.veri.satir(1)[FsVeri], veri);
+    QCOMPARE(a->resim().size(), bant.size());
+}
+
+void TestDesignSurface::vazgecBosBirakir()
+{
+    Tasarim t(true);
+    alanCiz(t, hucre(3, 5, true), hucre(3, 5, true), "A");
+    alanCiz(t, hucre(8, 5, true), hucre(8, 5, true), "A", false);
+    QVERIFY(!t.alan(2));
+    QVERIFY(t.veri.satir(2)[FsBasSatir].isEmpty());
+    alanCiz(t, hucre(12, 10, true), hucre(13, 10, true, 8, 9), "AB");
+
+    QVERIFY(t.alan(1));
+    QVERIFY(!t.alan(2));
+    QVERIFY(t.alan(3));
+    QCOMPARE(t.veri.AlanSayisi, 3);
+
+    // Closing writes back once, the cancelled line left out.
+    t.w->close();
+    t.w->reject();
+    QCOMPARE(t.geriYazimSayisi, 1);
+    QCOMPARE(t.geriYazilan,
+             (QStringList{"60=48=4=T=", "58=58=05=05=H=D=A=X=[]~11", "49=48=10=10=H=D=AB=X=[]~11"}));
+}
+
+// ---- Deleting -------------------------------------------------------------------------
+
+void TestDesignSurface::silme_data()
+{
+    QTest::addColumn<bool>("menuIle");
+    QTest::newRow("menü") << true;
+    QTest::newRow("Delete tuşu") << false;
+}
+
+void TestDesignSurface::silme()
+{
+    QFETCH(bool, menuIle);
+    Tasarim t(true);
+    alanCiz(t, hucre(3, 5, true), hucre(3, 5, true), "A");
+    alanCiz(t, hucre(3, 10, true), hucre(3, 10, true), "A");
+    alanCiz(t, hucre(3, 15, true), hucre(3, 15, true), "A");
+
+    if (menuIle) {
+        // Area 1 selected, the menu opened on area 2: area 2 goes.
+        QTest::mouseClick(t.alan(1), Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::mouseClick(t.alan(2), Qt::RightButton, {}, QPoint(8, 8));
+        QCOMPARE(t.w->Cerceve->Control(), t.alan(2));
+        menudenSec(t.w->AlanSil1);
+    } else {
+        QTest::mouseClick(t.alan(2), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(t.w->Cerceve->Control(), t.alan(2));
+        QTest::keyClick(t.w.get(), Qt::Key_Delete);
+    }
+    QVERIFY(!t.alan(2));
+    QVERIFY(t.alan(1) && t.alan(3));
+    QVERIFY(t.veri.canli(1) && !t.veri.canli(2) && t.veri.canli(3));
+
+    // Pressed again at once: nothing is selected, nothing goes.
+    QTest::keyClick(t.w.get(), Qt::Key_Delete);
+    QVERIFY(t.alan(1) && t.alan(3));
+    QVERIFY(t.veri.canli(1) && t.veri.canli(3));
+
+    // Numbers are not given again.
+    alanCiz(t, hucre(10, 5, true), hucre(10, 5, true), "A");
+    QVERIFY(t.alan(4));
+    QCOMPARE(t.veri.AlanSayisi, 4);
+}
+
+void TestDesignSurface::silmeSecimsiz()
+{
+    Tasarim t(false);
+    alanCiz(t, hucre(3, 5, false), hucre(3, 5, false), "A");
+    QTest::keyClick(t.w.get(), Qt::Key_Delete);
+    QVERIFY(t.alan(1));
+    QVERIFY(t.veri.canli(1));
+}
+
+// ---- Copy and paste --------------------------------------------------------------------
+
+void TestDesignSurface::kopyalaYapistir_data()
+{
+    QTest::addColumn<bool>("solda");
+    QTest::addColumn<QStringList>("diyalog");
+    QTest::newRow("sol") << true << QStringList{"10", "11", "20", "22"};
+    QTest::newRow("sağ") << false << QStringList{"10", "11", "29", "31"};
+}
+
+void TestDesignSurface::kopyalaYapistir()
+{
+    QFETCH(bool, solda);
+    QFETCH(QStringList, diyalog);
+    Tasarim t(solda);
+    // A 3 x 2 area: rows 3-4, three columns from the left edge's column 5.
+    const QPoint bas = QPoint(17 * 4 + 8, 17 * 2 + 8);
+    alanCiz(t, bas, bas + QPoint(35, 18), "AB");
+    QCOMPARE(t.alan(1)->size(), QSize(51, 34));
+
+    // Nothing copied yet: the paste item is there but disabled.
+    QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, QPoint(300, 200));
+    QCOMPARE(QApplication::activePopupWidget(), t.w->Popup1);
+    QVERIFY(!t.w->HafzadanYaptr1->isEnabled());
+    menuyuKapat();
+
+    QTest::mouseClick(t.alan(1), Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::activePopupWidget(), t.w->Menupop);
+    menudenSec(t.w->HafzayaKopyala1);
+
+    // Pasted on the cell under the pointer (column index 19, row index 9),
+    // with the copied area's own size.
+    const QPoint yer(17 * 19 + 12, 17 * 9 + 12);
+    QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, yer);
+    QCOMPARE(QApplication::activePopupWidget(), t.w->Popup1);
+    Diyalog d;
+    const auto cevap = diyalogCevapla(&d, "AB");
+    menudenSec(t.w->HafzadanYaptr1);
+    QVERIFY(d.acildi);
+    QCOMPARE((QStringList{d.basSat, d.bitSat, d.basSut, d.bitSut}), diyalog);
+    AlanResmi *yapisan = t.alan(2);
+    QVERIFY(yapisan);
+    QCOMPARE(yapisan->geometry(), QRect(17 * 20, 17 * 9, 51, 34));
+    QVERIFY(t.veri.canli(2));
+    QCOMPARE(yapisan->resim().size(), QSize(51, 34));
+
+    // Vazgeç on a paste drops the pasted line.
+    QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, QPoint(17 * 30 + 3, 17 * 20 + 3));
+    Diyalog vazgec;
+    const auto vazgecCevabi = diyalogCevapla(&vazgec, QString(), false);
+    menudenSec(t.w->HafzadanYaptr1);
+    QVERIFY(vazgec.acildi);
+    QVERIFY(!t.alan(3));
+    QVERIFY(!t.veri.canli(3));
+    QCOMPARE(t.veri.AlanSayisi, 3);
+}
+
+// ---- The area's picture ------------------------------------------------------------------
+
+void TestDesignSurface::karakterYerleri_data()
+{
+    QTest::addColumn<int>("duzen");
+    QTest::addColumn<QString>("veri");
+    QTest::addColumn<QString>("yon");
+    QTest::addColumn<int>("tekrar");
+    QTest::addColumn<QSize>("boyut");
+    QTest::addColumn<QString>("beklenen");   // "char@x,y" for every place, in order
+
+    QTest::newRow("dikey 11, üç sütun")
+        << 0 << "0123" << "11" << 3 << QSize(51, 68)
+        << "0@7,3 1@7,20 2@7,37 3@7,54 0@24,3 1@24,20 2@24,37 3@24,54 0@41,3 1@41,20 2@41,37 3@41,54";
+    QTest::newRow("dikey 21, tersten") << 0 << "0123" << "21" << 1 << QSize(17, 68)
+                                       << "3@7,3 2@7,20 1@7,37 0@7,54";
+    QTest::newRow("dikey 12: ikinci harf dikeyde sayılmaz") << 0 << "01" << "12" << 1 << QSize(17, 34)
+                                                            << "0@7,3 1@7,20";
+    QTest::newRow("yatay 12, sağdan sola") << 1 << "ABCDE" << "12" << 2 << QSize(85, 34)
+                                           << "E@7,3 D@24,3 C@41,3 B@58,3 A@75,3 "
+                                              "E@7,20 D@24,20 C@41,20 B@58,20 A@75,20";
+    QTest::newRow("yatay, kısa yön") << 1 << "AB" << "2" << 1 << QSize(34, 17) << "A@7,3 B@24,3";
+    QTest::newRow("resme sığmayan kesilir") << 0 << "0123456789" << "" << 99999 << QSize(34, 34)
+                                            << "0@7,3 1@7,20 0@24,3 1@24,20";
+}
+
+void TestDesignSurface::karakterYerleri()
+{
+    QFETCH(int, duzen);
+    QFETCH(QString, veri);
+    QFETCH(QString, yon);
+    QFETCH(int, tekrar);
+    QFETCH(QSize, boyut);
+    QStringList yerler;
+    for (const KarakterYeri &y : ::karakterYerleri(duzen, veri, yon, tekrar, boyut))
+        yerler << QStringLiteral("%1@%2,%3").arg(y.karakter).arg(y.konum.x()).arg(y.konum.y());
+    QTEST(yerler.join(u' '), "beklenen");
+}
+
+void TestDesignSurface::resimPikselleri()
+{
+    // Vertical "0123456789" over three columns, read top-down and bottom-up.
+    const QImage duz = alanResmiCiz(QSize(51, 170), 0, "0123456789", "11", 3);
+    const QImage ters = alanResmiCiz(QSize(51, 170), 0, "0123456789", "21", 3);
+    for (int d = 0; d < 3; ++d)
+        for (int f = 0; f < 10; ++f) {
+            // Each character inside its bubble, starting at (7, 3) of the cell.
+            const QRect siyah = siyahKutu(duz, QRect(17 * d, 17 * f, 17, 17));
+            QVERIFY2(!siyah.isEmpty(), qPrintable(QStringLiteral("no character in cell %1,%2").arg(d).arg(f)));
+            QVERIFY(siyah.left() >= 17 * d + 7 && siyah.top() >= 17 * f + 3);
+            QVERIFY(siyah.right() < 17 * d + 16 && siyah.bottom() < 17 * f + 16);
+            // Every column shows the same list, the reversed picture the other way.
+            QCOMPARE(hucreResmi(duz, d, f), hucreResmi(duz, 0, f));
+            QCOMPARE(hucreResmi(ters, d, f), hucreResmi(duz, d, 9 - f));
+        }
+    QVERIFY(hucreResmi(duz, 0, 0) != hucreResmi(duz, 0, 1));
+    // The bubble's outline is red on white, the corners of the cell white.
+    QCOMPARE(duz.pixel(2, 8), qRgb(255, 0, 0));
+    QCOMPARE(duz.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+// ---- Moving and resizing with the frame ---------------------------------------------------
+
+void TestDesignSurface::cerceveResmiYeniler()
+{
+    Tasarim t(true);
+    // One column, rows 3-5, vertical "ABC".
+    alanCiz(t, hucre(3, 5, true), hucre(5, 5, true, 8, 9), "ABC");
+    AlanResmi *a = t.alan(1);
+    QVERIFY(a);
+    QCOMPARE(a->geometry(), QRect(85, 34, 17, 51));
+    QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(8, 8));
+    TControlHandler *c = t.w->Cerceve;
+    QCOMPARE(c->Control(), a);
+    QVERIFY(c->isVisible());
+    QCOMPARE(c->geometry(), QRect(80, 29, 27, 61));
+
+    // The bottom-right handle two cells to the right: three columns, each with
+    // the characters, and red bubbles (not the sheet's green) in the new ones.
+    const QPoint kose(c->width() - 3, c->height() - 3);
+    QTest::mousePress(c, Qt::LeftButton, {}, kose);
+    QTest::mouseMove(c, kose + QPoint(34, 0));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, kose + QPoint(34, 0));
+    QCOMPARE(a->geometry(), QRect(85, 34, 51, 51));
+    QCOMPARE(a->resim().size(), QSize(51, 51));
+    for (int f = 0; f < 3; ++f)
+        QCOMPARE(hucreResmi(a->resim(), 2, f), hucreResmi(a->resim(), 0, f));
+    QCOMPARE(a->resim().pixel(17 * 2 + 2, 8), qRgb(255, 0, 0));
+    QCOMPARE(a->grab().toImage().pixel(17 * 2 + 2, 8), qRgb(255, 0, 0));
+
+    // A move by the ring keeps the picture and moves the line with the area.
+    const QImage once = a->resim();
+    const QPoint halka(c->width() / 2, 2);
+    QTest::mousePress(c, Qt::LeftButton, {}, halka);
+    QTest::mouseMove(c, halka + QPoint(0, 17));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, halka + QPoint(0, 17));
+    QCOMPARE(a->geometry(), QRect(85, 51, 51, 51));
+    QCOMPARE(a->resim(), once);
+    QCOMPARE(t.w->alanDikdortgeni(1), QRect(85, 51, 51, 51));
+
+    // The frame scrolls with its area.
+    const QPoint ekranda = c->mapTo(t.w.get(), QPoint(0, 0));
+    t.w->kutu->verticalScrollBar()->setValue(34);
+    QCOMPARE(c->mapTo(t.w.get(), QPoint(0, 0)), ekranda - QPoint(0, 34));
+}
+
+// ---- Odd row counts and keys -------------------------------------------------------------------
+
+void TestDesignSurface::uctakiSatirSayisi_data()
+{
+    QTest::addColumn<int>("tmSayi");
+    QTest::addColumn<int>("cizilenSatir");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("-5") << -5 << 0;
+    QTest::newRow("60") << 60 << 60;
+    QTest::newRow("500") << 500 << 70;
+    QTest::newRow("INT_MAX") << INT_MAX << 70;
+}
+
+void TestDesignSurface::uctakiSatirSayisi()
+{
+    QFETCH(int, tmSayi);
+    QFETCH(int, cizilenSatir);
+    FormAyarlari ayar{tmSayi, true};
+    TasarimVerisi veri;
+    TFrmDesign w(ayar, veri);
+    // What an opener would pass for such a form, wrapped round and all.
+    w.resimYukseklikleri(int(unsigned(tmSayi) * 17u + 2u), int(unsigned(tmSayi) * 17u));
+    const QImage izgara = w.Image1->resim();
+    QCOMPARE(izgara.size(), QSize(850, 1190));
+    // The left edge of the bubble in column 0 of the last row drawn is green;
+    // the row below it is empty.
+    const auto yesilMi = [&](int j) { return izgara.pixel(2, 17 * j + 8) == qRgb(192, 220, 192); };
+    if (cizilenSatir > 0)
+        QVERIFY(yesilMi(cizilenSatir - 1));
+    if (cizilenSatir < 70)
+        QVERIFY(!yesilMi(cizilenSatir));
+    QVERIFY(w.Image1->height() >= 0 && w.Image1->height() <= 74 * 17);
+}
+
+void TestDesignSurface::escapeKapatmaz()
+{
+    Tasarim t(true);
+    QTest::keyClick(t.w.get(), Qt::Key_Escape);
+    QVERIFY(t.w->isVisible());
+    QCOMPARE(t.geriYazimSayisi, 0);
+}
+
+void TestDesignSurface::pdfKaydet()
+{
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    Tasarim t(true);
+    t.w->formAdi = QStringLiteral("DENEME");
+    alanCiz(t, hucre(3, 5, true), hucre(3, 5, true), "A");
+    t.w->kutu->verticalScrollBar()->setValue(51);
+
+    const QString dosya = klasor.filePath(QStringLiteral("cikti.pdf"));
+    QString onerilen;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        auto *ad = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!ad)
+            return dlg->reject();
+        onerilen = ad->text();
+        ad->setText(dosya);
+        QTest::keyClick(ad, Qt::Key_Return);
+    });
+    QTest::mouseClick(t.w->BtnPdf, Qt::LeftButton);
+    QCOMPARE(onerilen, QString("DENEME.pdf"));
+    QCOMPARE(t.w->kutu->verticalScrollBar()->value(), 0);
+    QFile f(dosya);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(5).startsWith("%PDF"));
+}
+
+QTEST_MAIN(TestDesignSurface)
+#include "test_designsurface.moc"
