@@ -6,6 +6,7 @@
 
 #include "design/FmtSatirlari.h"
 #include "design/FrmDesignu.h"
+#include "design/SayfaGeometrisi.h"
 #include "dialogs/FrmilkSatiru.h"
 #include "document/FmtError.h"
 #include "document/Sayi.h"
@@ -16,6 +17,24 @@ namespace {
 // more field lines than that is not a sheet, and building that many areas would
 // leave the program unresponsive for minutes.
 constexpr int EnFazlaAlanSatiri = 50 * 70;
+
+// A line saved from the main window carries no "~" direction, but its start
+// and end still say in which order the reader takes the rows and columns. A
+// field read from the bottom or from the right must be placed from its
+// numbers, not shifted, and written back in the same order: its direction is
+// taken from the numbers when the line gives none. A field in the usual order
+// keeps an empty direction.
+void yonuSayilardanBul(FmtSatiri &s, const FormAyarlari &ayar)
+{
+    if (!s[FsYon].isEmpty())
+        return;
+    const int ilkSatir = geo::fmtSatiri(StrToInt(s[FsBasSatir]), ayar.TMSayi, ayar.TMSolda);
+    const int sonSatir = geo::fmtSatiri(StrToInt(s[FsSonSatir]), ayar.TMSayi, ayar.TMSolda);
+    const int ilkSutun = geo::seritSutunu(StrToInt(s[FsBasSutun]), ayar.TMSolda);
+    const int sonSutun = geo::seritSutunu(StrToInt(s[FsSonSutun]), ayar.TMSolda);
+    if (ilkSatir > sonSatir || ilkSutun > sonSutun)
+        s[FsYon] = QString(ilkSatir > sonSatir ? u'2' : u'1') + QString(ilkSutun > sonSutun ? u'2' : u'1');
+}
 
 } // namespace
 
@@ -74,9 +93,10 @@ void TMainFrm::Button1Click()
         // 9. One area per field line, where its rows and columns put it. A
         //    line that is not readable stops here: the window is never shown.
         for (int i = 1; i <= alanSatiri; ++i) {
-            const FmtSatiri &s = veri.satir(i);
+            FmtSatiri &s = veri.satir(i);
             if (s[FsBasSatir].isEmpty())
                 continue;
+            yonuSayilardanBul(s, ayar);
             w.AlanVar = false;
             w.YeniAlan = true;
 
