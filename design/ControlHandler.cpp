@@ -1,16 +1,216 @@
 #include "design/ControlHandler.h"
 
-// Placeholder bodies; the real frame is being written.
-TControlHandler::TControlHandler(QWidget *owner) : QWidget(owner) { hide(); }
+#include "design/SayfaGeometrisi.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Kenar = 5;        // ring width and corner handle size
+constexpr int EnAzBoyut = geo::Adim;   // a resized widget keeps at least one cell
+
+} // namespace
+
+TControlHandler::TControlHandler(QWidget *owner) : QWidget(owner)
+{
+    // Nothing to frame yet: nothing shows until the first setControl.
+    hide();
+    // The cursor follows the handle under the pointer, pressed or not.
+    setMouseTracking(true);
+}
+
 TControlHandler::~TControlHandler() = default;
-void TControlHandler::setControl(QWidget *control) { FControl = control; UpdateFrame(); }
-void TControlHandler::UpdateFrame() {}
-int TControlHandler::HandleAt(QPoint) const { return 4; }
-void TControlHandler::paintEvent(QPaintEvent *) {}
-void TControlHandler::mousePressEvent(QMouseEvent *) {}
-void TControlHandler::mouseMoveEvent(QMouseEvent *) {}
-void TControlHandler::mouseReleaseEvent(QMouseEvent *) {}
-void TControlHandler::FrameMouseDown(QPoint) {}
-void TControlHandler::FrameMouseMove(QPoint) {}
-void TControlHandler::FrameMouseUp() {}
-void TControlHandler::applyRect() {}
+
+void TControlHandler::setControl(QWidget *control)
+{
+    if (!control)
+        return;
+    disconnect(FSilinme);
+    FControl = control;
+    // Should the widget go before the frame is pointed elsewhere, the ring
+    // must not stay behind around nothing.
+    FSilinme = connect(control, &QObject::destroyed, this, [this] {
+        FPressed = false;
+        hide();
+    });
+    UpdateFrame();
+}
+
+// Geometry and shape around the framed widget.
+void TControlHandler::yerlestir()
+{
+    const QRect c = FControl->geometry();
+    setGeometry(c.x() - Kenar, c.y() - Kenar, c.width() + 2 * Kenar, c.height() + 2 * Kenar);
+    // Only the ring is painted and hit: the framed widget shows and takes
+    // clicks through the hole.
+    FRegion = QRegion(0, 0, width(), height()) - QRegion(Kenar, Kenar, c.width(), c.height());
+    setMask(FRegion);
+    raise();
+}
+
+void TControlHandler::UpdateFrame()
+{
+    if (!FControl) {
+        hide();
+        return;
+    }
+    yerlestir();
+    // A hidden widget (the placeholder used when no area is selected) gets no
+    // ring around empty paper; the frame still has its size.
+    setVisible(!FControl->isHidden());
+    update();
+}
+
+int TControlHandler::HandleAt(QPoint p) const
+{
+    const int w = width();
+    const int h = height();
+    const QRect kareler[4] = {
+        QRect(0, 0, Kenar, Kenar),
+        QRect(w - Kenar, 0, Kenar, Kenar),
+        QRect(0, h - Kenar, Kenar, Kenar),
+        QRect(w - Kenar, h - Kenar, Kenar, Kenar),
+    };
+    for (int i = 0; i < 4; ++i)
+        if (kareler[i].contains(p))
+            return i;
+    return 4;
+}
+
+void TControlHandler::paintEvent(QPaintEvent *)
+{
+    // Out of sight while a drag runs (see FrameMouseDown).
+    if (FPressed)
+        return;
+    QPainter p(this);
+    // Hatch lines rising to the right over whatever lies below (the sheet's
+    // white): the painter's background mode is transparent.
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    const int w = width();
+    const int h = height();
+    p.fillRect(0, 0, Kenar, Kenar, Qt::black);
+    p.fillRect(w - Kenar, 0, Kenar, Kenar, Qt::black);
+    p.fillRect(0, h - Kenar, Kenar, Kenar, Qt::black);
+    p.fillRect(w - Kenar, h - Kenar, Kenar, Kenar, Qt::black);
+}
+
+void TControlHandler::imleciAyarla(int handle)
+{
+    switch (handle) {
+    case 0:
+    case 3:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case 1:
+    case 2:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    default:
+        setCursor(Qt::DragMoveCursor);
+        break;
+    }
+}
+
+void TControlHandler::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    // A second button during a drag neither restarts nor ends it.
+    if (FPressed || !FControl)
+        return;
+    FButton = event->button();
+    FDownParentPos = mapToParent(event->position().toPoint());
+    FrameMouseDown(event->position().toPoint());
+}
+
+void TControlHandler::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    FrameMouseMove(event->position().toPoint());
+}
+
+void TControlHandler::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (FPressed && event->button() == FButton)
+        FrameMouseUp();
+}
+
+void TControlHandler::FrameMouseDown(QPoint p)
+{
+    FDownPos = p;
+    FPressed = true;
+    FOldRect = FNewRect = FControl->geometry();
+    FDragHandle = HandleAt(FDownPos);
+    // Out of the way while the widget moves: the frame stops painting but is
+    // not hidden, since a hidden widget loses the implicit mouse grab and the
+    // moves and the release would go to whatever lies under the pointer. It
+    // stays where it is, so its coordinates stay those of the press, and is
+    // placed again at the release.
+    update();
+}
+
+void TControlHandler::FrameMouseMove(QPoint p)
+{
+    // While a drag runs the cursor is that of the handle being dragged; the
+    // pointer may leave the handle as the edges jump from cell to cell.
+    imleciAyarla(FPressed ? FDragHandle : HandleAt(p));
+    if (!FPressed)
+        return;
+    if (!FControl) {
+        FPressed = false;
+        return;
+    }
+
+    // Measured in the parent, should anyone place the frame during a drag.
+    const QPoint d = mapToParent(p) - FDownParentPos;
+    const int eskiSol = FOldRect.left();
+    const int eskiUst = FOldRect.top();
+    const int eskiSag = FOldRect.left() + FOldRect.width();   // right and bottom edges excluded
+    const int eskiAlt = FOldRect.top() + FOldRect.height();
+
+    int sol = eskiSol, ust = eskiUst, sag = eskiSag, alt = eskiAlt;
+    const bool solKenar = FDragHandle == 0 || FDragHandle == 2;
+    const bool ustKenar = FDragHandle == 0 || FDragHandle == 1;
+    if (FDragHandle == 4) {
+        sol = geo::hizala(eskiSol + d.x());
+        sag = geo::hizala(eskiSag + d.x());
+        ust = geo::hizala(eskiUst + d.y());
+        alt = geo::hizala(eskiAlt + d.y());
+    } else {
+        // A corner dragged past the opposite edge stops one cell short of it:
+        // the fixed edges stay, the widget never turns empty or inside out.
+        if (solKenar)
+            sol = std::min(geo::hizala(eskiSol + d.x()), sag - EnAzBoyut);
+        else
+            sag = std::max(geo::hizala(eskiSag + d.x()), sol + EnAzBoyut);
+        if (ustKenar)
+            ust = std::min(geo::hizala(eskiUst + d.y()), alt - EnAzBoyut);
+        else
+            alt = std::max(geo::hizala(eskiAlt + d.y()), ust + EnAzBoyut);
+    }
+    FNewRect = QRect(sol, ust, sag - sol, alt - ust);
+    applyRect();
+}
+
+void TControlHandler::FrameMouseUp()
+{
+    FPressed = false;
+    FButton = Qt::NoButton;
+    if (!FControl)
+        return;
+    applyRect();
+    UpdateFrame();
+    emit controlChanged(FControl);
+}
+
+void TControlHandler::applyRect()
+{
+    if (FControl && FControl->geometry() != FNewRect)
+        FControl->setGeometry(FNewRect);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -16,13 +17,19 @@ class TControlHandler : public QWidget
     Q_OBJECT
 
 public:
-    // The owner becomes the parent; the framed widgets must be its children.
+    // The owner becomes the parent; the framed widgets must be its children
+    // (their positions are taken as positions in the frame's parent).
     explicit TControlHandler(QWidget *owner);
     ~TControlHandler() override;
 
     QWidget *Control() const { return FControl; }
-    // Stores the widget and places the frame around it at once. Never null.
+    // Stores the widget and places the frame around it at once. A null widget
+    // is ignored: the frame keeps what it framed.
     void setControl(QWidget *control);
+
+    // The framed widget's rectangle when the last drag began (for an undo
+    // step, or to tell a drag that changed nothing).
+    QRect eskiDikdortgen() const { return FOldRect; }
 
     // Places and shapes the frame around Control().
     void UpdateFrame();
@@ -45,12 +52,21 @@ private:
     void FrameMouseMove(QPoint p);
     void FrameMouseUp();
     void applyRect();
+    void yerlestir();
+    void imleciAyarla(int handle);
 
     QRegion FRegion;
-    QRect FNewRect;   // kept as left, top, right + 1, bottom + 1 semantics via QRect helpers
-    QRect FOldRect;
-    QPoint FDownPos;
+    QRect FNewRect;   // the framed widget's rectangle while a drag runs
+    QRect FOldRect;   // ... and when the button went down
+    QPoint FDownPos;  // frame client coordinates
+    // Where the button went down, in the parent's coordinates: the drag is
+    // measured there, whatever happens to the frame's own place meanwhile.
+    QPoint FDownParentPos;
+    Qt::MouseButton FButton = Qt::NoButton;
     int FDragHandle = 4;
     bool FPressed = false;
-    QWidget *FControl = nullptr;
+    // Guarded: a framed widget deleted without re-pointing the frame must not
+    // leave it holding a dangling pointer.
+    QPointer<QWidget> FControl;
+    QMetaObject::Connection FSilinme;
 };

@@ -1,11 +1,151 @@
 #include "design/FmtSatirlari.h"
 
-// Placeholder bodies; being written.
-FmtSatiri yuklenenSatir(const QString &) { return {}; }
-QString yuklenenVeri(const QString &) { return {}; }
-QRect yuklenenDikdortgen(const FmtSatiri &, int, bool) { return {}; }
-QString geriYazimSatiri(FmtSatiri &, const QRect &, int, bool) { return {}; }
-QStringList geriYazim(TasarimVerisi &veri, const std::function<QRect(int)> &, int, bool)
+#include "design/SayfaGeometrisi.h"
+#include "document/FmtDocument.h"
+#include "document/Sayi.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Where the data characters of a field line end: the first "=X" at or after
+// position 17, as the main window's table reads it. Searching from 17 keeps an
+// "X" at position 13 from ending them early, and a data string whose last
+// character is "X" ("...VWX=X=[") keeps that character instead of losing two.
+// -1 when the line holds no such marker.
+qsizetype veriSonu(const QString &satir)
 {
-    return {veri.baslik()};
+    if (satir.size() < 17)
+        return -1;
+    return satir.indexOf(QStringLiteral("=X"), 16);
+}
+
+// The data characters, or empty when the line has no "=X" after them: a line
+// cut short before its "=X=[" gives an area without characters rather than one
+// showing text that the write-back would not keep.
+QString veriBolumu(const QString &satir)
+{
+    const qsizetype son = veriSonu(satir);
+    return son < 0 ? QString() : satir.mid(16, son - 16);
+}
+
+// Text between the first "[" and the first "]"; empty when either is missing or
+// the "]" comes first (the table reads the name the same way).
+QString koseliAd(const QString &satir)
+{
+    const qsizetype ac = satir.indexOf(u'[');
+    const qsizetype kapa = satir.indexOf(u']');
+    if (ac < 0 || kapa < ac)
+        return {};
+    return satir.mid(ac + 1, kapa - ac - 1);
+}
+
+// Up to two direction characters after the first "~".
+QString yonEki(const QString &satir)
+{
+    const qsizetype isaret = satir.indexOf(u'~');
+    return isaret < 0 ? QString() : satir.mid(isaret + 1, 2);
+}
+
+bool ikinciYon(const QString &yon, int sira) { return yon.size() > sira && yon[sira] == u'2'; }
+
+// A cell count times the pitch, kept inside int: the record may hold any
+// integer the strict conversion accepts, and a pixel value must never wrap.
+int piksel(long long hucre)
+{
+    const long long p = hucre * geo::Adim;
+    return int(std::clamp<long long>(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+FmtSatiri yuklenenSatir(const QString &satir)
+{
+    FmtSatiri s;
+    s[FsBasSatir] = konumlar(satir, 1, 2);
+    s[FsSonSatir] = konumlar(satir, 4, 5);
+    s[FsBasSutun] = konumlar(satir, 7, 8);
+    s[FsSonSutun] = konumlar(satir, 10, 11);
+    s[FsHarf] = konumlar(satir, 13, 13);
+    s[FsDuzen] = konumlar(satir, 15, 15);
+    s[FsVeri] = veriBolumu(satir);
+    s[FsYon] = yonEki(satir);
+    s[FsAd] = koseliAd(satir);
+    return s;
+}
+
+QString yuklenenVeri(const QString &satir) { return veriBolumu(satir); }
+
+QRect yuklenenDikdortgen(const FmtSatiri &s, int tmSayi, bool tmSolda)
+{
+    // Converted in column order, so the first bad one is the one reported.
+    const long long basSatir = StrToInt(s[FsBasSatir]);
+    const long long sonSatir = StrToInt(s[FsSonSatir]);
+    const long long basSutun = StrToInt(s[FsBasSutun]);
+    const long long sonSutun = StrToInt(s[FsSonSutun]);
+
+    // The row value of the top edge and the column value of the left edge: a
+    // field read from the bottom (or from the right) starts at its far edge.
+    const long long r = ikinciYon(s[FsYon], 0) ? sonSatir : basSatir;
+    const long long c = ikinciYon(s[FsYon], 1) ? sonSutun : basSutun;
+
+    const int ust = tmSolda ? piksel(tmSayi - r) : piksel(r - 1);
+    const int sol = tmSolda ? piksel(c) : piksel(51 - c);
+    const int yukseklik = piksel(std::llabs(basSatir - sonSatir) + 1);
+    const int genislik = piksel(std::llabs(basSutun - sonSutun) + 1);
+    return QRect(sol, ust, genislik, yukseklik);
+}
+
+QString geriYazimSatiri(FmtSatiri &s, const QRect &alan, int tmSayi, bool tmSolda)
+{
+    // Screen numbers, rows from the top and columns from the left; the
+    // rectangle is unscrolled, so there is no scroll position to add.
+    int basSatir = geo::kes(alan.top()) + 1;
+    int sonSatir = geo::kes(alan.top() + alan.height());
+    int basSutun = geo::kes(alan.left());
+    int sonSutun = geo::kes(alan.left() + alan.width()) - 1;
+
+    // Start and end follow the reading order the field's direction gives.
+    if (ikinciYon(s[FsYon], 0))
+        std::swap(basSatir, sonSatir);
+    if (ikinciYon(s[FsYon], 1))
+        std::swap(basSutun, sonSutun);
+
+    // The reader's numbering: rows from the bottom beside a left strip,
+    // columns from the strip beside a right one.
+    if (tmSolda) {
+        basSatir = geo::fmtSatiri(basSatir, tmSayi, true);
+        sonSatir = geo::fmtSatiri(sonSatir, tmSayi, true);
+    } else {
+        basSutun = geo::seritSutunu(basSutun, false);
+        sonSutun = geo::seritSutunu(sonSutun, false);
+    }
+
+    s[FsBasSatir] = IkiHane(QString::number(basSatir));
+    s[FsSonSatir] = IkiHane(QString::number(sonSatir));
+    s[FsBasSutun] = IkiHane(QString::number(basSutun));
+    s[FsSonSutun] = IkiHane(QString::number(sonSutun));
+
+    const QChar e = u'=';
+    return s[FsBasSatir] + e + s[FsSonSatir] + e + s[FsBasSutun] + e + s[FsSonSutun] + e + s[FsHarf] + e
+           + s[FsDuzen] + e + s[FsVeri] + QStringLiteral("=X=[") + s[FsAd] + QStringLiteral("]~") + s[FsYon];
+}
+
+QStringList geriYazim(TasarimVerisi &veri, const std::function<QRect(int)> &alanDikdortgeni, int tmSayi,
+                      bool tmSolda)
+{
+    QStringList metin{veri.baslik()};
+    for (int n = 1; n <= veri.AlanSayisi; ++n) {
+        if (!veri.canli(n))
+            continue;
+        // A live record without a live area (its picture could not be made)
+        // has no rectangle to write; leaving it out beats inventing one.
+        const QRect alan = alanDikdortgeni(n);
+        if (alan.isNull())
+            continue;
+        metin.append(geriYazimSatiri(veri.satir(n), alan, tmSayi, tmSolda));
+    }
+    return metin;
 }

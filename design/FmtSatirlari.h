@@ -13,11 +13,16 @@
 // widgets; rectangles are in the unscrolled surface coordinates of the sheet
 // (an area over cells i0..i1, j0..j1 has left 17(i0+1), top 17 j0).
 
-// Columns 0-6, 8 and 9 of a line record from a field line.
+// Columns 0-6, 8 and 9 of a line record from a field line: 0-5 by position,
+// 6 the data characters (as yuklenenVeri), 8 up to two characters after the
+// first "~", 9 the text between the first "[" and the first "]". Column 7 stays
+// empty; a missing marker gives an empty column.
 FmtSatiri yuklenenSatir(const QString &satir);
 
 // The characters handed to the area builder: from position 17 up to, not
-// including, the first "=X" of the line.
+// including, the first "=X" at or after it; empty when there is none. Column 6
+// of the record holds the same text, so a data string ending in "X" survives
+// a load and write-back whole.
 QString yuklenenVeri(const QString &satir);
 
 // The rectangle of a loaded field in surface coordinates. Throws FmtError when
@@ -29,6 +34,8 @@ QRect yuklenenDikdortgen(const FmtSatiri &s, int tmSayi, bool tmSolda);
 QString geriYazimSatiri(FmtSatiri &s, const QRect &alan, int tmSayi, bool tmSolda);
 
 // The whole written-back text: the header, then one line for every live line
-// record n = 1 .. AlanSayisi, with the rectangle that alanDikdortgeni(n) gives.
+// record n = 1 .. AlanSayisi, in order, with the rectangle that
+// alanDikdortgeni(n) gives (unscrolled). A record for which it returns a null
+// QRect (no live area) gives no line.
 QStringList geriYazim(TasarimVerisi &veri, const std::function<QRect(int)> &alanDikdortgeni, int tmSayi,
                       bool tmSolda);

@@ -27,10 +27,18 @@ constexpr int IzgaraSol = 18;         // surface x of the grid picture
 constexpr int kes(int v) { return v / Adim; }
 
 // v / 17 rounded to the nearest integer; 17 being odd, no ties occur
-// (rubber band, selection frame, scroll snapping).
+// (rubber band, selection frame, scroll snapping). Worked from the truncated
+// quotient and its remainder, so no intermediate sum can overflow, even for
+// INT_MIN and INT_MAX (a drag far off the sheet must not be undefined).
 constexpr int yuvarla(int v)
 {
-    return v >= 0 ? (v + Adim / 2) / Adim : -((-v + Adim / 2) / Adim);
+    const int bolum = v / Adim;
+    const int kalan = v % Adim;   // same sign as v, |kalan| <= 16
+    if (kalan > Adim / 2)
+        return bolum + 1;
+    if (kalan < -(Adim / 2))
+        return bolum - 1;
+    return bolum;
 }
 
 // snap(v): the nearest multiple of 17.
