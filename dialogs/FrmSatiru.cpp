@@ -1,10 +1,289 @@
 #include "dialogs/FrmSatiru.h"
 
-// Placeholder bodies; the real dialog is being written.
+#include "common/Komut.h"
+#include "document/Sayi.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
+
+// The arrow pictures live in a static library; nothing else references its
+// resource object, so it must be pulled in by name.
+static void okResimleriniYukle()
+{
+    Q_INIT_RESOURCE(arrows);
+}
+
+namespace {
+
+// A label as wide as its text at (x, y). When the substituted font makes the
+// text wider than the gap before the control it names, the label moves left
+// so that its end still stops short of that control instead of being hidden.
+QLabel *etiket(QWidget *ebeveyn, const QString &metin, int x, int y, int sagSinir)
+{
+    auto *l = new QLabel(metin, ebeveyn);
+    l->adjustSize();
+    const int bosluk = 3;
+    // Where even the left edge is too close, narrow the letters a little.
+    for (int genislik = 95; l->width() > sagSinir - bosluk && genislik >= 70; genislik -= 5) {
+        QFont f = l->font();
+        f.setStretch(genislik);
+        l->setFont(f);
+        l->adjustSize();
+    }
+    if (x + l->width() > sagSinir - bosluk)
+        x = std::max(0, sagSinir - bosluk - l->width());
+    l->move(x, y);
+    return l;
+}
+
+QLineEdit *duzKutu(QWidget *ebeveyn, int x, int y, int w, int h)
+{
+    auto *e = new QLineEdit(ebeveyn);
+    // The flat look: a single thin line instead of the sunken frame.
+    e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #6e6e6e; background: white; padding: 0 1px; }"));
+    e->setGeometry(x, y, w, h);
+    return e;
+}
+
+QToolButton *yonDugmesi(QWidget *ebeveyn, const QString &resim, int x, int y)
+{
+    auto *b = new QToolButton(ebeveyn);
+    b->setCheckable(true);
+    b->setIcon(QIcon(resim));
+    b->setIconSize(QSize(32, 32));
+    b->setGeometry(x, y, 48, 48);
+    // Like the speed buttons they stand for, they take no keyboard focus.
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// An editable combo box whose list stays as it was made: Enter must not add
+// what was typed to the items.
+void yazilabilir(QComboBox *c)
+{
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+}
+
+// Counted as the reader counts them: one per character of the
+// single-byte file, so each Turkish letter is one.
+qint64 karakterSayisi(const QString &s)
+{
+    return s.toUcs4().size();
+}
+
+} // namespace
+
 TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     : QDialog(parent), m_tmSayi(tmSayi), m_satir(satir)
 {
+    okResimleriniYukle();
+
+    setWindowTitle(QStringLiteral("FMT Satırı Düzenleme"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(387, 252);
+    move(313, 190);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    edtbassat = duzKutu(this, 124, 18, 41, 19);
+    edtbitsat = duzKutu(this, 124, 39, 41, 19);
+    edtbassutun = duzKutu(this, 314, 18, 41, 19);
+    edtbitsutun = duzKutu(this, 314, 39, 41, 19);
+    etiket(this, QStringLiteral("Başlangıç Satırı:"), 48, 24, 124);
+    etiket(this, QStringLiteral("Bitiş Satırı:"), 75, 45, 124);
+    etiket(this, QStringLiteral("Başlangıç Sütunu:"), 227, 24, 314);
+    etiket(this, QStringLiteral("Bitiş Sütunu:"), 254, 45, 314);
+
+    TopToBottom = yonDugmesi(this, QStringLiteral(":/arrows/asagi.svg"), 85, 59);
+    BottomToTop = yonDugmesi(this, QStringLiteral(":/arrows/yukari.svg"), 134, 59);
+    LeftToRight = yonDugmesi(this, QStringLiteral(":/arrows/saga.svg"), 273, 59);
+    RightToLeft = yonDugmesi(this, QStringLiteral(":/arrows/sola.svg"), 323, 59);
+    etiket(this, QStringLiteral("Okuma Yönü:"), 14, 72, 85);
+    etiket(this, QStringLiteral("Okuma Yönü:"), 206, 74, 273);
+    auto *satirYonu = new QButtonGroup(this);
+    satirYonu->addButton(TopToBottom);
+    satirYonu->addButton(BottomToTop);
+    auto *sutunYonu = new QButtonGroup(this);
+    sutunYonu->addButton(LeftToRight);
+    sutunYonu->addButton(RightToLeft);
+    TopToBottom->setChecked(true);
+    LeftToRight->setChecked(true);
+
+    EdtAlanAd = duzKutu(this, 112, 122, 175, 19);
+    etiket(this, QStringLiteral("Alan Adı:"), 67, 126, 112);
+
+    cmbduzen = new QComboBox(this);
+    yazilabilir(cmbduzen);
+    cmbduzen->setFrame(false);
+    cmbduzen->addItems({QStringLiteral("DİKEY"), QStringLiteral("YATAY")});
+    cmbduzen->setCurrentIndex(0);
+    cmbduzen->setGeometry(163, 153, 62, 21);
+    etiket(this, QStringLiteral("Veri Düzeni:"), 104, 159, 163);
+
+    cmbveriler = new QComboBox(this);
+    yazilabilir(cmbveriler);
+    // No completion: data is typed exactly, "abcd" must not turn into "ABCD".
+    cmbveriler->setCompleter(nullptr);
+    cmbveriler->addItems({
+        QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ"),
+        QStringLiteral("ZYVÜUTŞSRPÖONMLKJİIHĞGFEDÇCBA"),
+        QStringLiteral("0123456789"),
+        QStringLiteral("9876543210"),
+        QStringLiteral("ABCD"),
+        QStringLiteral("ABCDE"),
+    });
+    cmbveriler->setCurrentIndex(-1);
+    cmbveriler->setEditText(QString());
+    cmbveriler->setGeometry(3, 194, 380, 21);
+    etiket(this, QStringLiteral("Okunacak Veri"), 7, 178, width());
+
+    Devam = new QPushButton(QStringLiteral("Devam"), this);
+    Devam->setGeometry(111, 222, 75, 25);
+    Devam->setDefault(true);
+    Button1 = new QPushButton(QStringLiteral("Vazgeç"), this);
+    Button1->setGeometry(199, 222, 75, 25);
+
+    setTabOrder(cmbveriler, edtbassat);
+    setTabOrder(edtbassat, edtbitsat);
+    setTabOrder(edtbitsat, edtbassutun);
+    setTabOrder(edtbassutun, edtbitsutun);
+    setTabOrder(edtbitsutun, cmbduzen);
+    setTabOrder(cmbduzen, Devam);
+    setTabOrder(Devam, Button1);
+    setTabOrder(Button1, EdtAlanAd);
+    cmbveriler->setFocus();
+
+    connect(edtbassat, &QLineEdit::textChanged, this, &TFrmSatir::edtbassatChange);
+    connect(EdtAlanAd, &QLineEdit::textChanged, this, &TFrmSatir::edtbassatChange);
+    connect(edtbitsat, &QLineEdit::textChanged, this, &TFrmSatir::edtbitsatChange);
+    connect(Devam, &QPushButton::clicked, this, [this] { komut(this, [this] { DevamClick(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { komut(this, [this] { Button1Click(); }); });
+
+    FormCreate();
 }
+
 TFrmSatir::~TFrmSatir() = default;
-void TFrmSatir::doldur() {}
-AlanDegerleri TFrmSatir::degerler() const { return {}; }
+
+void TFrmSatir::FormCreate()
+{
+    const QString &yon = m_satir[FsYon];
+    if (yon.size() >= 1 && yon[0] == u'2')
+        BottomToTop->setChecked(true);
+    else
+        TopToBottom->setChecked(true);
+    if (yon.size() >= 2 && yon[1] == u'2')
+        RightToLeft->setChecked(true);
+    else
+        LeftToRight->setChecked(true);
+}
+
+void TFrmSatir::doldur()
+{
+    // The start row goes in before the end row: cutting the end row back
+    // sizes the rubber band from the start row.
+    edtbassat->setText(m_satir[FsBasSatir]);
+    edtbitsat->setText(m_satir[FsSonSatir]);
+    edtbassutun->setText(m_satir[FsBasSutun]);
+    edtbitsutun->setText(m_satir[FsSonSutun]);
+    EdtAlanAd->setText(m_satir[FsAd]);
+    cmbduzen->setCurrentIndex(m_satir[FsDuzen] == QLatin1String("D") ? 0 : 1);
+    cmbveriler->setEditText(m_satir[FsVeri]);
+}
+
+AlanDegerleri TFrmSatir::degerler() const
+{
+    AlanDegerleri d;
+    d.duzen = duzenIndeksi();
+    d.basSat = edtbassat->text();
+    d.bitSat = edtbitsat->text();
+    d.basSut = edtbassutun->text();
+    d.bitSut = edtbitsutun->text();
+    d.veri = cmbveriler->currentText();
+    return d;
+}
+
+int TFrmSatir::duzenIndeksi() const
+{
+    // Typing leaves the combo's current index where it was; what counts is
+    // whether the text names an item.
+    return cmbduzen->findText(cmbduzen->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
+// A field cannot reach below the last timing-mark row.
+void TFrmSatir::edtbassatChange()
+{
+    if (sayiVeyaSifir(edtbassat->text()) > m_tmSayi)
+        edtbassat->setText(QString::number(m_tmSayi));
+}
+
+void TFrmSatir::edtbitsatChange()
+{
+    if (sayiVeyaSifir(edtbitsat->text()) > m_tmSayi) {
+        edtbitsat->setText(QString::number(m_tmSayi));
+        // The rubber band of a new area that ran past the last row ends on it.
+        const qint64 yukseklik = (qint64(m_tmSayi) - sayiVeyaSifir(edtbassat->text()) + 1) * 17;
+        if (bevelYuksekligi)
+            bevelYuksekligi(int(std::clamp<qint64>(yukseklik, 0, QWIDGETSIZE_MAX)));
+    }
+}
+
+void TFrmSatir::DevamClick()
+{
+    VeriUygun = false;
+    const int duzen = duzenIndeksi();
+    if (duzen == 0 || duzen == 1) {
+        // Vertical fields spend one row per character, horizontal ones one column.
+        QLineEdit *bas = duzen == 0 ? edtbassat : edtbassutun;
+        QLineEdit *bit = duzen == 0 ? edtbitsat : edtbitsutun;
+        const qint64 n = std::llabs(qint64(sayiVeyaSifir(bas->text())) - sayiVeyaSifir(bit->text())) + 1;
+        const qint64 m = karakterSayisi(cmbveriler->currentText());
+        if (n == m) {
+            VeriUygun = true;
+        } else {
+            QMessageBox kutu(QMessageBox::NoIcon, QStringLiteral("Velmora FMT"),
+                             QStringLiteral("Hatalı Veri Seçimi Yaptınız\nGirilecek Veri Uzunluğu:%1\nGirilen Veri Uzunluğu:%2")
+                                 .arg(n)
+                                 .arg(m),
+                             QMessageBox::Ok, this);
+            kutu.setTextFormat(Qt::PlainText);
+            kutu.exec();
+        }
+    }
+    if (!VeriUygun)
+        return;
+
+    for (QLineEdit *e : {edtbassat, edtbitsat, edtbassutun, edtbitsutun}) {
+        if (e->text().size() != 2)
+            e->setText(QLatin1Char('0') + e->text());
+    }
+
+    m_satir[FsBasSatir] = edtbassat->text();
+    m_satir[FsSonSatir] = edtbitsat->text();
+    m_satir[FsBasSutun] = edtbassutun->text();
+    m_satir[FsSonSutun] = edtbitsutun->text();
+    m_satir[FsHarf] = QStringLiteral("H");
+    m_satir[FsDuzen] = duzen == 0 ? QStringLiteral("D") : QStringLiteral("Y");
+    m_satir[FsVeri] = cmbveriler->currentText();
+    m_satir[FsYon] = QString(TopToBottom->isChecked() ? u'1' : u'2') + QChar(LeftToRight->isChecked() ? u'1' : u'2');
+    m_satir[FsAd] = EdtAlanAd->text();
+    accept();
+}
+
+void TFrmSatir::Button1Click()
+{
+    m_iptal = true;
+    QDialog::done(QDialog::Rejected);
+}
+
+void TFrmSatir::reject()
+{
+}

@@ -34,6 +34,10 @@ public:
     // True once Vazgeç closed the dialog.
     bool iptalEdildi() const { return m_iptal; }
 
+    // The layout item that the text of cmbduzen names: 0 "DİKEY", 1 "YATAY",
+    // -1 when the typed text names neither.
+    int duzenIndeksi() const;
+
     // Called by edtbitsatChange with the new rubber band height in pixels.
     std::function<void(int)> bevelYuksekligi;
 
@@ -51,8 +55,21 @@ public:
     QPushButton *Devam = nullptr;
     QPushButton *Button1 = nullptr;   // "Vazgeç"
 
+public slots:
+    // Only Vazgeç may cancel: Escape and the window manager's close land
+    // here and are ignored, so the area command always learns the outcome
+    // from iptalEdildi().
+    void reject() override;
+
 private:
+    void FormCreate();
+    void edtbassatChange();
+    void edtbitsatChange();
+    void DevamClick();
+    void Button1Click();
+
     int m_tmSayi;
     FmtSatiri &m_satir;
     bool m_iptal = false;
+    bool VeriUygun = false;
 };

@@ -1,8 +1,149 @@
 #include "dialogs/FrmilkSatiru.h"
 
-// Placeholder bodies; the real dialog is being written.
+#include "common/Komut.h"
+#include "design/FrmDesignu.h"
+#include "design/SayfaGeometrisi.h"
+#include "document/Sayi.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// A label as wide as its text at (x, y); a wider substituted font moves it
+// left so that it still ends before the box it names.
+QLabel *etiket(QWidget *ebeveyn, const QString &metin, int x, int y, int sagSinir)
+{
+    auto *l = new QLabel(metin, ebeveyn);
+    l->adjustSize();
+    const int bosluk = 3;
+    // Where even the left edge is too close, narrow the letters a little.
+    for (int genislik = 95; l->width() > sagSinir - bosluk && genislik >= 70; genislik -= 5) {
+        QFont f = l->font();
+        f.setStretch(genislik);
+        l->setFont(f);
+        l->adjustSize();
+    }
+    if (x + l->width() > sagSinir - bosluk)
+        x = std::max(0, sagSinir - bosluk - l->width());
+    l->move(x, y);
+    return l;
+}
+
+QLineEdit *kutu(QWidget *ebeveyn, const QString &metin, int x, int y, int w, int h)
+{
+    auto *e = new QLineEdit(metin, ebeveyn);
+    e->setGeometry(x, y, w, h);
+    return e;
+}
+
+QPushButton *dugme(QWidget *ebeveyn, const QString &metin, int x, int y)
+{
+    auto *b = new QPushButton(metin, ebeveyn);
+    b->setGeometry(x, y, 75, 25);
+    // Neither is the default button: Enter in a box must not start a design.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+// Pixel heights from a row count typed by the user: worked out wide so that
+// no count can overflow, and kept within what a widget can be.
+int yukseklik(qint64 satirlar)
+{
+    return int(std::clamp<qint64>(satirlar * geo::Adim, 0, QWIDGETSIZE_MAX));
+}
+
+} // namespace
+
 TFrmilkSatir::TFrmilkSatir(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)
     : QDialog(parent), m_ayar(ayar), m_veri(veri)
 {
+    setWindowTitle(QStringLiteral("FMT İlk Satır Ayarları"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(323, 83);
+    QFont yazi(QStringLiteral("MS Sans Serif"));
+    yazi.setPixelSize(11);
+    setFont(yazi);
+
+    EdtFormAd = kutu(this, QString(), 69, 5, 171, 21);
+    edttmsay = kutu(this, QStringLiteral("60"), 70, 31, 33, 21);
+    edtsutunsay = kutu(this, QStringLiteral("48"), 70, 54, 33, 21);
+    etiket(this, QStringLiteral("Form Adı:"), 16, 8, 69);
+    etiket(this, QStringLiteral("Satır Sayısı:"), 15, 34, 70);
+    etiket(this, QStringLiteral("Sütun Sayısı:"), 8, 57, 70);
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setEditable(true);
+    // The two sides stay the only items: Enter does not add typed text.
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->addItems({QStringLiteral("SAĞDA"), QStringLiteral("SOLDA")});
+    ComboBox1->setCurrentIndex(1);
+    ComboBox1->setGeometry(176, 47, 65, 21);
+    etiket(this, QStringLiteral("TM Çizgileri:"), 112, 50, 176);
+
+    Button1 = dugme(this, QStringLiteral("Devam"), 245, 5);
+    Button2 = dugme(this, QStringLiteral("Vazgeç"), 245, 45);
+
+    // The form name comes last although it stands at the top.
+    setTabOrder(edttmsay, edtsutunsay);
+    setTabOrder(edtsutunsay, ComboBox1);
+    setTabOrder(ComboBox1, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, EdtFormAd);
+    edttmsay->setFocus();
+
+    if (const QScreen *ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
+
+    connect(Button1, &QPushButton::clicked, this, [this] { komut(this, [this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { komut(this, [this] { Button2Click(); }); });
 }
+
 TFrmilkSatir::~TFrmilkSatir() = default;
+
+void TFrmilkSatir::Button1Click()
+{
+    const QString formAdi = EdtFormAd->text();
+    if (formAdiAyarla)
+        formAdiAyarla(formAdi);
+    // Only the item itself puts the strip on the left; typed text that names
+    // no item counts as the right side.
+    m_ayar.TMSolda = ComboBox1->findText(ComboBox1->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) == 1;
+    m_ayar.TMSayi = sayiVeyaSifir(edttmsay->text());
+
+    // The design window reads TMSayi and TMSolda while it is created.
+    TFrmDesign w(m_ayar, m_veri, this);
+    w.setWindowTitle(QStringLiteral("VELMORA FORM TANIM  -  ") + formAdi);
+    // The counts go into the header exactly as typed; the form name does not.
+    m_veri.baslik() = edttmsay->text() + u'=' + edtsutunsay->text() + QStringLiteral("=4=")
+                      + (m_ayar.TMSolda ? u'T' : u'D') + u'=';
+    w.resimYukseklikleri(yukseklik(qint64(m_ayar.TMSayi) + 4), yukseklik(m_ayar.TMSayi));
+    w.geriYazildi = geriYazildi;
+    // For the PDF name and the program's one print form.
+    w.formAdi = formAdi;
+    w.FrmYazdir = FrmYazdir;
+    w.exec();
+    accept();
+}
+
+void TFrmilkSatir::Button2Click()
+{
+    reject();
+}
+
+void TFrmilkSatir::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

@@ -8,8 +8,10 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
+class TFrmYazdir;
 
 // The new form dialog: name, timing-mark rows, columns and strip side of a form
 // started from nothing. Devam sets the form settings and the header, then opens
@@ -26,6 +28,8 @@ public:
     std::function<void(const QString &)> formAdiAyarla;
     // Handed to the design window: receives the written-back document text.
     std::function<void(const QStringList &)> geriYazildi;
+    // Handed to the design window for printing; it makes its own when null.
+    TFrmYazdir *FrmYazdir = nullptr;
 
     QLineEdit *EdtFormAd = nullptr;
     QLineEdit *edttmsay = nullptr;
@@ -34,7 +38,14 @@ public:
     QPushButton *Button1 = nullptr;   // "Devam"
     QPushButton *Button2 = nullptr;   // "Vazgeç"
 
+protected:
+    // Neither button is the cancel button, so Escape closes nothing.
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
+    void Button1Click();
+    void Button2Click();
+
     FormAyarlari &m_ayar;
     TasarimVerisi &m_veri;
 };
