@@ -61,6 +61,7 @@ void TMainFrm::Button1Click()
             belgeyiGoster();
         };
         dlg.geriYazildi = geriYaz;
+        dlg.FrmYazdir = FrmYazdir;
         dlg.exec();
     } else {
         const int alanSatiri = int(belge.Metin.size()) - 1;
