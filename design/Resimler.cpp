@@ -82,7 +82,7 @@ QImage seritResmi(bool solda)
     // Number and mark side by side in the 17 px the left strip shows; the right
     // strip keeps its mark clear of the grid it overlaps by two pixels.
     const QRect sayiAlani = solda ? QRect(0, 0, 11, geo::Adim) : QRect(9, 0, 11, geo::Adim);
-    const QRect isaret = solda ? QRect(11, 6, 6, 5) : QRect(3, 6, 6, 5);
+    const QRect isaret = solda ? QRect(12, 6, 5, 5) : QRect(3, 6, 5, 5);
     for (int k = 1; k <= geo::ResimSatirAdedi; ++k) {
         const int ust = geo::Adim * (k - 1);
         p.drawText(sayiAlani.translated(0, ust), Qt::AlignCenter, QString::number(k));

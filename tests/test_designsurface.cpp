@@ -179,6 +179,8 @@ private slots:
     void bant_data();
     void bant();
     void vazgecBosBirakir();
+    void duzenle_data();
+    void duzenle();
     void silme_data();
     void silme();
     void silmeSecimsiz();
@@ -320,6 +322,61 @@ void TestDesignSurface::vazgecBosBirakir()
     QCOMPARE(t.geriYazimSayisi, 1);
     QCOMPARE(t.geriYazilan,
              (QStringList{"60=48=4=T=", "58=58=05=05=H=D=A=X=[]~11", "49=48=10=10=H=D=AB=X=[]~11"}));
+}
+
+// ---- Editing an existing area's line ----------------------------------------------------
+
+void TestDesignSurface::duzenle_data()
+{
+    QTest::addColumn<bool>("solda");
+    QTest::addColumn<QStringList>("diyalog");
+    // The area at left 17, top 34, 2 x 3 cells: the numbers the read-out shows.
+    QTest::newRow("sol") << true << QStringList{"03", "05", "01", "02"};
+    QTest::newRow("sağ") << false << QStringList{"03", "05", "49", "50"};
+}
+
+void TestDesignSurface::duzenle()
+{
+    QFETCH(bool, solda);
+    QFETCH(QStringList, diyalog);
+    Tasarim t(solda);
+    alanCiz(t, QPoint(8, 42), QPoint(26, 77), "ABC");
+    alanCiz(t, QPoint(17 * 10 + 8, 42), QPoint(17 * 10 + 8, 42), "A");
+    alanCiz(t, QPoint(17 * 20 + 8, 42), QPoint(17 * 20 + 8, 42), "A");
+    AlanResmi *a = t.alan(1);
+    QCOMPARE(a->geometry(), QRect(17, 34, 34, 51));
+    const FmtSatiri ikinci = t.veri.satir(2);
+    const QImage ikinciResim = t.alan(2)->resim();
+
+    // Area 3 selected, the menu opened on area 1: area 1's line is measured,
+    // filled in as horizontal "XY" and its picture painted again.
+    QTest::mouseClick(t.alan(3), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(a, Qt::RightButton, {}, QPoint(8, 8));
+    Diyalog d;
+    const auto cevap = diyalogCevapla(&d, "XY", true, 1);
+    menudenSec(t.w->FMTSatrOlutur1);
+    QVERIFY(d.acildi);
+    QVERIFY(!d.acikKaldi);
+    QCOMPARE((QStringList{d.basSat, d.bitSat, d.basSut, d.bitSut}), diyalog);
+    QCOMPARE(t.veri.satir(1)[FsDuzen], QString("Y"));
+    QCOMPARE(t.veri.satir(1)[FsVeri], QString("XY"));
+    QCOMPARE(t.alan(1), a);
+    QCOMPARE(a->geometry(), QRect(17, 34, 34, 51));
+    QCOMPARE(a->resim(), alanResmiCiz(QSize(34, 51), 1, "XY", "11", 3));
+    QCOMPARE(t.veri.satir(2), ikinci);
+    QCOMPARE(t.alan(2)->resim(), ikinciResim);
+
+    // Vazgeç on an existing area keeps its line and its picture.
+    const QImage once = a->resim();
+    QTest::mouseClick(a, Qt::RightButton, {}, QPoint(8, 8));
+    Diyalog vazgec;
+    const auto vazgecCevabi = diyalogCevapla(&vazgec, QString(), false);
+    menudenSec(t.w->FMTSatrOlutur1);
+    QVERIFY(vazgec.acildi);
+    QVERIFY(t.veri.canli(1));
+    QCOMPARE(t.veri.satir(1)[FsVeri], QString("XY"));
+    QCOMPARE(t.alan(1), a);
+    QCOMPARE(a->resim(), once);
 }
 
 // ---- Deleting -------------------------------------------------------------------------
