@@ -1,3 +1,539 @@
 #include "app/MainFrmu.h"
 
-TMainFrm::TMainFrm(TFrmYazdir *yazdir, QWidget *parent) : QWidget(parent), FrmYazdir(yazdir) {}
+#include "app/SatirModeli.h"
+#include "app/SatirTablosu.h"
+#include "common/Komut.h"
+#include "document/FmtDosyasi.h"
+#include "document/FmtError.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+// Resources of a static library are linked in only when something names them.
+static void simgeleriYukle()
+{
+    Q_INIT_RESOURCE(main);
+}
+
+namespace {
+
+// The open dialog offers FMT and text files; the save dialog adds all files.
+// The patterns stay out of sight, as the entries' names say it all.
+const QStringList AcmaFiltreleri = {
+    QStringLiteral("FMT Dosyaları (*.fmt)"),
+    QStringLiteral("TXT Dosyaları (*.txt)"),
+};
+const QStringList KayitFiltreleri = {
+    QStringLiteral("FMT dosyaları (*.FMT)"),
+    QStringLiteral("TXT Dosyaları (*.txt)"),
+    QStringLiteral("Tüm Dosyalar (*)"),
+};
+// A name typed without an extension gets the one of the chosen entry, and the
+// FMT one under "all files".
+const QStringList KayitUzantilari = {QStringLiteral("FMT"), QStringLiteral("txt"), QStringLiteral("FMT")};
+
+// The place of an entry the dialog reports; with the patterns hidden it
+// reports the name alone.
+int filtreSirasi(const QStringList &filtreler, const QString &secilen)
+{
+    for (int i = 0; i < filtreler.size(); ++i)
+        if (filtreler[i] == secilen || filtreler[i].startsWith(secilen + QStringLiteral(" (")))
+            return i;
+    return -1;
+}
+
+// The window's font: "MS Sans Serif" 8 pt when the system has it. Where it is
+// missing, fontconfig's usual stand-in is much wider than the original and
+// would run the header labels into their fields, so an Arial-metric face is
+// named next; it keeps the original's proportions.
+QFont pencereYazisi()
+{
+    QFont yazi;
+    yazi.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    yazi.setPointSize(8);
+    return yazi;
+}
+
+// "Kaydet" and "Kapat" are push buttons: they take the focus, and Enter or
+// Space on them runs them. They share the look (picture above caption) of the
+// speed buttons, which never take the focus.
+class ResimliDugme : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            animateClick();
+            e->accept();
+            return;
+        }
+        QToolButton::keyPressEvent(e);
+    }
+};
+
+QToolButton *komutDugmesi(QToolButton *d, const QString &baslik, const QString &simge, int x, int y)
+{
+    d->setText(baslik);
+    d->setIcon(QIcon(simge));
+    d->setIconSize(QSize(32, 32));
+    d->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    d->setGeometry(x, y, 66, 66);
+    QFont yazi = d->font();
+    yazi.setBold(true);
+    d->setFont(yazi);
+    d->setCursor(Qt::PointingHandCursor);
+    return d;
+}
+
+// The label of a header field at its place; a label that would run into its
+// field (a wider stand-in font) moves left just enough to stay whole.
+QLabel *etiket(QWidget *panel, const QString &metin, int x, int y, const QWidget *alan)
+{
+    auto *l = new QLabel(metin, panel);
+    l->adjustSize();
+    const int sinir = alan->x() - 1;
+    if (x + l->width() > sinir)
+        x = std::max(1, sinir - l->width());
+    l->move(x, y);
+    return l;
+}
+
+// The message of a folder that could not be made, in the words the program
+// uses for input/output errors everywhere.
+QString klasorHatasi(const std::error_code &ec)
+{
+    switch (ec.value()) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("File access denied");
+    case ENOSPC:
+        return QStringLiteral("Disk full");
+    default:
+        return QStringLiteral("I/O error %1").arg(ec.value());
+    }
+}
+
+} // namespace
+
+TMainFrm::TMainFrm(TFrmYazdir *yazdir, QWidget *parent)
+    : QWidget(parent)
+    , FrmYazdir(yazdir)
+{
+    simgeleriYukle();
+    bilesenleriKur();
+    FormCreate();
+}
+
+TMainFrm::~TMainFrm() = default;
+
+void TMainFrm::bilesenleriKur()
+{
+    setWindowTitle(QStringLiteral("Velmora FMT Hazırlama Programı"));
+    // A fixed single-border window: system menu and close box, nothing to
+    // minimise, maximise or resize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(679, 397);
+    setFont(pencereYazisi());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    // ---- Command buttons ---------------------------------------------------
+    SpeedButton1 = komutDugmesi(new QToolButton(this), QStringLiteral("Yeni Form"),
+                                QStringLiteral(":/main/yeniform.svg"), 612, 6);
+    SpeedButton2 = komutDugmesi(new QToolButton(this), QStringLiteral("Tasarım"),
+                                QStringLiteral(":/main/tasarim.svg"), 612, 85);
+    SpeedButton3 = komutDugmesi(new QToolButton(this), QStringLiteral("FMT Aç"),
+                                QStringLiteral(":/main/fmtac.svg"), 612, 164);
+    BitBtn1 = komutDugmesi(new ResimliDugme(this), QStringLiteral("Kaydet"), QStringLiteral(":/main/kaydet.svg"),
+                           612, 243);
+    BitBtn2 = komutDugmesi(new ResimliDugme(this), QStringLiteral("Kapat"), QStringLiteral(":/main/kapat.svg"),
+                           612, 322);
+    for (QToolButton *d : {SpeedButton1, SpeedButton2, SpeedButton3})
+        d->setFocusPolicy(Qt::NoFocus);
+    for (QToolButton *d : {BitBtn1, BitBtn2})
+        d->setFocusPolicy(Qt::StrongFocus);
+
+    Button1 = new QPushButton(QStringLiteral("Form Tasarla"), this);
+    Button1->setGeometry(608, 326, 72, 25);
+    Button1->hide();
+    Button2 = new QPushButton(QStringLiteral("FMT AÇ"), this);
+    Button2->setGeometry(608, 358, 72, 25);
+    Button2->hide();
+
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { tasarimKomutu(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { Button2Click(); });
+    connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { tasarimKomutu(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    // ---- Header panel ----------------------------------------------------
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(2, 1, 607, 27);
+
+    EdtFormAd = new QLineEdit(Panel1);
+    EdtFormAd->setGeometry(50, 3, 164, 21);
+    EdtTMYer = new QComboBox(Panel1);
+    EdtTMYer->setEditable(true);
+    EdtTMYer->addItems({QString(), QStringLiteral("SOLDA"), QStringLiteral("SAĞDA")});
+    // Any text may be typed and is taken as it stands: nothing completes it
+    // and Enter does not add it to the list.
+    EdtTMYer->setInsertPolicy(QComboBox::NoInsert);
+    EdtTMYer->setCompleter(nullptr);
+    EdtTMYer->setCurrentIndex(0);
+    EdtTMYer->setGeometry(270, 2, 82, 21);
+    EdtTMSayi = new QLineEdit(Panel1);
+    EdtTMSayi->setGeometry(420, 3, 38, 21);
+    EdtSutSayi = new QLineEdit(Panel1);
+    EdtSutSayi->setGeometry(558, 3, 38, 21);
+
+    Label1 = etiket(Panel1, QStringLiteral("Form Adı:"), 3, 8, EdtFormAd);
+    Label2 = etiket(Panel1, QStringLiteral("TM Yeri:"), 224, 6, EdtTMYer);
+    Label3 = etiket(Panel1, QStringLiteral("TM Sayısı:"), 369, 6, EdtTMSayi);
+    Label4 = etiket(Panel1, QStringLiteral("Sütun Sayısı:"), 493, 6, EdtSutSayi);
+
+    // The document's header strings follow every edit at once, so whatever
+    // reads the document sees what the fields show.
+    connect(EdtFormAd, &QLineEdit::textChanged, this, [this](const QString &t) { belge.EdtFormAd = t; });
+    connect(EdtTMSayi, &QLineEdit::textChanged, this, [this](const QString &t) { belge.EdtTMSayi = t; });
+    connect(EdtSutSayi, &QLineEdit::textChanged, this, [this](const QString &t) { belge.EdtSutSayi = t; });
+    connect(EdtTMYer, &QComboBox::editTextChanged, this, [this](const QString &t) { belge.EdtTMYer = t; });
+    connect(EdtTMYer, &QComboBox::currentTextChanged, this, [this](const QString &t) { belge.EdtTMYer = t; });
+
+    // ---- Line table --------------------------------------------------------
+    RzStringGrid1 = new SatirTablosu(this);
+    tabloModeli = new SatirModeli(belge, this);
+    RzStringGrid1->setModel(tabloModeli);
+    RzStringGrid1->setGeometry(0, 28, 609, 368);
+    RzStringGrid1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    RzStringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    RzStringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    RzStringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RzStringGrid1->setTabKeyNavigation(true);
+    RzStringGrid1->setWordWrap(false);
+    RzStringGrid1->setShowGrid(true);
+    RzStringGrid1->setCornerButtonEnabled(false);
+    RzStringGrid1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QFont tabloYazisi = font();
+    tabloYazisi.setBold(true);
+    RzStringGrid1->setFont(tabloYazisi);
+    QPalette renkler = RzStringGrid1->palette();
+    renkler.setColor(QPalette::Base, QColor(176, 206, 208));
+    renkler.setColor(QPalette::Text, QColor(0, 0, 128));   // navy
+    RzStringGrid1->setPalette(renkler);
+    // Every row has the one fixed height, which keeps a table of 100 000 rows
+    // as quick as a short one.
+    QHeaderView *satirlar = RzStringGrid1->verticalHeader();
+    satirlar->hide();
+    satirlar->setMinimumSectionSize(1);
+    satirlar->setDefaultSectionSize(18);
+    satirlar->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView *basliklar = RzStringGrid1->horizontalHeader();
+    basliklar->setMinimumSectionSize(1);
+    basliklar->setDefaultSectionSize(40);
+    basliklar->setSectionResizeMode(QHeaderView::Interactive);
+    basliklar->setStretchLastSection(false);
+    basliklar->setSectionsClickable(false);
+    basliklar->setHighlightSections(false);
+    basliklar->setFixedHeight(18);
+    connect(RzStringGrid1, &SatirTablosu::satirTasindi, this,
+            [this](int kaynak, int hedef) { RzStringGrid1RowMoved(kaynak, hedef); });
+
+    // ---- Popup menu: its shortcuts work while the table has the focus ----
+    PopupMenu1 = new QMenu(this);
+    SatrEkle1 = new QAction(QStringLiteral("Satır Ekle"), this);
+    SatrEkle1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    SatrSil1 = new QAction(QStringLiteral("Satır Sil"), this);
+    SatrSil1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    BilgileriKaydet1 = new QAction(QStringLiteral("Bilgileri Kaydet"), this);
+    BilgileriKaydet1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    for (QAction *a : {SatrEkle1, SatrSil1, BilgileriKaydet1}) {
+        a->setShortcutContext(Qt::WidgetShortcut);
+        PopupMenu1->addAction(a);
+        RzStringGrid1->addAction(a);
+    }
+    connect(SatrEkle1, &QAction::triggered, this, [this] { SatrEkle1Click(); });
+    connect(SatrSil1, &QAction::triggered, this, [this] { SatrSil1Click(); });
+    connect(BilgileriKaydet1, &QAction::triggered, this, [this] { BilgileriKaydet1Click(); });
+    RzStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RzStringGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &yer) { PopupMenu1->exec(RzStringGrid1->viewport()->mapToGlobal(yer)); });
+
+    // ---- Keyboard focus order ------------------------------------------------
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, RzStringGrid1);
+    setTabOrder(RzStringGrid1, EdtTMSayi);
+    setTabOrder(EdtTMSayi, EdtSutSayi);
+    setTabOrder(EdtSutSayi, EdtFormAd);
+    setTabOrder(EdtFormAd, EdtTMYer);
+    setTabOrder(EdtTMYer, BitBtn1);
+    BitBtn1->setFocus();
+}
+
+void TMainFrm::FormCreate()
+{
+    QString kok = qEnvironmentVariable("VELMORA_PROG_DIZIN");
+    if (kok.isEmpty())
+        kok = QCoreApplication::applicationDirPath();
+    bool belgelerde = false;
+    if (!QFileInfo(kok).isWritable()) {
+        // Installed in a system folder, the program cannot keep its forms
+        // beside itself; the user's documents folder takes its place.
+        kok = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        belgelerde = true;
+    }
+    ProgDizin = QDir::cleanPath(QDir(kok).absolutePath());
+    if (!ProgDizin.endsWith(u'/'))
+        ProgDizin += u'/';
+
+    komut(this, [&] {
+        const QString fmt = ProgDizin + QStringLiteral("fmt");
+        if (QFileInfo(fmt).isDir())
+            return;
+        const std::filesystem::path yol(QFile::encodeName(fmt).toStdString());
+        std::error_code ec;
+        if (belgelerde)
+            std::filesystem::create_directories(yol, ec);
+        else
+            std::filesystem::create_directory(yol, ec);
+        if (!ec && QFileInfo(fmt).isDir())
+            return;
+        if (!ec)
+            ec = std::make_error_code(std::errc::file_exists);
+        throw FmtError(klasorHatasi(ec));
+    });
+
+    // The table gets its columns even when the folder failed: the program
+    // runs on and must stay readable.
+    const int genislikler[TabloSutunSayisi] = {10, 100, 48, 48, 48, 48, 48, 120, 65, 65};
+    for (int s = 0; s < TabloSutunSayisi; ++s)
+        RzStringGrid1->setColumnWidth(s, genislikler[s]);
+    tabloModeli->setBasliklar({QStringLiteral("•"), QStringLiteral("Alan Adı"), QStringLiteral("B Satır"),
+                               QStringLiteral("S Satır"), QStringLiteral("B Sütun"), QStringLiteral("S Sütun"),
+                               QStringLiteral("Dizilim"), QStringLiteral("Veri"), QStringLiteral("Başlangıç"),
+                               QStringLiteral("Uzunluk")});
+}
+
+void TMainFrm::setVisible(bool visible)
+{
+    if (visible && !m_formShowCalisti) {
+        m_formShowCalisti = true;
+        if (!parentWidget()) {
+            const QRect alan = screen()->availableGeometry();
+            move(alan.center() - rect().center());
+        }
+        FormShow();
+    }
+    QWidget::setVisible(visible);
+}
+
+void TMainFrm::FormShow()
+{
+    if (Edit1.isEmpty())
+        return;
+    // The named file is opened as "FMT Aç" would, then its design opens
+    // before the window is seen.
+    komut(this, [this] {
+        belge.Metin.clear();
+        belge.Metin = fmtDosyasiOku(Edit1);
+        MetniTabloyaAktar(belge);
+        BaslangiclariHesapla(belge);
+        belgeyiGoster();
+        Button1Click();
+    });
+    belgeyiGoster();
+}
+
+void TMainFrm::belgeyiGoster()
+{
+    {
+        const QSignalBlocker b1(EdtFormAd), b2(EdtTMSayi), b3(EdtSutSayi), b4(EdtTMYer);
+        if (EdtFormAd->text() != belge.EdtFormAd)
+            EdtFormAd->setText(belge.EdtFormAd);
+        if (EdtTMSayi->text() != belge.EdtTMSayi)
+            EdtTMSayi->setText(belge.EdtTMSayi);
+        if (EdtSutSayi->text() != belge.EdtSutSayi)
+            EdtSutSayi->setText(belge.EdtSutSayi);
+        if (EdtTMYer->currentText() != belge.EdtTMYer) {
+            const int i = EdtTMYer->findText(belge.EdtTMYer, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (i >= 0)
+                EdtTMYer->setCurrentIndex(i);
+            EdtTMYer->setEditText(belge.EdtTMYer);
+        }
+    }
+
+    // A reset forgets the current row; the table keeps it where it can, as
+    // "Satır Sil" works on it.
+    const int satir = RzStringGrid1->currentIndex().row();
+    const int onceki = tabloModeli->rowCount();
+    tabloModeli->yenile();
+    const int sayi = tabloModeli->rowCount();
+    if (sayi != onceki && sayi > 0) {
+        const int yeni = std::clamp(satir, 0, sayi - 1);
+        RzStringGrid1->selectionModel()->setCurrentIndex(tabloModeli->index(yeni, 0),
+                                                         QItemSelectionModel::NoUpdate);
+    }
+}
+
+void TMainFrm::tasarimKomutu()
+{
+    komut(this, [this] { Button1Click(); });
+    belgeyiGoster();
+}
+
+void TMainFrm::Button2Click()
+{
+    komut(this, [this] {
+        QFileDialog OD(this);
+        OD.setOption(QFileDialog::DontUseNativeDialog);
+        OD.setOption(QFileDialog::HideNameFilterDetails);
+        OD.setAcceptMode(QFileDialog::AcceptOpen);
+        OD.setFileMode(QFileDialog::ExistingFile);
+        OD.setNameFilters(AcmaFiltreleri);
+        OD.selectNameFilter(AcmaFiltreleri.at(m_acmaFiltresi));
+        OD.setDirectory(ProgDizin + QStringLiteral("fmt"));
+        if (OD.exec() != QDialog::Accepted)
+            return;
+        m_acmaFiltresi = std::max(0, filtreSirasi(AcmaFiltreleri, OD.selectedNameFilter()));
+        const QString ad = OD.selectedFiles().value(0);
+        belge.Metin.clear();
+        belge.Metin = fmtDosyasiOku(ad);
+        MetniTabloyaAktar(belge);
+        BaslangiclariHesapla(belge);
+    });
+    belgeyiGoster();
+}
+
+QString TMainFrm::kayitYeriSor(const QString &onerilenAd, int filtre)
+{
+    QFileDialog SD(this);
+    SD.setOption(QFileDialog::DontUseNativeDialog);
+    SD.setOption(QFileDialog::HideNameFilterDetails);
+    SD.setAcceptMode(QFileDialog::AcceptSave);
+    SD.setFileMode(QFileDialog::AnyFile);
+    SD.setNameFilters(KayitFiltreleri);
+    SD.setDirectory(ProgDizin + QStringLiteral("fmt"));
+    // The entry first: choosing an entry rewrites the extension of a name
+    // already in the box.
+    SD.selectNameFilter(KayitFiltreleri.at(filtre));
+    SD.setDefaultSuffix(KayitUzantilari.at(filtre));
+    connect(&SD, &QFileDialog::filterSelected, &SD, [&SD](const QString &secilen) {
+        const int i = filtreSirasi(KayitFiltreleri, secilen);
+        if (i >= 0)
+            SD.setDefaultSuffix(KayitUzantilari.at(i));
+    });
+    SD.selectFile(onerilenAd);
+    if (SD.exec() != QDialog::Accepted)
+        return {};
+    return SD.selectedFiles().value(0);
+}
+
+void TMainFrm::BitBtn1Click()
+{
+    komut(this, [this] {
+        // Composed first: the text follows the table even when the user
+        // then cancels.
+        TablodanMetinOlustur(belge);
+        const QString ad = kayitYeriSor(belge.EdtFormAd, 0);
+        if (ad.isEmpty())
+            return;
+        fmtDosyasiYaz(ad, belge.Metin);
+    });
+    belgeyiGoster();
+}
+
+void TMainFrm::SpeedButton1Click()
+{
+    komut(this, [this] {
+        belge.satirSayisiniAyarla(1);
+        belge.EdtTMSayi.clear();
+        belge.Metin.clear();
+        belgeyiGoster();
+        Button1Click();
+    });
+    belgeyiGoster();
+}
+
+void TMainFrm::BitBtn2Click()
+{
+    komut(this, [this] { close(); });
+}
+
+void TMainFrm::SatrEkle1Click()
+{
+    komut(this, [this] { tabloModeli->satirEkle(); });
+    belgeyiGoster();
+}
+
+void TMainFrm::SatrSil1Click()
+{
+    komut(this, [this] {
+        tabloModeli->yenile();
+        const int R = belge.satirSayisi();
+        if (R <= 2) {
+            // The only data row is emptied, never removed: the table keeps
+            // one row to show and to compose.
+            if (R == 2)
+                tabloModeli->satiriBosalt(0);
+            return;
+        }
+        int c = RzStringGrid1->currentIndex().row();
+        if (c < 0)
+            c = 0;
+        tabloModeli->satirSil(c);
+    });
+    belgeyiGoster();
+}
+
+void TMainFrm::RzStringGrid1RowMoved(int kaynak, int hedef)
+{
+    Q_UNUSED(kaynak);
+    Q_UNUSED(hedef);
+    komut(this, [this] { BaslangiclariHesapla(belge); });
+    belgeyiGoster();
+}
+
+void TMainFrm::BilgileriKaydet1Click()
+{
+    komut(this, [this] {
+        const QString ad = kayitYeriSor(belge.EdtFormAd + QStringLiteral("_sbl"), 1);
+        if (ad.isEmpty())
+            return;
+        // Columns are taken as they stand: nothing is padded or recomputed.
+        QStringList Memo1;
+        Memo1.reserve(belge.Satirlar.size() + 1);
+        Memo1.append(belge.EdtFormAd);
+        for (const TabloSatiri &h : belge.Satirlar)
+            Memo1.append(h[SutAlanAdi] + u':' + h[SutBaslangic] + u'-' + h[SutUzunluk]);
+        fmtDosyasiYaz(ad, Memo1);
+    });
+    belgeyiGoster();
+}

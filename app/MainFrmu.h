@@ -3,24 +3,101 @@
 #include "design/TasarimVerisi.h"
 #include "document/FmtDocument.h"
 
+#include <QString>
 #include <QWidget>
 
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class SatirModeli;
+class SatirTablosu;
 class TFrmYazdir;
 
-// The main window: holds the FMT document for the whole run.
+// The main window: holds the FMT document for the whole run, offers the
+// program's commands as large buttons and shows the document's header fields
+// and line table.
 class TMainFrm : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Runs FormCreate: the working folder, its "fmt" folder and the table set-up.
     explicit TMainFrm(TFrmYazdir *yazdir = nullptr, QWidget *parent = nullptr);
+    ~TMainFrm() override;
 
     // The design command: opens the design of the current document.
     void Button1Click();
 
+    // Pushes the document's header strings into the header fields and
+    // refreshes the line table from the document's rows. Every command calls
+    // it when it ends, also when it failed, so partial results show.
+    void belgeyiGoster();
+
+    // ---- Commands of the window (each runs as one user command) ----------
+    void Button2Click();            // "FMT Aç": open an FMT file
+    void BitBtn1Click();            // "Kaydet": save the document as an FMT file
+    void SpeedButton1Click();       // "Yeni Form"
+    void BitBtn2Click();            // "Kapat"
+    void SatrEkle1Click();          // "Satır Ekle"
+    void SatrSil1Click();           // "Satır Sil"
+    void RzStringGrid1RowMoved(int kaynak, int hedef);
+    void BilgileriKaydet1Click();   // "Bilgileri Kaydet": the field summary
+
+    // Runs FormShow once, before the window first becomes visible.
+    void setVisible(bool visible) override;
+
+    // ---- State ------------------------------------------------------------
+    // The document; its header strings always equal the header fields (edits
+    // of the fields are copied into it as they happen).
     FmtDocument belge;
     FormAyarlari ayar;
     TasarimVerisi veri;
-    QString Edit1;
+    QString Edit1;                  // the file named on the command line
     TFrmYazdir *FrmYazdir = nullptr;
+    // The folder the dialogs start from, ending with a separator: the
+    // program's own folder, or the user's documents folder when that one is
+    // not writable. VELMORA_PROG_DIZIN overrides it (tests use a temporary one).
+    QString ProgDizin;
+
+    // ---- Components ---------------------------------------------------------
+    QToolButton *SpeedButton1 = nullptr;   // "Yeni Form"
+    QToolButton *SpeedButton2 = nullptr;   // "Tasarım"
+    QToolButton *SpeedButton3 = nullptr;   // "FMT Aç"
+    QToolButton *BitBtn1 = nullptr;        // "Kaydet"
+    QToolButton *BitBtn2 = nullptr;        // "Kapat"
+    QPushButton *Button1 = nullptr;        // hidden "Form Tasarla"
+    QPushButton *Button2 = nullptr;        // hidden "FMT AÇ"
+    QFrame *Panel1 = nullptr;
+    QLabel *Label1 = nullptr;              // "Form Adı:"
+    QLabel *Label2 = nullptr;              // "TM Yeri:"
+    QLabel *Label3 = nullptr;              // "TM Sayısı:"
+    QLabel *Label4 = nullptr;              // "Sütun Sayısı:"
+    QLineEdit *EdtFormAd = nullptr;
+    QComboBox *EdtTMYer = nullptr;
+    QLineEdit *EdtTMSayi = nullptr;
+    QLineEdit *EdtSutSayi = nullptr;
+    SatirTablosu *RzStringGrid1 = nullptr;
+    SatirModeli *tabloModeli = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *SatrEkle1 = nullptr;
+    QAction *SatrSil1 = nullptr;
+    QAction *BilgileriKaydet1 = nullptr;
+
+private:
+    void bilesenleriKur();
+    void FormCreate();
+    void FormShow();
+    // The save dialog, set up afresh each time; an empty name when cancelled.
+    QString kayitYeriSor(const QString &onerilenAd, int filtre);
+    // Button1Click as a user command, then the refresh.
+    void tasarimKomutu();
+
+    bool m_formShowCalisti = false;
+    // The open dialog keeps the entry the user picked last.
+    int m_acmaFiltresi = 0;
 };

@@ -1,0 +1,608 @@
+#include "app/MainFrmu.h"
+#include "app/SatirModeli.h"
+#include "app/SatirTablosu.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cerrno>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString Veri = QStringLiteral(VM_TEST_DATA);
+
+// How a file dialog was set up when it showed.
+struct DosyaDialogu
+{
+    bool goruldu = false;
+    QString klasor;
+    QString onerilenAd;
+    QString filtre;
+};
+
+QByteArray dosyaBaytlari(const QString &ad)
+{
+    QFile f(ad);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+// Types text key by key, Turkish letters included (QTest::keyClicks takes
+// Latin-1 only).
+void yaz(QWidget *w, const QString &metin)
+{
+    for (const QChar c : metin)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QStringList sutun(const FmtDocument &belge, int s)
+{
+    QStringList sonuc;
+    for (const TabloSatiri &h : belge.Satirlar)
+        sonuc << h[s];
+    return sonuc;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_kok;
+    std::unique_ptr<TMainFrm> m_w;
+    QList<QTimer *> m_bekleyenler;
+
+    QString fmtKlasoru() const { return m_kok->filePath(QStringLiteral("fmt")); }
+
+    // Runs f on the first modal window of type T that shows up while the
+    // command under test runs, as a person would answer it.
+    template<typename T>
+    void modalBekle(std::function<void(T *)> f)
+    {
+        auto *t = new QTimer(this);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, this, [t, f] {
+            auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible())
+                return;
+            t->stop();
+            f(w);
+        });
+        t->start();
+        m_bekleyenler << t;
+    }
+
+    // Answers the next file dialog: puts ad (a name in the folder it shows)
+    // into its file name box and accepts, or cancels when ad is empty.
+    void dosyaSec(DosyaDialogu *kayit, const QString &ad, const QString &filtre = {})
+    {
+        modalBekle<QFileDialog>([kayit, ad, filtre](QFileDialog *d) {
+            auto *kutu = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(kutu);
+            kayit->goruldu = true;
+            kayit->klasor = d->directory().absolutePath();
+            kayit->onerilenAd = kutu->text();
+            kayit->filtre = d->selectedNameFilter();
+            if (ad.isEmpty()) {
+                d->reject();
+                return;
+            }
+            if (!filtre.isEmpty())
+                d->selectNameFilter(filtre);
+            // Set as a whole: typing would open the box's completion list.
+            kutu->setText(ad);
+            static_cast<QDialog *>(d)->accept();   // what the Open/Save button does
+        });
+    }
+
+    // Answers the next error box with its OK button and keeps its text.
+    void mesajiOku(QString *metin)
+    {
+        modalBekle<QMessageBox>([metin](QMessageBox *kutu) {
+            *metin = kutu->text();
+            QTest::mouseClick(kutu->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+    }
+
+    void fiksturKopyala(const QString &kaynak, const QString &hedefAd)
+    {
+        QVERIFY(QFile::copy(Veri + u'/' + kaynak, fmtKlasoru() + u'/' + hedefAd));
+    }
+
+    // Opens a fixture through the open dialog, as "FMT Aç" does.
+    void ac(const QString &kaynak)
+    {
+        fiksturKopyala(kaynak, kaynak);
+        DosyaDialogu d;
+        dosyaSec(&d, kaynak);
+        QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
+        QVERIFY(d.goruldu);
+    }
+
+    // The document text as given, shown in the table.
+    void belgeKur(const QStringList &metin)
+    {
+        m_w->belge.Metin = metin;
+        MetniTabloyaAktar(m_w->belge);
+        BaslangiclariHesapla(m_w->belge);
+        m_w->belgeyiGoster();
+    }
+
+    QRect hucre(int satir, int sutunNo) const
+    {
+        return m_w->RzStringGrid1->visualRect(m_w->tabloModeli->index(satir, sutunNo));
+    }
+
+    void tabloyaTikla(int satir)
+    {
+        QTest::mouseClick(m_w->RzStringGrid1->viewport(), Qt::LeftButton, {}, hucre(satir, 1).center());
+        QCOMPARE(m_w->RzStringGrid1->currentIndex().row(), satir);
+    }
+
+    // A shortcut of the popup menu, pressed while the table has the focus.
+    void kisayol(Qt::Key tus)
+    {
+        // A closed dialog may leave the window inactive; a person clicks it.
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        m_w->RzStringGrid1->setFocus();
+        QTRY_VERIFY(m_w->RzStringGrid1->hasFocus());
+        QTest::keyClick(m_w->RzStringGrid1, tus, Qt::ControlModifier);
+    }
+
+private slots:
+    void init()
+    {
+        m_kok = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_kok->isValid());
+        qputenv("VELMORA_PROG_DIZIN", m_kok->path().toUtf8());
+        m_w = std::make_unique<TMainFrm>();
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    }
+
+    void cleanup()
+    {
+        qDeleteAll(m_bekleyenler);
+        m_bekleyenler.clear();
+        m_w.reset();
+        m_kok.reset();
+    }
+
+    // The window is created with its "fmt" folder, and no caption, label or
+    // heading is cut off in the font the system substitutes.
+    void pencere()
+    {
+        QVERIFY(QFileInfo(fmtKlasoru()).isDir());
+        QCOMPARE(m_w->ProgDizin, m_kok->path() + u'/');
+        QCOMPARE(m_w->windowTitle(), QStringLiteral("Velmora FMT Hazırlama Programı"));
+        QCOMPARE(m_w->size(), QSize(679, 397));
+
+        const std::pair<QLabel *, QWidget *> etiketler[] = {{m_w->Label1, m_w->EdtFormAd},
+                                                              {m_w->Label2, m_w->EdtTMYer},
+                                                              {m_w->Label3, m_w->EdtTMSayi},
+                                                              {m_w->Label4, m_w->EdtSutSayi}};
+        for (const auto &[etiket, alan] : etiketler) {
+            QVERIFY2(etiket->width() >= etiket->fontMetrics().horizontalAdvance(etiket->text()),
+                     qPrintable(etiket->text()));
+            QVERIFY2(etiket->geometry().right() < alan->x(), qPrintable(etiket->text()));
+            QVERIFY(etiket->x() >= 0);
+        }
+        // Caption under the 32-pixel picture, inside the button's frame.
+        for (QToolButton *d : {m_w->SpeedButton1, m_w->SpeedButton2, m_w->SpeedButton3, m_w->BitBtn1, m_w->BitBtn2}) {
+            QVERIFY(d->font().bold());
+            const QFontMetrics fm = d->fontMetrics();
+            QVERIFY2(fm.horizontalAdvance(d->text()) + 6 <= d->width(), qPrintable(d->text()));
+            QVERIFY2(32 + 4 + fm.height() + 6 <= d->height(), qPrintable(d->text()));
+        }
+        QHeaderView *basliklar = m_w->RzStringGrid1->horizontalHeader();
+        for (int s = 0; s < TabloSutunSayisi; ++s) {
+            const QString metin = m_w->tabloModeli->headerData(s, Qt::Horizontal).toString();
+            QVERIFY(!metin.isEmpty());
+            QVERIFY2(basliklar->fontMetrics().horizontalAdvance(metin) + 3 <= basliklar->sectionSize(s),
+                     qPrintable(metin));
+        }
+    }
+
+    // When the "fmt" folder cannot be made, the error box says so and the
+    // table still gets its columns and headings.
+    void fmtKlasoruYapilamaz()
+    {
+        cleanup();
+        m_kok = std::make_unique<QTemporaryDir>();
+        QFile engel(m_kok->filePath(QStringLiteral("fmt")));
+        QVERIFY(engel.open(QIODevice::WriteOnly));
+        engel.close();
+        qputenv("VELMORA_PROG_DIZIN", m_kok->path().toUtf8());
+        QString mesaj;
+        mesajiOku(&mesaj);
+        m_w = std::make_unique<TMainFrm>();
+        QCOMPARE(mesaj, QStringLiteral("I/O error %1.").arg(EEXIST));
+        QCOMPARE(m_w->tabloModeli->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Alan Adı"));
+        QCOMPARE(m_w->RzStringGrid1->columnWidth(7), 120);
+    }
+
+    // The focus order of the visible controls; Tab never leaves the table.
+    void klavyeOdagi()
+    {
+        QCOMPARE(QApplication::focusWidget(), m_w->BitBtn1);
+        QTest::keyClick(m_w->BitBtn1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_w->BitBtn2);
+        QTest::keyClick(m_w->BitBtn2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_w->RzStringGrid1);
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(m_w->RzStringGrid1, i % 3 ? Qt::Key_Tab : Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), m_w->RzStringGrid1);
+
+        m_w->EdtTMSayi->setFocus();
+        QTest::keyClick(m_w->EdtTMSayi, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_w->EdtSutSayi);
+        QTest::keyClick(m_w->EdtSutSayi, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_w->EdtFormAd);
+        QTest::keyClick(m_w->EdtFormAd, Qt::Key_Tab);
+        QVERIFY(m_w->EdtTMYer->isAncestorOf(QApplication::focusWidget())
+                || QApplication::focusWidget() == m_w->EdtTMYer);
+    }
+
+    // Opening fills the header fields (all but the form name) and the table,
+    // start positions laid end to end; the dialog starts in the "fmt" folder
+    // with the FMT entry, and remembers an entry the user picked.
+    void acma()
+    {
+        yaz(m_w->EdtFormAd, QStringLiteral("ESKİ AD"));
+        fiksturKopyala(QStringLiteral("ogrenci.fmt"), QStringLiteral("öğrenci.fmt"));
+        DosyaDialogu d;
+        dosyaSec(&d, QStringLiteral("öğrenci.fmt"));
+        QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
+
+        QVERIFY(d.goruldu);
+        QCOMPARE(d.klasor, fmtKlasoru());
+        QCOMPARE(d.filtre, QStringLiteral("FMT Dosyaları"));
+        QCOMPARE(m_w->EdtTMSayi->text(), QStringLiteral("60"));
+        QCOMPARE(m_w->EdtSutSayi->text(), QStringLiteral("48"));
+        QCOMPARE(m_w->EdtTMYer->currentText(), QStringLiteral("SOLDA"));
+        QCOMPARE(m_w->EdtFormAd->text(), QStringLiteral("ESKİ AD"));
+        QCOMPARE(m_w->belge.EdtFormAd, QStringLiteral("ESKİ AD"));
+        QCOMPARE(m_w->belge.Metin.size(), 4);
+        QVERIFY(m_w->belge.Metin[1].endsWith(QStringLiteral("~11")));
+        QCOMPARE(m_w->tabloModeli->rowCount(), 3);
+        const auto metin = [this](int r, int s) { return m_w->tabloModeli->index(r, s).data().toString(); };
+        QCOMPARE(metin(0, SutAlanAdi), QStringLiteral("ÖĞRENCİ NO"));
+        QCOMPARE(metin(2, SutAlanAdi), QStringLiteral("ŞUBE"));
+        QCOMPARE(metin(1, SutVeri), QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ"));
+        QCOMPARE(sutun(m_w->belge, SutBaslangic), (QStringList{"1", "9", "29"}));
+
+        // The text files entry, once picked, is offered next time.
+        QFile::copy(Veri + QStringLiteral("/ogrenci.fmt"), fmtKlasoru() + QStringLiteral("/liste.txt"));
+        DosyaDialogu d2;
+        dosyaSec(&d2, QStringLiteral("liste.txt"), QStringLiteral("TXT Dosyaları (*.txt)"));
+        m_w->Button2Click();
+        DosyaDialogu d3;
+        dosyaSec(&d3, QString());
+        m_w->Button2Click();
+        QCOMPARE(d3.filtre, QStringLiteral("TXT Dosyaları"));
+    }
+
+    void acmaIptal()
+    {
+        ac(QStringLiteral("ogrenci.fmt"));
+        const QStringList metin = m_w->belge.Metin;
+        const QList<TabloSatiri> satirlar = m_w->belge.Satirlar;
+        DosyaDialogu d;
+        dosyaSec(&d, QString());
+        QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
+        QVERIFY(d.goruldu);
+        QCOMPARE(m_w->belge.Metin, metin);
+        QVERIFY(m_w->belge.Satirlar == satirlar);
+        QCOMPARE(m_w->EdtTMSayi->text(), QStringLiteral("60"));
+        QCOMPARE(m_w->tabloModeli->rowCount(), 3);
+    }
+
+    // Saving composes the text from the fields and the table (direction
+    // suffixes dropped, an appended row as an empty line, the side as typed)
+    // and writes it byte for byte in Windows-1254 with CR LF.
+    void kaydetme_data()
+    {
+        QTest::addColumn<QString>("taraf");
+        QTest::addColumn<QByteArray>("baslik");
+        QTest::newRow("side from the file") << QString() << QByteArray("60=48=3=T=SINAV\r\n");
+        QTest::newRow("side typed in lower case") << "solda" << QByteArray("60=48=3=D=SINAV\r\n");
+    }
+
+    void kaydetme()
+    {
+        QFETCH(QString, taraf);
+        QFETCH(QByteArray, baslik);
+        ac(QStringLiteral("ogrenci.fmt"));
+        yaz(m_w->EdtFormAd, QStringLiteral("SINAV"));
+        if (!taraf.isEmpty()) {
+            m_w->EdtTMYer->lineEdit()->selectAll();
+            yaz(m_w->EdtTMYer->lineEdit(), taraf);
+        }
+        kisayol(Qt::Key_Insert);   // "Satır Ekle"
+        QCOMPARE(m_w->tabloModeli->rowCount(), 4);
+
+        DosyaDialogu d;
+        dosyaSec(&d, QStringLiteral("kayıt"));
+        QTest::mouseClick(m_w->BitBtn1, Qt::LeftButton);
+        QVERIFY(d.goruldu);
+        QCOMPARE(d.klasor, fmtKlasoru());
+        QCOMPARE(d.onerilenAd, QStringLiteral("SINAV"));
+        QCOMPARE(d.filtre, QStringLiteral("FMT dosyaları"));
+        QCOMPARE(dosyaBaytlari(fmtKlasoru() + QStringLiteral("/kayıt.FMT")),
+                 baslik
+                     + QByteArray("05=14=03=10=H=D=0123456789=X=[\xD6\xD0RENC\xDD NO]\r\n"
+                                  "21=40=12=40=H=Y=ABC\xC7" "DEFG\xD0HI\xDDJKLMNO\xD6PRS\xDETU\xDCVYZ=X=[ADI SOYADI]\r\n"
+                                  "02=03=45=45=H=D=AB=X=[\xDE" "UBE]\r\n"
+                                  "====H===X=[]\r\n"));
+    }
+
+    // Cancelling the save dialog still leaves the text composed from the
+    // table; no file is written.
+    void kaydetmeIptal()
+    {
+        ac(QStringLiteral("ogrenci.fmt"));
+        tabloyaTikla(0);
+        kisayol(Qt::Key_Delete);   // "Satır Sil"
+        DosyaDialogu d;
+        dosyaSec(&d, QString());
+        QTest::mouseClick(m_w->BitBtn1, Qt::LeftButton);
+        QVERIFY(d.goruldu);
+        QCOMPARE(d.onerilenAd, QString());
+        QCOMPARE(m_w->belge.Metin, (QStringList{"60=48=3=T=", "21=40=12=40=H=Y=ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ=X=[ADI SOYADI]",
+                                                "02=03=45=45=H=D=AB=X=[ŞUBE]"}));
+        QCOMPARE(QDir(fmtKlasoru()).entryList(QDir::Files), QStringList{"ogrenci.fmt"});
+    }
+
+    // The field summary: the form name, then name:start-length per row, cells
+    // as they stand (an appended row gives ":-"); proposed as <name>_sbl with
+    // the text files entry.
+    void ozet_data()
+    {
+        QTest::addColumn<QString>("formAdi");
+        QTest::addColumn<QString>("onerilen");
+        QTest::addColumn<QByteArray>("beklenen");
+        QTest::newRow("named form") << QStringLiteral("ŞUBE LİSTESİ") << QStringLiteral("ŞUBE LİSTESİ_sbl")
+                                    << QByteArray("\xDEUBE L\xDDSTES\xDD\r\n\xD6\xD0RENC\xDD NO:1-8\r\n"
+                                                  "ADI SOYADI:9-20\r\n\xDE" "UBE:29-1\r\n:-\r\n");
+        QTest::newRow("no form name") << QString() << QStringLiteral("_sbl")
+                                      << QByteArray("\r\n\xD6\xD0RENC\xDD NO:1-8\r\n"
+                                                    "ADI SOYADI:9-20\r\n\xDE" "UBE:29-1\r\n:-\r\n");
+    }
+
+    void ozet()
+    {
+        QFETCH(QString, formAdi);
+        QFETCH(QString, onerilen);
+        QFETCH(QByteArray, beklenen);
+        ac(QStringLiteral("ogrenci.fmt"));
+        yaz(m_w->EdtFormAd, formAdi);
+        kisayol(Qt::Key_Insert);
+        DosyaDialogu d;
+        dosyaSec(&d, QStringLiteral("özet"));
+        kisayol(Qt::Key_B);   // "Bilgileri Kaydet"
+        QVERIFY(d.goruldu);
+        QCOMPARE(d.klasor, fmtKlasoru());
+        QCOMPARE(d.onerilenAd, onerilen);
+        QCOMPARE(d.filtre, QStringLiteral("TXT Dosyaları"));
+        QCOMPARE(dosyaBaytlari(fmtKlasoru() + QStringLiteral("/özet.txt")), beklenen);
+    }
+
+    // "Satır Sil" removes the current row (rows below move up, keeping their
+    // old start positions); the only data row is emptied and kept.
+    void satirSil_data()
+    {
+        QTest::addColumn<int>("satirSayisi");
+        QTest::addColumn<int>("gecerli");
+        QTest::addColumn<QStringList>("adlar");
+        QTest::addColumn<QStringList>("baslangiclar");
+        QTest::newRow("middle of five") << 5 << 2 << QStringList{"A", "B", "D", "E"}
+                                        << QStringList{"1", "3", "10", "15"};
+        QTest::newRow("last of three") << 3 << 2 << QStringList{"A", "B"} << QStringList{"1", "3"};
+        QTest::newRow("the only row") << 1 << 0 << QStringList{""} << QStringList{""};
+    }
+
+    void satirSil()
+    {
+        QFETCH(int, satirSayisi);
+        QFETCH(int, gecerli);
+        QFETCH(QStringList, adlar);
+        QFETCH(QStringList, baslangiclar);
+        // Lengths 2, 3, 4, 5, 6: start positions 1, 3, 6, 10, 15.
+        QStringList metin{QStringLiteral("60=48=3=T=")};
+        for (int i = 0; i < satirSayisi; ++i)
+            metin << QStringLiteral("01=01=01=%1=H=D=X=X=[%2]").arg(i + 2, 2, 10, QLatin1Char('0')).arg(QChar('A' + i));
+        belgeKur(metin);
+        tabloyaTikla(gecerli);
+        kisayol(Qt::Key_Delete);
+        QCOMPARE(sutun(m_w->belge, SutAlanAdi), adlar);
+        QCOMPARE(sutun(m_w->belge, SutBaslangic), baslangiclar);
+        QCOMPARE(m_w->tabloModeli->rowCount(), adlar.size());
+        QCOMPARE(m_w->belge.Metin, metin);   // the text is not touched
+    }
+
+    // A row dragged by its handle cell lands on the row it is dropped on, a
+    // line marks the place while dragging, and the start positions follow.
+    // Dragging from any other cell selects rows and moves nothing.
+    void satirTasima_data()
+    {
+        QTest::addColumn<int>("kaynak");
+        QTest::addColumn<int>("hedef");
+        QTest::addColumn<int>("sutunNo");
+        QTest::addColumn<QStringList>("adlar");
+        QTest::addColumn<QStringList>("baslangiclar");
+        QTest::newRow("last to top") << 3 << 0 << 0 << QStringList{"D", "A", "B", "C"}
+                                     << QStringList{"1", "6", "8", "11"};
+        QTest::newRow("top to bottom") << 0 << 3 << 0 << QStringList{"B", "C", "D", "A"}
+                                       << QStringList{"1", "4", "8", "13"};
+        QTest::newRow("one down") << 1 << 2 << 0 << QStringList{"A", "C", "B", "D"}
+                                  << QStringList{"1", "3", "7", "10"};
+        QTest::newRow("not from the handle") << 3 << 0 << 1 << QStringList{"A", "B", "C", "D"}
+                                             << QStringList{"1", "3", "6", "10"};
+    }
+
+    void satirTasima()
+    {
+        QFETCH(int, kaynak);
+        QFETCH(int, hedef);
+        QFETCH(int, sutunNo);
+        QFETCH(QStringList, adlar);
+        QFETCH(QStringList, baslangiclar);
+        QStringList metin{QStringLiteral("60=48=3=T=")};
+        for (int i = 0; i < 4; ++i)
+            metin << QStringLiteral("01=01=01=%1=H=D=X=X=[%2]").arg(i + 2, 2, 10, QLatin1Char('0')).arg(QChar('A' + i));
+        belgeKur(metin);
+
+        SatirTablosu *tablo = m_w->RzStringGrid1;
+        QWidget *alan = tablo->viewport();
+        const QPoint bas = hucre(kaynak, sutunNo).center();
+        const QPoint son = hucre(hedef, 3).center();
+        QTest::mousePress(alan, Qt::LeftButton, {}, bas);
+        QTest::mouseMove(alan, (bas + son) / 2);
+        QTest::mouseMove(alan, son);
+        if (sutunNo == 0)
+            QCOMPARE(tablo->hedefSatir(), hedef);   // the drop line is shown there
+        QTest::mouseRelease(alan, Qt::LeftButton, {}, son);
+        QCOMPARE(tablo->tasinanSatir(), -1);
+
+        QCOMPARE(sutun(m_w->belge, SutAlanAdi), adlar);
+        QCOMPARE(sutun(m_w->belge, SutBaslangic), baslangiclar);
+        for (int r = 0; r < adlar.size(); ++r)
+            QCOMPARE(m_w->tabloModeli->index(r, SutAlanAdi).data().toString(), adlar[r]);
+        if (sutunNo == 0)
+            QCOMPARE(tablo->currentIndex().row(), hedef);
+    }
+
+    // A start cell that is not a number when a row is moved: the error box,
+    // and the rows above the failing one keep their new start positions.
+    void tasimaHatasi()
+    {
+        belgeKur({QStringLiteral("60=48=3=T="), QStringLiteral("01=01=01=02=H=D=X=X=[A]"),
+                  QStringLiteral("01=01=01=03=H=D=X=X=[B]"), QStringLiteral("01=01=01=04=H=D=X=X=[C]")});
+        m_w->belge.Satirlar[1][SutUzunluk] = QStringLiteral("x");
+        QString mesaj;
+        mesajiOku(&mesaj);
+        QWidget *alan = m_w->RzStringGrid1->viewport();
+        QTest::mousePress(alan, Qt::LeftButton, {}, hucre(0, 0).center());
+        QTest::mouseMove(alan, hucre(1, 0).center());
+        QTest::mouseRelease(alan, Qt::LeftButton, {}, hucre(1, 0).center());
+        QCOMPARE(mesaj, QStringLiteral("'x' is not a valid integer value."));
+        QCOMPARE(sutun(m_w->belge, SutAlanAdi), (QStringList{"B", "A", "C"}));
+        QCOMPARE(sutun(m_w->belge, SutBaslangic), (QStringList{"1", "1", "6"}));
+    }
+
+    // "Yeni Form" leaves the heading row only, empties the TM count and the
+    // text, then runs the design command (whose dialog is closed here).
+    void yeniForm()
+    {
+        ac(QStringLiteral("ogrenci.fmt"));
+        bool tasarimAcildi = false;
+        modalBekle<QDialog>([&](QDialog *d) {
+            tasarimAcildi = true;
+            QCOMPARE(m_w->tabloModeli->rowCount(), 0);
+            QCOMPARE(m_w->EdtTMSayi->text(), QString());
+            QVERIFY(m_w->belge.Metin.isEmpty());
+            d->reject();
+        });
+        QTest::mouseClick(m_w->SpeedButton1, Qt::LeftButton);
+        QVERIFY(tasarimAcildi);
+        QCOMPARE(m_w->tabloModeli->rowCount(), 0);
+        QCOMPARE(m_w->EdtTMSayi->text(), QString());
+    }
+
+    // A file whose field line cannot be read: the error box, the table filled
+    // up to that line, the failing row without a length, no start positions.
+    void donusumHatasi()
+    {
+        QString mesaj;
+        mesajiOku(&mesaj);
+        ac(QStringLiteral("hatali.fmt"));
+        QCOMPARE(mesaj, QStringLiteral("'1x' is not a valid integer value."));
+        QCOMPARE(m_w->tabloModeli->rowCount(), 3);
+        QCOMPARE(sutun(m_w->belge, SutAlanAdi), (QStringList{"NUMARA", "BOZUK", ""}));
+        QCOMPARE(sutun(m_w->belge, SutUzunluk), (QStringList{"8", "", ""}));
+        QCOMPARE(sutun(m_w->belge, SutBaslangic), (QStringList{"", "", ""}));
+        QCOMPARE(m_w->EdtTMYer->currentText(), QStringLiteral("SAĞDA"));
+    }
+
+    // The file named on the command line is read before the window shows;
+    // a missing or unreadable one is reported and the window opens all the
+    // same with an empty document, without the design window.
+    void baslangicDosyasi_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<int>("satirSayisi");
+        const QString yok = QStringLiteral("/yok/klasör/form.fmt");
+        QTest::newRow("missing file") << yok
+                                      << QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(yok)
+                                      << 1;
+        QTest::newRow("conversion error") << Veri + QStringLiteral("/hatali.fmt")
+                                          << QStringLiteral("'1x' is not a valid integer value.") << 3;
+    }
+
+    void baslangicDosyasi()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(QString, mesaj);
+        QFETCH(int, satirSayisi);
+        m_w = std::make_unique<TMainFrm>();
+        m_w->Edit1 = dosya;
+        QString gorulen;
+        bool pencereGorunuyordu = true;
+        modalBekle<QMessageBox>([&](QMessageBox *kutu) {
+            gorulen = kutu->text();
+            pencereGorunuyordu = m_w->isVisible();
+            QTest::mouseClick(kutu->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        m_w->show();
+        QCOMPARE(gorulen, mesaj);
+        QVERIFY(!pencereGorunuyordu);
+        QVERIFY(m_w->isVisible());
+        QCOMPARE(m_w->tabloModeli->rowCount(), satirSayisi);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A table of 100 000 rows stays quick to show, to drag a row in and to
+    // delete from.
+    void buyukTablo()
+    {
+        QStringList metin{QStringLiteral("60=48=3=T=BÜYÜK")};
+        for (int i = 0; i < 100000; ++i)
+            metin << QStringLiteral("05=14=03=10=H=D=0123456789=X=[ALAN%1]").arg(i);
+        QElapsedTimer sure;
+        sure.start();
+        belgeKur(metin);
+        SatirTablosu *tablo = m_w->RzStringGrid1;
+        tablo->scrollToBottom();
+        QCoreApplication::processEvents();
+        const int son = m_w->tabloModeli->rowCount() - 1;
+        QWidget *alan = tablo->viewport();
+        QTest::mousePress(alan, Qt::LeftButton, {}, hucre(son, 0).center());
+        QTest::mouseMove(alan, hucre(son - 3, 0).center());
+        QTest::mouseRelease(alan, Qt::LeftButton, {}, hucre(son - 3, 0).center());
+        tabloyaTikla(son);
+        kisayol(Qt::Key_Delete);
+        const qint64 ms = sure.elapsed();
+        QCOMPARE(m_w->tabloModeli->rowCount(), 99999);
+        QCOMPARE(m_w->belge.Satirlar[son - 3][SutAlanAdi], QStringLiteral("ALAN99999"));
+        QCOMPARE(m_w->belge.Satirlar[son - 3][SutBaslangic], QString::number(1 + 8 * (son - 3)));
+        QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
