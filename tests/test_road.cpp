@@ -1,0 +1,277 @@
+// The whole road through the real windows: a new form designed with the mouse,
+// written back, saved, opened again, designed again and saved again; the
+// command-line start; the design command's failure.
+
+#include "app/MainFrmu.h"
+#include "design/AlanResmi.h"
+#include "design/ControlHandler.h"
+#include "design/FrmDesignu.h"
+#include "design/ResimKutusu.h"
+#include "dialogs/FrmSatiru.h"
+#include "dialogs/FrmilkSatiru.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Waits for a modal window of type T and acts on it once, as a person does when
+// the window comes up. The returned timer must live until then.
+template <class T>
+[[nodiscard]] std::unique_ptr<QTimer> bekle(std::function<void(T *)> yap)
+{
+    auto t = std::make_unique<QTimer>();
+    t->setInterval(5);
+    QTimer *p = t.get();
+    QObject::connect(p, &QTimer::timeout, [p, yap] {
+        auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!w)
+            return;
+        p->stop();
+        yap(w);
+    });
+    t->start();
+    return t;
+}
+
+// The sheet point inside the cell of screen row `satir`, grid column `sutun`
+// (counted from the left), `ox`/`oy` pixels into the cell.
+QPoint hucre(int satir, int sutun, int ox = 8, int oy = 8)
+{
+    return QPoint(17 * (sutun - 1) + ox, 17 * (satir - 1) + oy);
+}
+
+// Types text key by key, Turkish letters included.
+void yaz(QWidget *w, const QString &metin)
+{
+    for (const QChar c : metin) {
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void ciz(TFrmDesign *w, QPoint bas, QPoint son)
+{
+    QTest::mouseMove(w->Image1, bas);
+    QTest::mousePress(w->Image1, Qt::LeftButton, {}, bas);
+    QTest::mouseMove(w->Image1, son);
+    QTest::mouseRelease(w->Image1, Qt::LeftButton, {}, son);
+}
+
+// Describes the field in the dialog the drawing opens and confirms it.
+[[nodiscard]] std::unique_ptr<QTimer> alanTanimla(int duzen, const QString &veri, const QString &ad,
+                                                  bool alttanUste = false)
+{
+    return bekle<TFrmSatir>([=](TFrmSatir *d) {
+        d->cmbduzen->setCurrentIndex(duzen);
+        yaz(d->cmbveriler->lineEdit(), veri);
+        yaz(d->EdtAlanAd, ad);
+        if (alttanUste)
+            QTest::mouseClick(d->BottomToTop, Qt::LeftButton);
+        QTest::mouseClick(d->Devam, Qt::LeftButton);
+    });
+}
+
+// Answers the open or save dialog with the given file.
+[[nodiscard]] std::unique_ptr<QTimer> dosyaSec(const QString &yol)
+{
+    return bekle<QFileDialog>([yol](QFileDialog *d) {
+        d->selectFile(yol);
+        QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+    });
+}
+
+QByteArray dosya(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList sutun(const TMainFrm &m, int s)
+{
+    QStringList c;
+    for (const TabloSatiri &h : m.belge.Satirlar)
+        c << h[s];
+    return c;
+}
+
+} // namespace
+
+class TestRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        if (qEnvironmentVariableIsSet("ROAD_DEBUG")) {
+            auto *t = new QTimer(this);
+            connect(t, &QTimer::timeout, [] {
+                QWidget *w = QApplication::activeModalWidget();
+                qDebug() << "modal:" << (w ? w->metaObject()->className() : "none") << (w ? w->windowTitle() : QString())
+                         << (qobject_cast<QMessageBox *>(w) ? qobject_cast<QMessageBox *>(w)->text() : QString());
+            });
+            t->start(1000);
+        }
+        QVERIFY(m_dir.isValid());
+        qputenv("VELMORA_PROG_DIZIN", m_dir.path().toUtf8());
+    }
+
+    void yeniFormdanDosyayaVeGeri()
+    {
+        TMainFrm m;
+        m.show();
+        const QString yol = m_dir.filePath(QStringLiteral("sınav.fmt"));
+
+        // "Yeni Form": settings, then two fields drawn and described, then close.
+        std::unique_ptr<QTimer> tasarim, alan1, alan2;
+        auto ayarlar = bekle<TFrmilkSatir>([&](TFrmilkSatir *d) {
+            yaz(d->EdtFormAd, QStringLiteral("SINAV-İŞ"));
+            QCOMPARE(d->ComboBox1->currentText(), QStringLiteral("SOLDA"));
+            tasarim = bekle<TFrmDesign>([&](TFrmDesign *w) {
+                alan1 = alanTanimla(0, QStringLiteral("0123456789"), QStringLiteral("ÖĞRENCİ"));
+                ciz(w, hucre(3, 5), hucre(12, 5, 8, 10));
+                // Read from the bottom row upwards.
+                alan2 = alanTanimla(1, QStringLiteral("ABCDE"), QStringLiteral("CEVAP"), true);
+                ciz(w, hucre(20, 10), hucre(21, 14, 10, 10));
+                w->close();
+            });
+            QTest::mouseClick(d->Button1, Qt::LeftButton);
+        });
+        QTest::mouseClick(m.SpeedButton1, Qt::LeftButton);
+
+        QCOMPARE(m.belge.Metin, QStringList({QStringLiteral("60=48=4=T="),
+                                             QStringLiteral("58=49=05=05=H=D=0123456789=X=[ÖĞRENCİ]~11"),
+                                             QStringLiteral("40=41=10=14=H=Y=ABCDE=X=[CEVAP]~21")}));
+        QCOMPARE(sutun(m, SutAlanAdi), QStringList({QStringLiteral("ÖĞRENCİ"), QStringLiteral("CEVAP")}));
+        QCOMPARE(sutun(m, SutBaslangic), QStringList({"1", "2"}));
+        QCOMPARE(sutun(m, SutUzunluk), QStringList({"1", "2"}));
+        QCOMPARE(m.EdtFormAd->text(), QStringLiteral("SINAV-İŞ"));
+        QCOMPARE(m.EdtTMSayi->text(), QStringLiteral("60"));
+
+        // "Kaydet": the composed text, byte for byte in Windows-1254 with CR LF.
+        {
+            auto kayit = dosyaSec(yol);
+            QTest::mouseClick(m.BitBtn1, Qt::LeftButton);
+        }
+        QCOMPARE(dosya(yol), QByteArray("60=48=3=T=SINAV-\xDD\xDE\r\n"
+                                        "58=49=05=05=H=D=0123456789=X=[\xD6\xD0RENC\xDD]\r\n"
+                                        "40=41=10=14=H=Y=ABCDE=X=[CEVAP]\r\n"));
+
+        // "FMT Aç" on the saved file, then "Tasarım": the field read from the
+        // bottom comes back on its own cells although the file carries no
+        // direction; the first field is moved one column to the right.
+        {
+            auto ac = dosyaSec(yol);
+            QTest::mouseClick(m.SpeedButton3, Qt::LeftButton);
+        }
+        QCOMPARE(m.belge.Satirlar.size(), 2);
+        std::unique_ptr<QTimer> tasarim2 = bekle<TFrmDesign>([&](TFrmDesign *w) {
+            auto *a1 = w->findChild<AlanResmi *>(QStringLiteral("Alan1"));
+            auto *a2 = w->findChild<AlanResmi *>(QStringLiteral("Alan2"));
+            QVERIFY(a1 && a2);
+            QCOMPARE(a1->geometry(), QRect(17 * 5, 17 * 2, 17, 170));
+            QCOMPARE(a2->geometry(), QRect(17 * 10, 17 * 19, 85, 34));
+            QTest::mouseClick(a1, Qt::LeftButton, {}, QPoint(8, 8));
+            QCOMPARE(w->Cerceve->Control(), a1);
+            const QPoint halka(2, 40);
+            QTest::mousePress(w->Cerceve, Qt::LeftButton, {}, halka);
+            QTest::mouseMove(w->Cerceve, halka + QPoint(20, 3));
+            QTest::mouseRelease(w->Cerceve, Qt::LeftButton, {}, halka + QPoint(20, 3));
+            QCOMPARE(a1->geometry(), QRect(17 * 6, 17 * 2, 17, 170));
+            w->close();
+        });
+        QTest::mouseClick(m.SpeedButton2, Qt::LeftButton);
+        QCOMPARE(m.belge.Metin, QStringList({QStringLiteral("60=48=3=T=SINAV-İŞ"),
+                                             QStringLiteral("58=49=06=06=H=D=0123456789=X=[ÖĞRENCİ]~"),
+                                             QStringLiteral("40=41=10=14=H=Y=ABCDE=X=[CEVAP]~21")}));
+
+        {
+            // The save dialog asks before replacing the file saved above.
+            auto kayit = dosyaSec(yol);
+            auto evet = bekle<QMessageBox>([](QMessageBox *k) {
+                QTest::mouseClick(k->button(QMessageBox::Yes), Qt::LeftButton);
+            });
+            QTest::mouseClick(m.BitBtn1, Qt::LeftButton);
+        }
+        QCOMPARE(dosya(yol), QByteArray("60=48=3=T=SINAV-\xDD\xDE\r\n"
+                                        "58=49=06=06=H=D=0123456789=X=[\xD6\xD0RENC\xDD]\r\n"
+                                        "40=41=10=14=H=Y=ABCDE=X=[CEVAP]\r\n"));
+    }
+
+    // A file named on the command line opens straight into its design; the
+    // main window then shows the written-back text, and the name is used up.
+    void komutSatirindanAcilis()
+    {
+        const QString yol = m_dir.filePath(QStringLiteral("baslangic.fmt"));
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // A vertical field read from the bottom, with the strip on the right.
+        f.write("60=48=3=D=DENEME\r\n05=03=41=39=H=D=ABC=X=[NO]~21\r\n");
+        f.close();
+
+        TMainFrm m;
+        m.Edit1 = yol;
+        bool tasarimAcildi = false;
+        bool anaPencereGorunurdu = true;
+        auto tasarim = bekle<TFrmDesign>([&](TFrmDesign *w) {
+            tasarimAcildi = true;
+            anaPencereGorunurdu = m.isVisible();
+            QCOMPARE(w->windowTitle(), QStringLiteral("FMT Dizayn"));
+            auto *a = w->findChild<AlanResmi *>(QStringLiteral("Alan1"));
+            QVERIFY(a);
+            QCOMPARE(a->geometry(), QRect(17 * 11, 17 * 2, 17, 51));
+            w->close();
+        });
+        m.show();
+        QTRY_VERIFY(tasarimAcildi);
+        QVERIFY(!anaPencereGorunurdu);
+        QVERIFY(m.Edit1.isEmpty());
+        QCOMPARE(m.belge.Metin,
+                 QStringList({QStringLiteral("60=48=3=D=DENEME"), QStringLiteral("05=03=41=39=H=D=ABC=X=[NO]~21")}));
+        QCOMPARE(m.EdtFormAd->text(), QStringLiteral("DENEME"));
+        QCOMPARE(m.EdtTMYer->currentText(), QStringLiteral("SAĞDA"));
+        QCOMPARE(sutun(m, SutBaslangic), QStringList({"1"}));
+    }
+
+    // A header whose row count is not a number stops the design command with
+    // the conversion error: no design window, the table as it was.
+    void tasarimBaslikHatasi()
+    {
+        TMainFrm m;
+        m.show();
+        m.belge.Metin = {QStringLiteral("6x=48=3=T=A"), QStringLiteral("01=01=01=01=H=D=A=X=[A]")};
+        m.belge.EdtTMSayi.clear();
+        const QList<TabloSatiri> onceki = m.belge.Satirlar;
+        QString mesaj;
+        bool tasarimAcildi = false;
+        auto tasarim = bekle<TFrmDesign>([&](TFrmDesign *w) {
+            tasarimAcildi = true;
+            w->close();
+        });
+        auto kutu = bekle<QMessageBox>([&](QMessageBox *k) {
+            mesaj = k->text();
+            k->accept();
+        });
+        QTest::mouseClick(m.SpeedButton2, Qt::LeftButton);
+        QCOMPARE(mesaj, QStringLiteral("'6x' is not a valid integer value."));
+        QVERIFY(!tasarimAcildi);
+        QCOMPARE(m.belge.Satirlar, onceki);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestRoad)
+#include "test_road.moc"
