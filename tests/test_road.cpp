@@ -230,7 +230,7 @@ private slots:
             QCOMPARE(w->windowTitle(), QStringLiteral("FMT Dizayn"));
             auto *a = w->findChild<AlanResmi *>(QStringLiteral("Alan1"));
             QVERIFY(a);
-            QCOMPARE(a->geometry(), QRect(17 * 11, 17 * 2, 17, 51));
+            QCOMPARE(a->geometry(), QRect(17 * 10, 17 * 2, 51, 51));
             w->close();
         });
         m.show();
