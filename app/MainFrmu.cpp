@@ -364,6 +364,11 @@ void TMainFrm::FormShow()
     komut(this, [this] {
         belge.Metin.clear();
         belge.Metin = fmtDosyasiOku(Edit1);
+        // A window just started has no form name of its own; the file's is
+        // the one to keep, or the design command, composing the text from the
+        // fields, would drop it from the header.
+        if (belge.EdtFormAd.isEmpty())
+            belge.EdtFormAd = belge.Metin.value(0).mid(10);
         MetniTabloyaAktar(belge);
         BaslangiclariHesapla(belge);
         belgeyiGoster();

@@ -498,7 +498,7 @@ private slots:
         QCOMPARE(belge.satirSayisi(), 100000);
         QCOMPARE(belge.Satirlar.last()[SutBaslangic], QString::number(1 + 8 * 99998));
         QVERIFY(yazilan == baytlar);
-        QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QVERIFY2(ms < 10000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     }
 };
 

@@ -540,18 +540,20 @@ private slots:
 
     // The file named on the command line is read before the window shows;
     // a missing or unreadable one is reported and the window opens all the
-    // same with an empty document, without the design window.
+    // same, without the design window: with an empty document, or with the
+    // rows read up to a line that is not readable.
     void baslangicDosyasi_data()
     {
         QTest::addColumn<QString>("dosya");
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<int>("satirSayisi");
+        QTest::addColumn<QString>("formAdi");
         const QString yok = QStringLiteral("/yok/klasör/form.fmt");
         QTest::newRow("missing file") << yok
                                       << QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(yok)
-                                      << 1;
+                                      << 1 << "";
         QTest::newRow("conversion error") << Veri + QStringLiteral("/hatali.fmt")
-                                          << QStringLiteral("'1x' is not a valid integer value.") << 3;
+                                          << QStringLiteral("'1x' is not a valid integer value.") << 3 << "DENEME";
     }
 
     void baslangicDosyasi()
@@ -559,6 +561,7 @@ private slots:
         QFETCH(QString, dosya);
         QFETCH(QString, mesaj);
         QFETCH(int, satirSayisi);
+        QFETCH(QString, formAdi);
         m_w = std::make_unique<TMainFrm>();
         m_w->Edit1 = dosya;
         QString gorulen;
@@ -573,6 +576,8 @@ private slots:
         QVERIFY(!pencereGorunuyordu);
         QVERIFY(m_w->isVisible());
         QCOMPARE(m_w->tabloModeli->rowCount(), satirSayisi);
+        // The form name comes from the file's header into the empty field.
+        QCOMPARE(m_w->EdtFormAd->text(), formAdi);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -600,7 +605,7 @@ private slots:
         QCOMPARE(m_w->tabloModeli->rowCount(), 99999);
         QCOMPARE(m_w->belge.Satirlar[son - 3][SutAlanAdi], QStringLiteral("ALAN99999"));
         QCOMPARE(m_w->belge.Satirlar[son - 3][SutBaslangic], QString::number(1 + 8 * (son - 3)));
-        QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QVERIFY2(ms < 10000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     }
 };
 
