@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
+#include <algorithm>
+
 BaslikSatiri::BaslikSatiri(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
 {
@@ -135,6 +137,8 @@ void SatirTablosu::paintEvent(QPaintEvent *event)
     int y = rowViewportPosition(m_hedef);
     if (m_hedef > m_kaynak)
         y += rowHeight(m_hedef);
+    // Kept inside the viewport, so that the line shows in full at its edges.
+    y = std::clamp(y, 1, viewport()->height() - 1);
     QPainter p(viewport());
     p.setPen(QPen(palette().color(QPalette::Text), 2));
     p.drawLine(0, y, viewport()->width(), y);

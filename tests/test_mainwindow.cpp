@@ -235,6 +235,31 @@ private slots:
         QCOMPARE(m_w->RzStringGrid1->columnWidth(7), 120);
     }
 
+    // A program folder that cannot be written to (here: one that is not
+    // there) gives way to an "fmt" folder in the user's documents, made
+    // without a word.
+    void belgelerKlasoru()
+    {
+        cleanup();
+        m_kok = std::make_unique<QTemporaryDir>();
+        const QByteArray eskiEv = qgetenv("HOME");
+        const QByteArray eskiAyar = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", m_kok->path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_kok->filePath(QStringLiteral("ayar")).toUtf8());
+        qputenv("VELMORA_PROG_DIZIN", m_kok->filePath(QStringLiteral("yok")).toUtf8());
+        QString mesaj;
+        mesajiOku(&mesaj);
+        m_w = std::make_unique<TMainFrm>();
+        qputenv("HOME", eskiEv);
+        if (eskiAyar.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", eskiAyar);
+        QCOMPARE(mesaj, QString());
+        QCOMPARE(m_w->ProgDizin, m_kok->filePath(QStringLiteral("Documents")) + u'/');
+        QVERIFY(QFileInfo(m_kok->filePath(QStringLiteral("Documents/fmt"))).isDir());
+    }
+
     // The focus order of the visible controls; Tab never leaves the table.
     void klavyeOdagi()
     {
