@@ -51,7 +51,8 @@ QString IkiHane(const QString &deger);
 
 // Document text -> header fields (all but the form name) and table (all columns
 // but 0 and 8). Throws FmtError from the length computation; rows before the
-// failing line stay filled, the failing row keeps columns 1 to 7.
+// failing line stay filled, the failing row keeps columns 1 to 7 and the rows
+// after it are left empty.
 void MetniTabloyaAktar(FmtDocument &belge);
 
 // Column 8 of every data row from columns 8 and 9 of the row above it. Throws
