@@ -364,17 +364,21 @@ void TMainFrm::FormShow()
     komut(this, [this] {
         belge.Metin.clear();
         belge.Metin = fmtDosyasiOku(Edit1);
-        // A window just started has no form name of its own; the file's is
-        // the one to keep, or the design command, composing the text from the
-        // fields, would drop it from the header.
-        if (belge.EdtFormAd.isEmpty())
-            belge.EdtFormAd = belge.Metin.value(0).mid(10);
+        formAdiniDosyadanAl();
         MetniTabloyaAktar(belge);
         BaslangiclariHesapla(belge);
         belgeyiGoster();
         Button1Click();
     });
     belgeyiGoster();
+}
+
+void TMainFrm::formAdiniDosyadanAl()
+{
+    // Saving composes the header from the form name field: left as it was,
+    // the name of the file just opened would be lost, or replaced by the name
+    // of the form opened before it.
+    belge.EdtFormAd = konumlar(belge.Metin.value(0), 11, int(belge.Metin.value(0).size()));
 }
 
 void TMainFrm::belgeyiGoster()
@@ -431,6 +435,7 @@ void TMainFrm::Button2Click()
         const QString ad = OD.selectedFiles().value(0);
         belge.Metin.clear();
         belge.Metin = fmtDosyasiOku(ad);
+        formAdiniDosyadanAl();
         MetniTabloyaAktar(belge);
         BaslangiclariHesapla(belge);
     });

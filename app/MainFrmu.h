@@ -92,6 +92,8 @@ private:
     void bilesenleriKur();
     void FormCreate();
     void FormShow();
+    // An opened file's header names its form: the form name field shows it.
+    void formAdiniDosyadanAl();
     // The save dialog, set up afresh each time; an empty name when cancelled.
     QString kayitYeriSor(const QString &onerilenAd, int filtre);
     // Button1Click as a user command, then the refresh.

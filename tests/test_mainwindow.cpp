@@ -282,7 +282,7 @@ private slots:
                 || QApplication::focusWidget() == m_w->EdtTMYer);
     }
 
-    // Opening fills the header fields (all but the form name) and the table,
+    // Opening fills the header fields and the table,
     // start positions laid end to end; the dialog starts in the "fmt" folder
     // with the FMT entry, and remembers an entry the user picked.
     void acma()
@@ -299,8 +299,10 @@ private slots:
         QCOMPARE(m_w->EdtTMSayi->text(), QStringLiteral("60"));
         QCOMPARE(m_w->EdtSutSayi->text(), QStringLiteral("48"));
         QCOMPARE(m_w->EdtTMYer->currentText(), QStringLiteral("SOLDA"));
-        QCOMPARE(m_w->EdtFormAd->text(), QStringLiteral("ESKİ AD"));
-        QCOMPARE(m_w->belge.EdtFormAd, QStringLiteral("ESKİ AD"));
+        // The form name is the opened file's own (this header has none), not
+        // the one typed before: saving must not give the file another name.
+        QCOMPARE(m_w->EdtFormAd->text(), QString());
+        QCOMPARE(m_w->belge.EdtFormAd, QString());
         QCOMPARE(m_w->belge.Metin.size(), 4);
         QVERIFY(m_w->belge.Metin[1].endsWith(QStringLiteral("~11")));
         QCOMPARE(m_w->tabloModeli->rowCount(), 3);
