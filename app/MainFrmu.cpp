@@ -2,6 +2,7 @@
 
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
+#include "common/Etiket.h"
 #include "common/Komut.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
@@ -108,19 +109,6 @@ QToolButton *komutDugmesi(QToolButton *d, const QString &baslik, const QString &
     return d;
 }
 
-// The label of a header field at its place; a label that would run into its
-// field (a wider stand-in font) moves left just enough to stay whole.
-QLabel *etiket(QWidget *panel, const QString &metin, int x, int y, const QWidget *alan)
-{
-    auto *l = new QLabel(metin, panel);
-    l->adjustSize();
-    const int sinir = alan->x() - 1;
-    if (x + l->width() > sinir)
-        x = std::max(1, sinir - l->width());
-    l->move(x, y);
-    return l;
-}
-
 // The message of a folder that could not be made, in the words the program
 // uses for input/output errors everywhere.
 QString klasorHatasi(const std::error_code &ec)
@@ -215,10 +203,10 @@ void TMainFrm::bilesenleriKur()
     EdtSutSayi = new QLineEdit(Panel1);
     EdtSutSayi->setGeometry(558, 3, 38, 21);
 
-    Label1 = etiket(Panel1, QStringLiteral("Form Adı:"), 3, 8, EdtFormAd);
-    Label2 = etiket(Panel1, QStringLiteral("TM Yeri:"), 224, 6, EdtTMYer);
-    Label3 = etiket(Panel1, QStringLiteral("TM Sayısı:"), 369, 6, EdtTMSayi);
-    Label4 = etiket(Panel1, QStringLiteral("Sütun Sayısı:"), 493, 6, EdtSutSayi);
+    Label1 = etiketKoy(Panel1, QStringLiteral("Form Adı:"), 3, 8, EdtFormAd->x() + 2);
+    Label2 = etiketKoy(Panel1, QStringLiteral("TM Yeri:"), 224, 6, EdtTMYer->x() + 2);
+    Label3 = etiketKoy(Panel1, QStringLiteral("TM Sayısı:"), 369, 6, EdtTMSayi->x() + 2);
+    Label4 = etiketKoy(Panel1, QStringLiteral("Sütun Sayısı:"), 493, 6, EdtSutSayi->x() + 2);
 
     // The document's header strings follow every edit at once, so whatever
     // reads the document sees what the fields show.

@@ -31,17 +31,6 @@ QString veriBolumu(const QString &satir)
     return son < 0 ? QString() : satir.mid(16, son - 16);
 }
 
-// Text between the first "[" and the first "]"; empty when either is missing or
-// the "]" comes first (the table reads the name the same way).
-QString koseliAd(const QString &satir)
-{
-    const qsizetype ac = satir.indexOf(u'[');
-    const qsizetype kapa = satir.indexOf(u']');
-    if (ac < 0 || kapa < ac)
-        return {};
-    return satir.mid(ac + 1, kapa - ac - 1);
-}
-
 // Up to two direction characters after the first "~".
 QString yonEki(const QString &satir)
 {

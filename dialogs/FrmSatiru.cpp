@@ -1,3 +1,4 @@
+#include "common/Etiket.h"
 #include "dialogs/FrmSatiru.h"
 
 #include "common/Komut.h"
@@ -23,27 +24,6 @@ static void okResimleriniYukle()
 }
 
 namespace {
-
-// A label as wide as its text at (x, y). When the substituted font makes the
-// text wider than the gap before the control it names, the label moves left
-// so that its end still stops short of that control instead of being hidden.
-QLabel *etiket(QWidget *ebeveyn, const QString &metin, int x, int y, int sagSinir)
-{
-    auto *l = new QLabel(metin, ebeveyn);
-    l->adjustSize();
-    const int bosluk = 3;
-    // Where even the left edge is too close, narrow the letters a little.
-    for (int genislik = 95; l->width() > sagSinir - bosluk && genislik >= 70; genislik -= 5) {
-        QFont f = l->font();
-        f.setStretch(genislik);
-        l->setFont(f);
-        l->adjustSize();
-    }
-    if (x + l->width() > sagSinir - bosluk)
-        x = std::max(0, sagSinir - bosluk - l->width());
-    l->move(x, y);
-    return l;
-}
 
 QLineEdit *duzKutu(QWidget *ebeveyn, int x, int y, int w, int h)
 {
@@ -98,17 +78,17 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     edtbitsat = duzKutu(this, 124, 39, 41, 19);
     edtbassutun = duzKutu(this, 314, 18, 41, 19);
     edtbitsutun = duzKutu(this, 314, 39, 41, 19);
-    etiket(this, QStringLiteral("Başlangıç Satırı:"), 48, 24, 124);
-    etiket(this, QStringLiteral("Bitiş Satırı:"), 75, 45, 124);
-    etiket(this, QStringLiteral("Başlangıç Sütunu:"), 227, 24, 314);
-    etiket(this, QStringLiteral("Bitiş Sütunu:"), 254, 45, 314);
+    etiketKoy(this, QStringLiteral("Başlangıç Satırı:"), 48, 24, 124);
+    etiketKoy(this, QStringLiteral("Bitiş Satırı:"), 75, 45, 124);
+    etiketKoy(this, QStringLiteral("Başlangıç Sütunu:"), 227, 24, 314);
+    etiketKoy(this, QStringLiteral("Bitiş Sütunu:"), 254, 45, 314);
 
     TopToBottom = yonDugmesi(this, QStringLiteral(":/arrows/asagi.svg"), 85, 59);
     BottomToTop = yonDugmesi(this, QStringLiteral(":/arrows/yukari.svg"), 134, 59);
     LeftToRight = yonDugmesi(this, QStringLiteral(":/arrows/saga.svg"), 273, 59);
     RightToLeft = yonDugmesi(this, QStringLiteral(":/arrows/sola.svg"), 323, 59);
-    etiket(this, QStringLiteral("Okuma Yönü:"), 14, 72, 85);
-    etiket(this, QStringLiteral("Okuma Yönü:"), 206, 74, 273);
+    etiketKoy(this, QStringLiteral("Okuma Yönü:"), 14, 72, 85);
+    etiketKoy(this, QStringLiteral("Okuma Yönü:"), 206, 74, 273);
     auto *satirYonu = new QButtonGroup(this);
     satirYonu->addButton(TopToBottom);
     satirYonu->addButton(BottomToTop);
@@ -119,7 +99,7 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     LeftToRight->setChecked(true);
 
     EdtAlanAd = duzKutu(this, 112, 122, 175, 19);
-    etiket(this, QStringLiteral("Alan Adı:"), 67, 126, 112);
+    etiketKoy(this, QStringLiteral("Alan Adı:"), 67, 126, 112);
 
     cmbduzen = new QComboBox(this);
     yazilabilir(cmbduzen);
@@ -127,7 +107,7 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     cmbduzen->addItems({QStringLiteral("DİKEY"), QStringLiteral("YATAY")});
     cmbduzen->setCurrentIndex(0);
     cmbduzen->setGeometry(163, 153, 62, 21);
-    etiket(this, QStringLiteral("Veri Düzeni:"), 104, 159, 163);
+    etiketKoy(this, QStringLiteral("Veri Düzeni:"), 104, 159, 163);
 
     cmbveriler = new QComboBox(this);
     yazilabilir(cmbveriler);
@@ -144,7 +124,7 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     cmbveriler->setCurrentIndex(-1);
     cmbveriler->setEditText(QString());
     cmbveriler->setGeometry(3, 194, 380, 21);
-    etiket(this, QStringLiteral("Okunacak Veri"), 7, 178, width());
+    etiketKoy(this, QStringLiteral("Okunacak Veri"), 7, 178, width());
 
     Devam = new QPushButton(QStringLiteral("Devam"), this);
     Devam->setGeometry(111, 222, 75, 25);

@@ -1,3 +1,4 @@
+#include "common/Etiket.h"
 #include "dialogs/FrmilkSatiru.h"
 
 #include "common/Komut.h"
@@ -16,26 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-// A label as wide as its text at (x, y); a wider substituted font moves it
-// left so that it still ends before the box it names.
-QLabel *etiket(QWidget *ebeveyn, const QString &metin, int x, int y, int sagSinir)
-{
-    auto *l = new QLabel(metin, ebeveyn);
-    l->adjustSize();
-    const int bosluk = 3;
-    // Where even the left edge is too close, narrow the letters a little.
-    for (int genislik = 95; l->width() > sagSinir - bosluk && genislik >= 70; genislik -= 5) {
-        QFont f = l->font();
-        f.setStretch(genislik);
-        l->setFont(f);
-        l->adjustSize();
-    }
-    if (x + l->width() > sagSinir - bosluk)
-        x = std::max(0, sagSinir - bosluk - l->width());
-    l->move(x, y);
-    return l;
-}
 
 QLineEdit *kutu(QWidget *ebeveyn, const QString &metin, int x, int y, int w, int h)
 {
@@ -76,9 +57,9 @@ TFrmilkSatir::TFrmilkSatir(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *par
     EdtFormAd = kutu(this, QString(), 69, 5, 171, 21);
     edttmsay = kutu(this, QStringLiteral("60"), 70, 31, 33, 21);
     edtsutunsay = kutu(this, QStringLiteral("48"), 70, 54, 33, 21);
-    etiket(this, QStringLiteral("Form Adı:"), 16, 8, 69);
-    etiket(this, QStringLiteral("Satır Sayısı:"), 15, 34, 70);
-    etiket(this, QStringLiteral("Sütun Sayısı:"), 8, 57, 70);
+    etiketKoy(this, QStringLiteral("Form Adı:"), 16, 8, 69);
+    etiketKoy(this, QStringLiteral("Satır Sayısı:"), 15, 34, 70);
+    etiketKoy(this, QStringLiteral("Sütun Sayısı:"), 8, 57, 70);
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(true);
@@ -87,7 +68,7 @@ TFrmilkSatir::TFrmilkSatir(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *par
     ComboBox1->addItems({QStringLiteral("SAĞDA"), QStringLiteral("SOLDA")});
     ComboBox1->setCurrentIndex(1);
     ComboBox1->setGeometry(176, 47, 65, 21);
-    etiket(this, QStringLiteral("TM Çizgileri:"), 112, 50, 176);
+    etiketKoy(this, QStringLiteral("TM Çizgileri:"), 112, 50, 176);
 
     Button1 = dugme(this, QStringLiteral("Devam"), 245, 5);
     Button2 = dugme(this, QStringLiteral("Vazgeç"), 245, 45);

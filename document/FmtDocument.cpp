@@ -29,10 +29,8 @@ QString konumlar(const QString &satir, int ilk, int son)
     return satir.mid(ilk - 1, son - ilk + 1);
 }
 
-namespace {
-
-// The text between the first "[" and the first "]"; empty when either is
-// missing or the "]" comes first.
+// The field name: the text between the first "[" and the first "]"; empty
+// when either is missing or the "]" comes first.
 QString koseliAd(const QString &satir)
 {
     const qsizetype ac = satir.indexOf(u'[');
@@ -41,6 +39,8 @@ QString koseliAd(const QString &satir)
         return {};
     return satir.mid(ac + 1, kapa - ac - 1);
 }
+
+namespace {
 
 // From position 17 up to the end less the last two characters, then the part
 // before the first "=X" of that; empty when it holds no "=X".

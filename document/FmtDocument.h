@@ -64,3 +64,7 @@ void TablodanMetinOlustur(FmtDocument &belge);
 
 // Positions count from 1; characters beyond the end yield fewer or none.
 QString konumlar(const QString &satir, int ilk, int son);
+
+// The field name of a field line: between the first "[" and the first "]";
+// empty when either is missing or the "]" comes first.
+QString koseliAd(const QString &satir);
