@@ -2,6 +2,7 @@
 
 #include "design/SayfaGeometrisi.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -139,6 +140,14 @@ void TControlHandler::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (FPressed && event->button() == FButton)
         FrameMouseUp();
+}
+
+// Any button drags the frame, the right one too. Its menu request must not
+// reach the surface below, whose popup would take the mouse from the drag
+// and leave the frame pressed and unpainted.
+void TControlHandler::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
 }
 
 void TControlHandler::FrameMouseDown(QPoint p)

@@ -190,6 +190,7 @@ private slots:
     void karakterYerleri();
     void resimPikselleri();
     void cerceveResmiYeniler();
+    void cerceveSagDugmeyleTasir();
     void uctakiSatirSayisi_data();
     void uctakiSatirSayisi();
     void escapeKapatmaz();
@@ -592,6 +593,29 @@ void TestDesignSurface::cerceveResmiYeniler()
     const QPoint ekranda = c->mapTo(t.w.get(), QPoint(0, 0));
     t.w->kutu->verticalScrollBar()->setValue(34);
     QCOMPARE(c->mapTo(t.w.get(), QPoint(0, 0)), ekranda - QPoint(0, 34));
+}
+
+// A drag with the right button on the ring moves the area like one with the
+// left button: the press must not open the sheet's menu, whose grab would take
+// the release and leave the frame hidden and pressed.
+void TestDesignSurface::cerceveSagDugmeyleTasir()
+{
+    Tasarim t(true);
+    alanCiz(t, hucre(3, 5, true), hucre(3, 5, true), "A");
+    AlanResmi *a = t.alan(1);
+    QVERIFY(a);
+    QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(8, 8));
+    TControlHandler *c = t.w->Cerceve;
+    const QRect once = a->geometry();
+    const QPoint halka(c->width() / 2, 2);
+    QTest::mousePress(c, Qt::RightButton, {}, halka);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::mouseMove(c, halka + QPoint(25, 8));
+    QTest::mouseRelease(c, Qt::RightButton, {}, halka + QPoint(25, 8));
+    menuyuKapat();
+    QCOMPARE(a->geometry(), once.translated(17, 0));
+    QVERIFY(c->isVisible());
+    QCOMPARE(c->geometry(), a->geometry().adjusted(-5, -5, 5, 5));
 }
 
 // ---- Odd row counts and keys -------------------------------------------------------------------
