@@ -105,6 +105,9 @@ QStringList sutun(const TMainFrm &m, int s)
     return c;
 }
 
+// Area number to rectangle.
+using Alanlar = QMap<int, QRect>;
+
 } // namespace
 
 class TestRoad : public QObject
@@ -244,13 +247,98 @@ private slots:
         QCOMPARE(sutun(m, SutBaslangic), QStringList({"1"}));
     }
 
-    // A header whose row count is not a number stops the design command with
-    // the conversion error: no design window, the table as it was.
-    void tasarimBaslikHatasi()
+    // The design command places one area per field line where its rows and
+    // columns put it, and closing at once writes every line back with its "~".
+    void tasarimYerlesimi_data()
     {
+        QTest::addColumn<QStringList>("metin");
+        QTest::addColumn<Alanlar>("alanlar");
+        QTest::addColumn<QStringList>("geriYazilan");
+
+        const QString son = QStringLiteral("=H=D=0123456789=X=[NO]");
+        const QRect ornek(170, 34, 51, 51);
+        QTest::newRow("strip left")
+            << QStringList{"60=48=3=T=A", "58=56=10=12" + son} << Alanlar{{1, ornek}}
+            << QStringList{"60=48=3=T=A", "58=56=10=12" + son + "~"};
+        QTest::newRow("strip right")
+            << QStringList{"60=48=3=D=A", "03=05=41=39" + son} << Alanlar{{1, ornek}}
+            << QStringList{"60=48=3=D=A", "03=05=41=39" + son + "~"};
+        // Read from the bottom without a suffix: it keeps its place and order.
+        QTest::newRow("strip right, bottom to top without suffix")
+            << QStringList{"60=48=3=D=A", "05=03=41=39" + son} << Alanlar{{1, ornek}}
+            << QStringList{"60=48=3=D=A", "05=03=41=39" + son + "~21"};
+        QTest::newRow("strip left, right to left with suffix")
+            << QStringList{"60=48=3=T=A", "58=56=12=10" + son + "~12"} << Alanlar{{1, ornek}}
+            << QStringList{"60=48=3=T=A", "58=56=12=10" + son + "~12"};
+        QTest::newRow("header only") << QStringList{"60=48=3=T=A"} << Alanlar{}
+                                     << QStringList{"60=48=3=T=A"};
+        QTest::newRow("empty line between fields")
+            << QStringList{"60=48=3=D=A", "03=05=41=39" + son, "", "01=01=50=50" + son}
+            << Alanlar{{1, ornek}, {3, QRect(17, 0, 17, 17)}}
+            << QStringList{"60=48=3=D=A", "03=05=41=39" + son + "~", "01=01=50=50" + son + "~"};
+        // Rows 8 to 15 of a ten-row form: cut back at row 10.
+        QTest::newRow("reaching below the form")
+            << QStringList{"10=48=3=D=A", "08=15=01=01" + son} << Alanlar{{1, QRect(850, 119, 17, 51)}}
+            << QStringList{"10=48=3=D=A", "08=10=01=01" + son + "~"};
+    }
+
+    void tasarimYerlesimi()
+    {
+        QFETCH(QStringList, metin);
+        QFETCH(Alanlar, alanlar);
+        QFETCH(QStringList, geriYazilan);
+
         TMainFrm m;
         m.show();
-        m.belge.Metin = {QStringLiteral("6x=48=3=T=A"), QStringLiteral("01=01=01=01=H=D=A=X=[A]")};
+        m.belge.Metin = metin;
+        m.belge.EdtTMSayi.clear();
+        Alanlar bulunan;
+        bool tasarimAcildi = false;
+        auto tasarim = bekle<TFrmDesign>([&](TFrmDesign *w) {
+            tasarimAcildi = true;
+            for (AlanResmi *a : w->findChildren<AlanResmi *>()) {
+                if (a->objectName().startsWith(QStringLiteral("Alan")))
+                    bulunan.insert(a->objectName().mid(4).toInt(), a->geometry());
+            }
+            w->close();
+        });
+        QString mesaj;
+        auto kutu = bekle<QMessageBox>([&](QMessageBox *k) {
+            mesaj = k->text();
+            k->accept();
+        });
+        QTest::mouseClick(m.SpeedButton2, Qt::LeftButton);
+        QVERIFY(tasarimAcildi);
+        QCOMPARE(mesaj, QString());
+        QCOMPARE(bulunan, alanlar);
+        QCOMPARE(m.belge.Metin, geriYazilan);
+        // The table holds the written-back lines; none for a header alone.
+        QCOMPARE(m.belge.Satirlar.size(), geriYazilan.size() - 1);
+    }
+
+    // A row count or a field line that is not a number stops the design
+    // command with the conversion error: no design window, the text and the
+    // table as they were.
+    void tasarimHatasi_data()
+    {
+        QTest::addColumn<QStringList>("metin");
+        QTest::addColumn<QString>("beklenen");
+
+        QTest::newRow("header") << QStringList{"6x=48=3=T=A", "01=01=01=01=H=D=A=X=[A]"}
+                                << "'6x' is not a valid integer value.";
+        QTest::newRow("second field line")
+            << QStringList{"60=48=3=T=A", "01=01=01=01=H=D=A=X=[A]", "01=01=0B=01=H=D=A=X=[B]~11"}
+            << "'0B' is not a valid integer value.";
+    }
+
+    void tasarimHatasi()
+    {
+        QFETCH(QStringList, metin);
+        QFETCH(QString, beklenen);
+
+        TMainFrm m;
+        m.show();
+        m.belge.Metin = metin;
         m.belge.EdtTMSayi.clear();
         const QList<TabloSatiri> onceki = m.belge.Satirlar;
         QString mesaj;
@@ -264,8 +352,9 @@ private slots:
             k->accept();
         });
         QTest::mouseClick(m.SpeedButton2, Qt::LeftButton);
-        QCOMPARE(mesaj, QStringLiteral("'6x' is not a valid integer value."));
+        QCOMPARE(mesaj, beklenen);
         QVERIFY(!tasarimAcildi);
+        QCOMPARE(m.belge.Metin, metin);
         QCOMPARE(m.belge.Satirlar, onceki);
     }
 
