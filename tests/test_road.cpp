@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -254,32 +256,37 @@ private slots:
         QTest::addColumn<QStringList>("metin");
         QTest::addColumn<Alanlar>("alanlar");
         QTest::addColumn<QStringList>("geriYazilan");
+        QTest::addColumn<int>("kaydirma");   // scrolled down this far before closing
 
         const QString son = QStringLiteral("=H=D=0123456789=X=[NO]");
         const QRect ornek(170, 34, 51, 51);
         QTest::newRow("strip left")
             << QStringList{"60=48=3=T=A", "58=56=10=12" + son} << Alanlar{{1, ornek}}
-            << QStringList{"60=48=3=T=A", "58=56=10=12" + son + "~"};
+            << QStringList{"60=48=3=T=A", "58=56=10=12" + son + "~"} << 0;
         QTest::newRow("strip right")
             << QStringList{"60=48=3=D=A", "03=05=41=39" + son} << Alanlar{{1, ornek}}
-            << QStringList{"60=48=3=D=A", "03=05=41=39" + son + "~"};
+            << QStringList{"60=48=3=D=A", "03=05=41=39" + son + "~"} << 0;
         // Read from the bottom without a suffix: it keeps its place and order.
         QTest::newRow("strip right, bottom to top without suffix")
             << QStringList{"60=48=3=D=A", "05=03=41=39" + son} << Alanlar{{1, ornek}}
-            << QStringList{"60=48=3=D=A", "05=03=41=39" + son + "~21"};
+            << QStringList{"60=48=3=D=A", "05=03=41=39" + son + "~21"} << 0;
         QTest::newRow("strip left, right to left with suffix")
             << QStringList{"60=48=3=T=A", "58=56=12=10" + son + "~12"} << Alanlar{{1, ornek}}
-            << QStringList{"60=48=3=T=A", "58=56=12=10" + son + "~12"};
+            << QStringList{"60=48=3=T=A", "58=56=12=10" + son + "~12"} << 0;
+        // The rows come from where the areas lie on the sheet, not on the screen.
+        QTest::newRow("strip left, view scrolled down")
+            << QStringList{"60=48=3=T=A", "58=56=10=12" + son} << Alanlar{{1, ornek}}
+            << QStringList{"60=48=3=T=A", "58=56=10=12" + son + "~"} << 85;
         QTest::newRow("header only") << QStringList{"60=48=3=T=A"} << Alanlar{}
-                                     << QStringList{"60=48=3=T=A"};
+                                     << QStringList{"60=48=3=T=A"} << 0;
         QTest::newRow("empty line between fields")
             << QStringList{"60=48=3=D=A", "03=05=41=39" + son, "", "01=01=50=50" + son}
             << Alanlar{{1, ornek}, {3, QRect(17, 0, 17, 17)}}
-            << QStringList{"60=48=3=D=A", "03=05=41=39" + son + "~", "01=01=50=50" + son + "~"};
+            << QStringList{"60=48=3=D=A", "03=05=41=39" + son + "~", "01=01=50=50" + son + "~"} << 0;
         // Rows 8 to 15 of a ten-row form: cut back at row 10.
         QTest::newRow("reaching below the form")
             << QStringList{"10=48=3=D=A", "08=15=01=01" + son} << Alanlar{{1, QRect(850, 119, 17, 51)}}
-            << QStringList{"10=48=3=D=A", "08=10=01=01" + son + "~"};
+            << QStringList{"10=48=3=D=A", "08=10=01=01" + son + "~"} << 0;
     }
 
     void tasarimYerlesimi()
@@ -287,12 +294,14 @@ private slots:
         QFETCH(QStringList, metin);
         QFETCH(Alanlar, alanlar);
         QFETCH(QStringList, geriYazilan);
+        QFETCH(int, kaydirma);
 
         TMainFrm m;
         m.show();
         m.belge.Metin = metin;
         m.belge.EdtTMSayi.clear();
         Alanlar bulunan;
+        int kaydirildi = -1;
         bool tasarimAcildi = false;
         auto tasarim = bekle<TFrmDesign>([&](TFrmDesign *w) {
             tasarimAcildi = true;
@@ -300,6 +309,8 @@ private slots:
                 if (a->objectName().startsWith(QStringLiteral("Alan")))
                     bulunan.insert(a->objectName().mid(4).toInt(), a->geometry());
             }
+            w->kutu->verticalScrollBar()->setValue(kaydirma);
+            kaydirildi = w->kutu->verticalScrollBar()->value();
             w->close();
         });
         QString mesaj;
@@ -309,6 +320,7 @@ private slots:
         });
         QTest::mouseClick(m.SpeedButton2, Qt::LeftButton);
         QVERIFY(tasarimAcildi);
+        QCOMPARE(kaydirildi, kaydirma);
         QCOMPARE(mesaj, QString());
         QCOMPARE(bulunan, alanlar);
         QCOMPARE(m.belge.Metin, geriYazilan);
