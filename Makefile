@@ -16,11 +16,16 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: deps
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-	  echo "error: no display: set DISPLAY (or run under xvfb-run) to open Velmora FMT." >&2; exit 1; fi
-	@$(MAKE) --no-print-directory build
-	./$(BUILD)/app/velmora-fmt $(FILE)
+# Without a display the program cannot open its window: say so in one line,
+# before anything is installed or built.
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+ifeq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)$(QT_QPA_PLATFORM)),)
+$(error no display: Velmora FMT needs one; set DISPLAY or run "xvfb-run make run")
+endif
+endif
+
+run: build
+	./$(BUILD)/app/velmora-fmt $(if $(FILE),"$(FILE)")
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

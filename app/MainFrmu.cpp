@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <QValidator>
 
 #include <algorithm>
 #include <cerrno>
@@ -108,6 +109,37 @@ QToolButton *komutDugmesi(QToolButton *d, const QString &baslik, const QString &
     d->setCursor(Qt::PointingHandCursor);
     return d;
 }
+
+// A header field is one line of the FMT header. A pasted text may bring line
+// breaks along (a spreadsheet cell copied with its trailing break, say): kept,
+// they would split the header into lines of their own when the file is
+// written, so they are dropped as the text arrives.
+class SatirSonuSuzgeci : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &girdi, int &konum) const override
+    {
+        if (!girdi.contains(u'\r') && !girdi.contains(u'\n'))
+            return Acceptable;
+        QString temiz;
+        temiz.reserve(girdi.size());
+        int yeniKonum = konum;
+        for (qsizetype i = 0; i < girdi.size(); ++i) {
+            const QChar c = girdi[i];
+            if (c == u'\r' || c == u'\n') {
+                if (i < konum)
+                    --yeniKonum;
+                continue;
+            }
+            temiz += c;
+        }
+        girdi = temiz;
+        konum = yeniKonum;
+        return Acceptable;
+    }
+};
 
 // The message of a folder that could not be made, in the words the program
 // uses for input/output errors everywhere.
@@ -207,6 +239,10 @@ void TMainFrm::bilesenleriKur()
     Label2 = etiketKoy(Panel1, QStringLiteral("TM Yeri:"), 224, 6, EdtTMYer->x() + 2);
     Label3 = etiketKoy(Panel1, QStringLiteral("TM Sayısı:"), 369, 6, EdtTMSayi->x() + 2);
     Label4 = etiketKoy(Panel1, QStringLiteral("Sütun Sayısı:"), 493, 6, EdtSutSayi->x() + 2);
+
+    auto *suzgec = new SatirSonuSuzgeci(this);
+    for (QLineEdit *alan : {EdtFormAd, EdtTMYer->lineEdit(), EdtTMSayi, EdtSutSayi})
+        alan->setValidator(suzgec);
 
     // The document's header strings follow every edit at once, so whatever
     // reads the document sees what the fields show.
@@ -503,10 +539,17 @@ void TMainFrm::SatrSil1Click()
                 tabloModeli->satiriBosalt(0);
             return;
         }
-        int c = RzStringGrid1->currentIndex().row();
-        if (c < 0)
-            c = 0;
+        const QModelIndex gecerli = RzStringGrid1->currentIndex();
+        const int c = std::max(0, gecerli.row());
         tabloModeli->satirSil(c);
+        // The current row stays where it was: it now holds the row that
+        // moved up (or, after the last row, the new last one), so a second
+        // "Satır Sil" takes that row, not the one above it, which is where
+        // the view alone would put the current row.
+        const int yeni = std::min(c, tabloModeli->rowCount() - 1);
+        RzStringGrid1->selectionModel()->setCurrentIndex(
+            tabloModeli->index(yeni, std::max(0, gecerli.column())),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     });
     belgeyiGoster();
 }

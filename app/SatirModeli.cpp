@@ -25,8 +25,14 @@ QVariant SatirModeli::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_belge.Satirlar.size())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return m_belge.Satirlar[index.row()][index.column()];
+    case Qt::DisplayRole: {
+        // A cell shows far less than a screen's width of text. A strange file
+        // may hold a line of megabytes, and laying all of it out on every
+        // repaint would stall the window; the document keeps it whole.
+        constexpr qsizetype EnFazlaGosterilen = 1000;
+        const QString &hucre = m_belge.Satirlar[index.row()][index.column()];
+        return hucre.size() > EnFazlaGosterilen ? hucre.left(EnFazlaGosterilen) : hucre;
+    }
     case Qt::BackgroundRole:
         // Column 0 is the handle a row is dragged by: it looks like the
         // heading cells, not like data.

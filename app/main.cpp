@@ -3,11 +3,38 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+namespace {
+
+QtMessageHandler oncekiYazici = nullptr;
+
+// Until the application object stands, Qt's complaints about a missing
+// display come as several lines and an abort. A person starting the program
+// without a display gets one line that says what is wrong instead.
+void baslangicYazicisi(QtMsgType tur, const QMessageLogContext &yer, const QString &mesaj)
+{
+    if (tur == QtFatalMsg) {
+        std::fprintf(stderr, "velmora-fmt: cannot open a window: no usable display (DISPLAY=\"%s\"); "
+                             "set DISPLAY or run under xvfb-run\n",
+                     qgetenv("DISPLAY").constData());
+        std::exit(1);
+    }
+    if (QByteArray(yer.category).startsWith("qt.qpa"))
+        return;   // the platform's own account of the same failure
+    if (oncekiYazici)
+        oncekiYazici(tur, yer, mesaj);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    oncekiYazici = qInstallMessageHandler(baslangicYazicisi);
     QApplication app(argc, argv);
+    qInstallMessageHandler(oncekiYazici);
     // The title the error boxes carry; the main window has its own caption.
     QApplication::setApplicationName(QStringLiteral("Velmora FMT"));
 

@@ -86,6 +86,12 @@ QByteArray fmtMetniniKodla(const QStringList &satirlar)
     QByteArray sonuc;
     for (int no = 0; no < satirlar.size(); ++no) {
         const QString &satir = satirlar[no];
+        // A break inside a line would split it into two when the file is
+        // read again: the header would lose its name to an empty field line.
+        if (satir.contains(u'\r') || satir.contains(u'\n'))
+            throw FmtError(QStringLiteral("%1. satırın içinde bir satır sonu var; dosya yazılmadı. "
+                                          "Alan adlarından ve başlık kutularından satır sonlarını silin")
+                               .arg(no + 1));
         QByteArray bayt = kodlayici.encode(satir);
         if (kodlayici.hasError())
             kodlanamaz(satir, no + 1);

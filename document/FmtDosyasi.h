@@ -16,7 +16,8 @@ QStringList fmtMetniniAyir(const QByteArray &baytlar);
 QStringList fmtDosyasiOku(const QString &dosyaAdi);
 
 // Encodes lines with CR LF after each. Throws FmtError naming the first
-// character that Windows-1254 cannot hold; nothing is replaced silently.
+// character that Windows-1254 cannot hold, or a line that holds a line break
+// of its own; nothing is replaced silently.
 QByteArray fmtMetniniKodla(const QStringList &satirlar);
 
 // Writes through a temporary file that replaces the target only when complete,

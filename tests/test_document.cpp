@@ -431,6 +431,33 @@ private slots:
         QCOMPARE(QDir(dizin.path()).entryList(QDir::Files), QStringList{"eski.fmt"});
     }
 
+    // A line that holds a break of its own would come back as two lines (the
+    // header's name turned into an empty field line): the save is refused and
+    // the old file stays whole.
+    void satirIciKirilma_data()
+    {
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::addColumn<int>("satirNo");
+        QTest::newRow("LF at the end of the header") << QStringList{"60=48=3=T=SINAV\n"} << 1;
+        QTest::newRow("CR LF inside a field name")
+            << QStringList{"60=48=3=T=", "05=14=03=10=H=D=01=X=[A\r\nB]"} << 2;
+        QTest::newRow("lone CR in the data") << QStringList{"60=48=3=T=", "", "05=14=03=10=H=D=0\r1=X=[A]"} << 3;
+    }
+
+    void satirIciKirilma()
+    {
+        QFETCH(QStringList, satirlar);
+        QFETCH(int, satirNo);
+        QTemporaryDir dizin;
+        const QString ad = dizin.filePath(QStringLiteral("form.fmt"));
+        dosyaYaz(ad, "60=48=3=T=ESKI\r\n");
+        const QString mesaj = hataMesaji([&] { fmtDosyasiYaz(ad, satirlar); });
+        QVERIFY2(mesaj.startsWith(QStringLiteral("%1. satırın içinde bir satır sonu var").arg(satirNo)),
+                 qPrintable(mesaj));
+        QCOMPARE(dosyaBaytlari(ad), QByteArray("60=48=3=T=ESKI\r\n"));
+        QCOMPARE(QDir(dizin.path()).entryList(QDir::Files), QStringList{"form.fmt"});
+    }
+
     void dosyaHatalari()
     {
         QTemporaryDir dizin;

@@ -2,6 +2,7 @@
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -436,10 +437,15 @@ private slots:
         QTest::addColumn<int>("gecerli");
         QTest::addColumn<QStringList>("adlar");
         QTest::addColumn<QStringList>("baslangiclar");
+        // The current row afterwards: the same place, now holding the row
+        // that moved up, or the new last row; a second deletion takes it.
+        QTest::addColumn<int>("sonraki");
+        QTest::addColumn<QStringList>("ikinciden");
         QTest::newRow("middle of five") << 5 << 2 << QStringList{"A", "B", "D", "E"}
-                                        << QStringList{"1", "3", "10", "15"};
-        QTest::newRow("last of three") << 3 << 2 << QStringList{"A", "B"} << QStringList{"1", "3"};
-        QTest::newRow("the only row") << 1 << 0 << QStringList{""} << QStringList{""};
+                                        << QStringList{"1", "3", "10", "15"} << 2 << QStringList{"A", "B", "E"};
+        QTest::newRow("last of three") << 3 << 2 << QStringList{"A", "B"} << QStringList{"1", "3"} << 1
+                                       << QStringList{"A"};
+        QTest::newRow("the only row") << 1 << 0 << QStringList{""} << QStringList{""} << 0 << QStringList{""};
     }
 
     void satirSil()
@@ -448,6 +454,8 @@ private slots:
         QFETCH(int, gecerli);
         QFETCH(QStringList, adlar);
         QFETCH(QStringList, baslangiclar);
+        QFETCH(int, sonraki);
+        QFETCH(QStringList, ikinciden);
         // Lengths 2, 3, 4, 5, 6: start positions 1, 3, 6, 10, 15.
         QStringList metin{QStringLiteral("60=48=3=T=")};
         for (int i = 0; i < satirSayisi; ++i)
@@ -459,6 +467,52 @@ private slots:
         QCOMPARE(sutun(m_w->belge, SutBaslangic), baslangiclar);
         QCOMPARE(m_w->tabloModeli->rowCount(), adlar.size());
         QCOMPARE(m_w->belge.Metin, metin);   // the text is not touched
+        QCOMPARE(m_w->RzStringGrid1->currentIndex().row(), sonraki);
+        QVERIFY(m_w->RzStringGrid1->selectionModel()->isRowSelected(sonraki));
+        kisayol(Qt::Key_Delete);
+        QCOMPARE(sutun(m_w->belge, SutAlanAdi), ikinciden);
+    }
+
+    // A text pasted into a header field may carry line breaks (a copied
+    // spreadsheet cell ends with one); they are dropped, so the saved header
+    // stays one line and the file opens again as it was.
+    void yapistirma()
+    {
+        ac(QStringLiteral("ogrenci.fmt"));
+        const std::pair<QLineEdit *, QString> alanlar[] = {{m_w->EdtFormAd, QStringLiteral("ŞUBE\r\nLİSTESİ\n")},
+                                                          {m_w->EdtTMSayi, QStringLiteral("\n55\r")},
+                                                          {m_w->EdtTMYer->lineEdit(), QStringLiteral("SOLDA\n")}};
+        for (const auto &[alan, metin] : alanlar) {
+            QApplication::clipboard()->setText(metin);
+            alan->setFocus();
+            alan->selectAll();
+            QTest::keyClick(alan, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(m_w->EdtFormAd->text(), QStringLiteral("ŞUBELİSTESİ"));
+        QCOMPARE(m_w->belge.EdtTMSayi, QStringLiteral("55"));
+        QCOMPARE(m_w->belge.EdtTMYer, QStringLiteral("SOLDA"));
+        DosyaDialogu d;
+        dosyaSec(&d, QStringLiteral("liste.fmt"));
+        QTest::mouseClick(m_w->BitBtn1, Qt::LeftButton);
+        QVERIFY(d.goruldu);
+        const QByteArray yazilan = dosyaBaytlari(fmtKlasoru() + QStringLiteral("/liste.fmt"));
+        QVERIFY2(yazilan.startsWith("55=48=3=T=\xDEUBEL\xDDSTES\xDD\r\n05=14="), yazilan.left(40).constData());
+        QCOMPARE(yazilan.count('\n'), 4);
+    }
+
+    // A strange file with a line of megabytes (one field's data here) is
+    // shown without stalling the window on every repaint.
+    void uzunSatir()
+    {
+        belgeKur({QStringLiteral("60=48=3=T=UZUN"),
+                  QStringLiteral("05=14=03=10=H=D=") + QString(5'000'000, u'B') + QStringLiteral("=X=[AD]")});
+        QCOMPARE(m_w->belge.Satirlar[0][SutVeri].size(), 5'000'000);
+        QElapsedTimer sure;
+        sure.start();
+        for (int i = 0; i < 3; ++i)
+            m_w->RzStringGrid1->grab();
+        QVERIFY2(sure.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(sure.elapsed())));
+        QCOMPARE(m_w->belge.Satirlar[0][SutVeri].size(), 5'000'000);   // the document keeps it whole
     }
 
     // A row dragged by its handle cell lands on the row it is dropped on, a
