@@ -489,6 +489,18 @@ void TFrmDesign::Image1MouseUp(QMouseEvent *e)
         Surukle();
     }
     Label3->hide();
+    // While dragging, the band reaches a cell only past its middle; the read-out
+    // names the cell under the pointer, and that is what the field line dialog
+    // measures. The area is built on the band, so at the release the band takes
+    // the cells the read-out names: the area covers exactly the rows and columns
+    // its line states, and the check of the bubble count against the characters
+    // holds for what is saved.
+    {
+        const int i1 = geo::kes(p.x());
+        const int j1 = geo::kes(p.y());
+        bevel1->setGeometry(geo::alanDikdortgeni(std::min(m_bantSutun, i1), std::min(m_bantSatir, j1),
+                                                 std::max(m_bantSutun, i1), std::max(m_bantSatir, j1)));
+    }
     YeniAlan = true;
     Yapistiriliyor = false;
     ++m_veri.AlanSayisi;

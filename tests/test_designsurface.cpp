@@ -6,6 +6,7 @@
 #include "design/ControlHandler.h"
 #include "design/FrmDesignu.h"
 #include "design/ResimKutusu.h"
+#include "design/SayfaGeometrisi.h"
 #include "dialogs/FrmSatiru.h"
 
 #include <QComboBox>
@@ -237,8 +238,9 @@ void TestDesignSurface::bant_data()
     QTest::addColumn<QString>("boyut");
     QTest::addColumn<QStringList>("diyalog");
 
-    // Row 3 column 5 to 4 px / 9 px into row 6 column 9: the band reaches a
-    // cell once the pointer is 9 px into it, the read-out names the cell.
+    // Row 3 column 5 to 4 px / 9 px into row 6 column 9: while dragging, the
+    // band reaches a cell once the pointer is 9 px into it; the read-out, and
+    // the area made at the release, take the cell under the pointer.
     QTest::newRow("sol, 4 px") << true << hucre(3, 5, true) << hucre(6, 9, true, 4, 4) << QRect(85, 34, 68, 51)
                                << "(3 Satır)\n(4 Sütun)" << QStringList{"03", "06", "05", "09"};
     QTest::newRow("sol, 9 px") << true << hucre(3, 5, true) << hucre(6, 9, true, 9, 9) << QRect(85, 34, 85, 68)
@@ -295,12 +297,19 @@ void TestDesignSurface::bant()
     QVERIFY(!t.w->Label3->isVisible());
     AlanResmi *a = t.alan(1);
     QVERIFY(a);
-    QCOMPARE(a->geometry(), bant);
+    // The area covers the cells the dialog named, whatever the band showed
+    // while dragging: the saved line and the bubbles agree.
+    const int i0 = std::min(diyalog[2].toInt(), diyalog[3].toInt());
+    const int i1 = std::max(diyalog[2].toInt(), diyalog[3].toInt());
+    const int ilk = solda ? i0 - 1 : 50 - i1;
+    const int son0 = solda ? i1 - 1 : 50 - i0;
+    QCOMPARE(a->geometry(), geo::alanDikdortgeni(ilk, std::min(diyalog[0].toInt(), diyalog[1].toInt()) - 1, son0,
+                                                 std::max(diyalog[0].toInt(), diyalog[1].toInt()) - 1));
     QCOMPARE(a->property("tag").toInt(), 1);
     QCOMPARE(t.veri.AlanSayisi, 1);
     QCOMPARE(t.veri.satir(1)[FsBasSatir], diyalog[0]);
     QCOMPARE(t.veri.satir(1)[FsVeri], veri);
-    QCOMPARE(a->resim().size(), bant.size());
+    QCOMPARE(a->resim().size(), a->size());
 }
 
 void TestDesignSurface::vazgecBosBirakir()
