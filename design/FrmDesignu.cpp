@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -669,6 +670,9 @@ QImage TFrmDesign::sayfaResmi()
 
 void TFrmDesign::Button1Click()
 {
+    // Without a printer nothing happens but the message: not even the scroll
+    // to the top that composing the sheet does.
+    TFrmYazdir::varsayilanYazici();
     const QImage resim = sayfaResmi();
     TFrmYazdir yerel;
     (FrmYazdir ? FrmYazdir : &yerel)->Yazdir(resim);

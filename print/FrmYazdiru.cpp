@@ -112,12 +112,18 @@ void TFrmYazdir::sayfayaCiz(QPagedPaintDevice &aygit, const QImage &resim)
         throw FmtError(QStringLiteral("Sayfa çizilemedi: çıktı aygıtı sayfayı almadı"));
 }
 
-void TFrmYazdir::Yazdir(const QImage &resim)
+QPrinterInfo TFrmYazdir::varsayilanYazici()
 {
     const QPrinterInfo varsayilan = QPrinterInfo::defaultPrinter();
     if (varsayilan.isNull())
         throw FmtError(QStringLiteral("Varsayılan yazıcı bulunamadı; sayfa yazdırılmadı. Bir yazıcı kurun ya da "
                                       "\"PDF Kaydet\" ile PDF dosyası oluşturun"));
+    return varsayilan;
+}
+
+void TFrmYazdir::Yazdir(const QImage &resim)
+{
+    const QPrinterInfo varsayilan = varsayilanYazici();
 
     QPrinter yazici(varsayilan, QPrinter::HighResolution);
     yazici.setDocName(QStringLiteral("Velmora FMT"));

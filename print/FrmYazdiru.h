@@ -8,6 +8,7 @@
 #include <utility>
 
 class QPagedPaintDevice;
+class QPrinterInfo;
 
 // The print form: composes the designed sheet into one picture and prints it
 // on one A4 portrait page (margins 5 mm, the picture stretched to
@@ -37,6 +38,10 @@ public:
     // Prints on the default printer. Throws FmtError with a message in the
     // program's language when there is no default printer or printing fails.
     void Yazdir(const QImage &resim);
+
+    // The default printer; throws the message above when there is none, so a
+    // caller can find out before it prepares anything.
+    static QPrinterInfo varsayilanYazici();
 
     // Writes the same page to a PDF file. Throws FmtError when it cannot.
     void PdfKaydet(const QImage &resim, const QString &dosyaAdi);

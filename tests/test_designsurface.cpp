@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -196,6 +198,7 @@ private slots:
     void uctakiSatirSayisi();
     void escapeKapatmaz();
     void pdfKaydet();
+    void yaziciYoksaYalnizcaMesaj();
 };
 
 // ---- The read-out -----------------------------------------------------------------
@@ -697,6 +700,31 @@ void TestDesignSurface::pdfKaydet()
     QFile f(dosya);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(5).startsWith("%PDF"));
+}
+
+// Without a default printer "Yazdır" only says so: the view is not scrolled.
+void TestDesignSurface::yaziciYoksaYalnizcaMesaj()
+{
+    // Never reach a real printer from a test.
+    qputenv("CUPS_SERVER", "/nonexistent/velmora-test-cups.sock");
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer");
+
+    Tasarim t(true);
+    alanCiz(t, hucre(3, 5, true), hucre(3, 5, true), "A");
+    t.w->kutu->verticalScrollBar()->setValue(51);
+    QString mesaj;
+    QTimer::singleShot(0, [&] {
+        if (auto *k = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            mesaj = k->text();
+            k->accept();
+        }
+    });
+    QTest::mouseClick(t.w->Button1, Qt::LeftButton);
+    QVERIFY(mesaj.startsWith(QStringLiteral("Varsayılan yazıcı bulunamadı")));
+    QCOMPARE(t.w->kutu->verticalScrollBar()->value(), 51);
 }
 
 QTEST_MAIN(TestDesignSurface)
