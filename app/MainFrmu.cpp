@@ -408,6 +408,12 @@ void TMainFrm::formAdiniDosyadanAl()
 void TMainFrm::belgeyiGoster()
 {
     {
+        // A name pasted into another window (the new form dialog) reaches the
+        // document without passing the fields' filter: the same rule applies
+        // here, so what the fields show is what a save writes.
+        for (QString *alan : {&belge.EdtFormAd, &belge.EdtTMSayi, &belge.EdtSutSayi, &belge.EdtTMYer})
+            if (alan->contains(u'\r') || alan->contains(u'\n'))
+                alan->remove(u'\r').remove(u'\n');
         const QSignalBlocker b1(EdtFormAd), b2(EdtTMSayi), b3(EdtSutSayi), b4(EdtTMYer);
         if (EdtFormAd->text() != belge.EdtFormAd)
             EdtFormAd->setText(belge.EdtFormAd);

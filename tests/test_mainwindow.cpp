@@ -498,6 +498,13 @@ private slots:
         const QByteArray yazilan = dosyaBaytlari(fmtKlasoru() + QStringLiteral("/liste.fmt"));
         QVERIFY2(yazilan.startsWith("55=48=3=T=\xDEUBEL\xDDSTES\xDD\r\n05=14="), yazilan.left(40).constData());
         QCOMPARE(yazilan.count('\n'), 4);
+
+        // A name with a break that another window (the new form dialog) hands
+        // over is shown and kept without it too.
+        m_w->belge.EdtFormAd = QStringLiteral("YENİ\r\n");
+        m_w->belgeyiGoster();
+        QCOMPARE(m_w->EdtFormAd->text(), QStringLiteral("YENİ"));
+        QCOMPARE(m_w->belge.EdtFormAd, QStringLiteral("YENİ"));
     }
 
     // A strange file with a line of megabytes (one field's data here) is
