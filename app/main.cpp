@@ -2,6 +2,9 @@
 #include "print/FrmYazdiru.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +40,11 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(oncekiYazici);
     // The title the error boxes carry; the main window has its own caption.
     QApplication::setApplicationName(QStringLiteral("Velmora FMT"));
+    // The program speaks Turkish: so do Qt's own file dialogs and buttons.
+    QTranslator qtCevirisi;
+    if (qtCevirisi.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtCevirisi);
 
     auto MainFrm = std::make_unique<TMainFrm>();
     // The print form lives as long as the program and is never shown.

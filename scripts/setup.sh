@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgl-dev fonts-liberation fonts-dejavu-core
+  qt6-translations-l10n   # Qt's own dialogs and buttons in Turkish
   poppler-utils   # pdfinfo and pdftoppm: the print test reads back the PDF page
 )
 
