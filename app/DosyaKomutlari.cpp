@@ -1,0 +1,188 @@
+// The main window's file and row commands: open, save, new form, close, add,
+// delete and move rows, and the field summary.
+
+#include "app/MainFrmu.h"
+
+#include "app/SatirModeli.h"
+#include "app/SatirTablosu.h"
+#include "common/Komut.h"
+#include "document/FmtDosyasi.h"
+#include "document/FmtError.h"
+
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The open dialog offers FMT and text files; the save dialog adds all files.
+// The patterns stay out of sight, as the entries' names say it all.
+const QStringList AcmaFiltreleri = {
+    QStringLiteral("FMT Dosyaları (*.fmt)"),
+    QStringLiteral("TXT Dosyaları (*.txt)"),
+};
+const QStringList KayitFiltreleri = {
+    QStringLiteral("FMT dosyaları (*.FMT)"),
+    QStringLiteral("TXT Dosyaları (*.txt)"),
+    QStringLiteral("Tüm Dosyalar (*)"),
+};
+// A name typed without an extension gets the one of the chosen entry, and the
+// FMT one under "all files".
+const QStringList KayitUzantilari = {QStringLiteral("FMT"), QStringLiteral("txt"), QStringLiteral("FMT")};
+
+// The place of an entry the dialog reports; with the patterns hidden it
+// reports the name alone.
+int filtreSirasi(const QStringList &filtreler, const QString &secilen)
+{
+    for (int i = 0; i < filtreler.size(); ++i)
+        if (filtreler[i] == secilen || filtreler[i].startsWith(secilen + QStringLiteral(" (")))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void TMainFrm::tasarimKomutu()
+{
+    komut(this, [this] { Button1Click(); });
+    belgeyiGoster();
+}
+
+void TMainFrm::Button2Click()
+{
+    komut(this, [this] {
+        QFileDialog OD(this);
+        OD.setOption(QFileDialog::DontUseNativeDialog);
+        OD.setOption(QFileDialog::HideNameFilterDetails);
+        OD.setAcceptMode(QFileDialog::AcceptOpen);
+        OD.setFileMode(QFileDialog::ExistingFile);
+        OD.setNameFilters(AcmaFiltreleri);
+        OD.selectNameFilter(AcmaFiltreleri.at(m_acmaFiltresi));
+        OD.setDirectory(ProgDizin + QStringLiteral("fmt"));
+        if (OD.exec() != QDialog::Accepted)
+            return;
+        m_acmaFiltresi = std::max(0, filtreSirasi(AcmaFiltreleri, OD.selectedNameFilter()));
+        const QString ad = OD.selectedFiles().value(0);
+        belge.Metin.clear();
+        belge.Metin = fmtDosyasiOku(ad);
+        formAdiniDosyadanAl();
+        MetniTabloyaAktar(belge);
+        BaslangiclariHesapla(belge);
+    });
+    belgeyiGoster();
+}
+
+QString TMainFrm::kayitYeriSor(const QString &onerilenAd, int filtre)
+{
+    QFileDialog SD(this);
+    SD.setOption(QFileDialog::DontUseNativeDialog);
+    SD.setOption(QFileDialog::HideNameFilterDetails);
+    SD.setAcceptMode(QFileDialog::AcceptSave);
+    SD.setFileMode(QFileDialog::AnyFile);
+    SD.setNameFilters(KayitFiltreleri);
+    SD.setDirectory(ProgDizin + QStringLiteral("fmt"));
+    // The entry first: choosing an entry rewrites the extension of a name
+    // already in the box.
+    SD.selectNameFilter(KayitFiltreleri.at(filtre));
+    SD.setDefaultSuffix(KayitUzantilari.at(filtre));
+    connect(&SD, &QFileDialog::filterSelected, &SD, [&SD](const QString &secilen) {
+        const int i = filtreSirasi(KayitFiltreleri, secilen);
+        if (i >= 0)
+            SD.setDefaultSuffix(KayitUzantilari.at(i));
+    });
+    SD.selectFile(onerilenAd);
+    if (SD.exec() != QDialog::Accepted)
+        return {};
+    return SD.selectedFiles().value(0);
+}
+
+void TMainFrm::BitBtn1Click()
+{
+    komut(this, [this] {
+        // Composed first: the text follows the table even when the user
+        // then cancels.
+        TablodanMetinOlustur(belge);
+        const QString ad = kayitYeriSor(belge.EdtFormAd, 0);
+        if (ad.isEmpty())
+            return;
+        fmtDosyasiYaz(ad, belge.Metin);
+    });
+    belgeyiGoster();
+}
+
+void TMainFrm::SpeedButton1Click()
+{
+    komut(this, [this] {
+        belge.satirSayisiniAyarla(1);
+        belge.EdtTMSayi.clear();
+        belge.Metin.clear();
+        belgeyiGoster();
+        Button1Click();
+    });
+    belgeyiGoster();
+}
+
+void TMainFrm::BitBtn2Click()
+{
+    komut(this, [this] { close(); });
+}
+
+void TMainFrm::SatrEkle1Click()
+{
+    komut(this, [this] { tabloModeli->satirEkle(); });
+    belgeyiGoster();
+}
+
+void TMainFrm::SatrSil1Click()
+{
+    komut(this, [this] {
+        tabloModeli->yenile();
+        const int R = belge.satirSayisi();
+        if (R <= 2) {
+            // The only data row is emptied, never removed: the table keeps
+            // one row to show and to compose.
+            if (R == 2)
+                tabloModeli->satiriBosalt(0);
+            return;
+        }
+        const QModelIndex gecerli = RzStringGrid1->currentIndex();
+        const int c = std::max(0, gecerli.row());
+        tabloModeli->satirSil(c);
+        // The current row stays where it was: it now holds the row that
+        // moved up (or, after the last row, the new last one), so a second
+        // "Satır Sil" takes that row, not the one above it, which is where
+        // the view alone would put the current row.
+        const int yeni = std::min(c, tabloModeli->rowCount() - 1);
+        RzStringGrid1->selectionModel()->setCurrentIndex(
+            tabloModeli->index(yeni, std::max(0, gecerli.column())),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
+    belgeyiGoster();
+}
+
+void TMainFrm::RzStringGrid1RowMoved(int kaynak, int hedef)
+{
+    Q_UNUSED(kaynak);
+    Q_UNUSED(hedef);
+    komut(this, [this] { BaslangiclariHesapla(belge); });
+    belgeyiGoster();
+}
+
+void TMainFrm::BilgileriKaydet1Click()
+{
+    komut(this, [this] {
+        const QString ad = kayitYeriSor(belge.EdtFormAd + QStringLiteral("_sbl"), 1);
+        if (ad.isEmpty())
+            return;
+        // Columns are taken as they stand: nothing is padded or recomputed.
+        QStringList Memo1;
+        Memo1.reserve(belge.Satirlar.size() + 1);
+        Memo1.append(belge.EdtFormAd);
+        for (const TabloSatiri &h : belge.Satirlar)
+            Memo1.append(h[SutAlanAdi] + u':' + h[SutBaslangic] + u'-' + h[SutUzunluk]);
+        fmtDosyasiYaz(ad, Memo1);
+    });
+    belgeyiGoster();
+}
