@@ -4,13 +4,12 @@
 #include "app/SatirTablosu.h"
 #include "common/Etiket.h"
 #include "common/Komut.h"
+#include "common/ProgDizin.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -21,7 +20,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QValidator>
 
@@ -298,19 +296,9 @@ void TMainFrm::bilesenleriKur()
 
 void TMainFrm::FormCreate()
 {
-    QString kok = qEnvironmentVariable("VELMORA_PROG_DIZIN");
-    if (kok.isEmpty())
-        kok = QCoreApplication::applicationDirPath();
-    bool belgelerde = false;
-    if (!QFileInfo(kok).isWritable()) {
-        // Installed in a system folder, the program cannot keep its forms
-        // beside itself; the user's documents folder takes its place.
-        kok = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        belgelerde = true;
-    }
-    ProgDizin = QDir::cleanPath(QDir(kok).absolutePath());
-    if (!ProgDizin.endsWith(u'/'))
-        ProgDizin += u'/';
+    const ProgramKlasoru klasor = programKlasoru();
+    ProgDizin = klasor.yol;
+    const bool belgelerde = klasor.belgelerde;
 
     komut(this, [&] {
         const QString fmt = ProgDizin + QStringLiteral("fmt");

@@ -59,9 +59,8 @@ public:
     TasarimVerisi veri;
     QString Edit1;                  // the file named on the command line
     TFrmYazdir *FrmYazdir = nullptr;
-    // The folder the dialogs start from, ending with a separator: the
-    // program's own folder, or the user's documents folder when that one is
-    // not writable. VELMORA_PROG_DIZIN overrides it (tests use a temporary one).
+    // The folder the dialogs start from, ending with a separator (see
+    // programKlasoru() in common/ProgDizin.h); fixed when the window is made.
     QString ProgDizin;
 
     // ---- Components ---------------------------------------------------------

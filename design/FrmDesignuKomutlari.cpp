@@ -4,6 +4,7 @@
 
 #include "design/FrmDesignu.h"
 
+#include "common/ProgDizin.h"
 #include "design/AlanResmi.h"
 #include "design/ControlHandler.h"
 #include "design/ResimKutusu.h"
@@ -13,7 +14,6 @@
 #include "print/FrmYazdiru.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -207,7 +207,8 @@ void TFrmDesign::PdfKaydetClick()
 {
     QString ad = formAdi.trimmed();
     ad.replace(u'/', u'_').replace(u'\\', u'_');
-    const QDir fmt(QCoreApplication::applicationDirPath() + QStringLiteral("/fmt"));
+    // The folder the main window's dialogs start in.
+    const QDir fmt(programKlasoru().yol + QStringLiteral("fmt"));
     const QString oneri = ad.isEmpty() ? QString() : ad + QStringLiteral(".pdf");
     QFileDialog dlg(this, QStringLiteral("PDF Kaydet"), fmt.exists() ? fmt.path() : QString(),
                     QStringLiteral("PDF (*.pdf)"));
