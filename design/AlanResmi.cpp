@@ -11,12 +11,17 @@
 
 #include <algorithm>
 
+bool tersSiraMi(int duzen, const QString &yon)
+{
+    const int yonHarfi = duzen == 0 ? 0 : 1;
+    return yon.size() > yonHarfi && yon.at(yonHarfi) == u'2';
+}
+
 QList<KarakterYeri> karakterYerleri(int duzen, const QString &veri, const QString &yon, int tekrar,
                                     QSize sinir)
 {
     const bool dikey = duzen == 0;
-    const int yonHarfi = dikey ? 0 : 1;
-    const bool tersSira = yon.size() > yonHarfi && yon.at(yonHarfi) == u'2';
+    const bool tersSira = tersSiraMi(duzen, yon);
     const qsizetype L = veri.size();
 
     // A typed column range can be huge; only what starts inside the picture

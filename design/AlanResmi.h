@@ -14,6 +14,11 @@ struct KarakterYeri
     QPoint konum;
 };
 
+// A field's characters are written in reverse order when the direction's
+// first character (vertical layout, duzen 0) or second character (horizontal)
+// is "2"; a shorter direction counts as not "2".
+bool tersSiraMi(int duzen, const QString &yon);
+
 // The characters of a field laid out over its cells. duzen 0 (vertical): every
 // one of the `tekrar` columns carries the whole data down its rows, character f
 // of column d at (17d+7, 17f+3); any other duzen (horizontal): every one of the

@@ -305,7 +305,7 @@ AlanResmi *TFrmDesign::alanYap(int n, const QRect &r)
 void TFrmDesign::alanResminiYap(AlanResmi *alan, int duzen, const QString &veri, int tekrar)
 {
     const QString yon = m_veri.satir(alan->tag())[FsYon];
-    TersSira = yon.size() > (duzen == 0 ? 0 : 1) && yon.at(duzen == 0 ? 0 : 1) == u'2';
+    TersSira = tersSiraMi(duzen, yon);
     alan->resimOlustur(duzen, veri, yon, tekrar);
 }
 
