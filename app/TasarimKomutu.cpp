@@ -6,7 +6,6 @@
 
 #include "design/FmtSatirlari.h"
 #include "design/FrmDesignu.h"
-#include "design/SayfaGeometrisi.h"
 #include "dialogs/FrmilkSatiru.h"
 #include "document/FmtError.h"
 #include "document/Sayi.h"
@@ -14,27 +13,9 @@
 namespace {
 
 // Every field covers at least one of the sheet's 50 x 70 cells; a document with
-// more field lines than that is not a sheet, and building that many areas would
-// leave the program unresponsive for minutes.
+// more field lines than that is not a sheet, and building ever more areas would
+// make the design window slow to open and to use.
 constexpr int EnFazlaAlanSatiri = 50 * 70;
-
-// A line saved from the main window carries no "~" direction, but its start
-// and end still say in which order the reader takes the rows and columns. A
-// field read from the bottom or from the right must be placed from its
-// numbers, not shifted, and written back in the same order: its direction is
-// taken from the numbers when the line gives none. A field in the usual order
-// keeps an empty direction.
-void yonuSayilardanBul(FmtSatiri &s, const FormAyarlari &ayar)
-{
-    if (!s[FsYon].isEmpty())
-        return;
-    const int ilkSatir = geo::fmtSatiri(StrToInt(s[FsBasSatir]), ayar.TMSayi, ayar.TMSolda);
-    const int sonSatir = geo::fmtSatiri(StrToInt(s[FsSonSatir]), ayar.TMSayi, ayar.TMSolda);
-    const int ilkSutun = geo::seritSutunu(StrToInt(s[FsBasSutun]), ayar.TMSolda);
-    const int sonSutun = geo::seritSutunu(StrToInt(s[FsSonSutun]), ayar.TMSolda);
-    if (ilkSatir > sonSatir || ilkSutun > sonSutun)
-        s[FsYon] = QString(ilkSatir > sonSatir ? u'2' : u'1') + QString(ilkSutun > sonSutun ? u'2' : u'1');
-}
 
 } // namespace
 
@@ -97,7 +78,7 @@ void TMainFrm::Button1Click()
             FmtSatiri &s = veri.satir(i);
             if (s[FsBasSatir].isEmpty())
                 continue;
-            yonuSayilardanBul(s, ayar);
+            yonuSayilardanBul(s, ayar.TMSayi, ayar.TMSolda);
             w.AlanVar = false;
             w.YeniAlan = true;
 

@@ -138,3 +138,21 @@ QStringList geriYazim(TasarimVerisi &veri, const std::function<QRect(int)> &alan
     }
     return metin;
 }
+
+// A line saved from the main window carries no "~" direction, but its start
+// and end still say in which order the reader takes the rows and columns. A
+// field read from the bottom or from the right must be placed from its
+// numbers, not shifted, and written back in the same order: its direction is
+// taken from the numbers when the line gives none. A field in the usual order
+// keeps an empty direction.
+void yonuSayilardanBul(FmtSatiri &s, int tmSayi, bool tmSolda)
+{
+    if (!s[FsYon].isEmpty())
+        return;
+    const int ilkSatir = geo::fmtSatiri(StrToInt(s[FsBasSatir]), tmSayi, tmSolda);
+    const int sonSatir = geo::fmtSatiri(StrToInt(s[FsSonSatir]), tmSayi, tmSolda);
+    const int ilkSutun = geo::seritSutunu(StrToInt(s[FsBasSutun]), tmSolda);
+    const int sonSutun = geo::seritSutunu(StrToInt(s[FsSonSutun]), tmSolda);
+    if (ilkSatir > sonSatir || ilkSutun > sonSutun)
+        s[FsYon] = QString(ilkSatir > sonSatir ? u'2' : u'1') + QString(ilkSutun > sonSutun ? u'2' : u'1');
+}

@@ -29,6 +29,13 @@ QString yuklenenVeri(const QString &satir);
 // a row or column is not a decimal integer.
 QRect yuklenenDikdortgen(const FmtSatiri &s, int tmSayi, bool tmSolda);
 
+// A record read from a line without a "~" direction: when its start row or
+// column lies after its end in sheet order (a field read from the bottom or
+// from the right), its direction is set from those numbers, so the field is
+// placed on its own cells and written back in the same order. Throws FmtError
+// when a row or column is not a decimal integer.
+void yonuSayilardanBul(FmtSatiri &s, int tmSayi, bool tmSolda);
+
 // Writes columns 0-3 of the record from the area's rectangle in the reader's
 // numbering and returns the FMT line with its "~" suffix.
 QString geriYazimSatiri(FmtSatiri &s, const QRect &alan, int tmSayi, bool tmSolda);

@@ -23,6 +23,8 @@ private slots:
     void sayiOlmayanKonum();
     void geriYazimSirasi();
     void geriYazimYalnizBaslik();
+    void yonSayilardan_data();
+    void yonSayilardan();
 };
 
 namespace {
@@ -248,6 +250,39 @@ void TestFmtSatirlari::geriYazimYalnizBaslik()
     veri.baslik() = "60=48=3=T=SINAV";
     const QStringList metin = geriYazim(veri, [](int) { return QRect(17, 0, 17, 17); }, 60, true);
     QCOMPARE(metin, QStringList{"60=48=3=T=SINAV"});
+}
+
+// A line without a direction keeps its place and reading order when designed
+// again: the direction comes from the order of its numbers.
+void TestFmtSatirlari::yonSayilardan_data()
+{
+    QTest::addColumn<QString>("satir");
+    QTest::addColumn<bool>("solda");
+    QTest::addColumn<QString>("yon");
+    QTest::addColumn<QString>("geriYazilan");
+
+    // Strip on the left: rows count from the bottom, so 58 to 56 runs downwards.
+    QTest::newRow("left, usual order") << "58=56=10=12=H=D=ABC=X=[A]" << true << "" << "58=56=10=12=H=D=ABC=X=[A]~";
+    QTest::newRow("left, from the bottom") << "56=58=10=12=H=D=ABC=X=[A]" << true << "21"
+                                           << "56=58=10=12=H=D=ABC=X=[A]~21";
+    QTest::newRow("right, from the bottom") << "05=03=41=39=H=D=ABC=X=[A]" << false << "21"
+                                            << "05=03=41=39=H=D=ABC=X=[A]~21";
+    QTest::newRow("right, from the right") << "03=05=39=41=H=Y=ABC=X=[A]" << false << "12"
+                                           << "03=05=39=41=H=Y=ABC=X=[A]~12";
+    // A stated direction is followed as the line states it.
+    QTest::newRow("a given direction stays") << "05=03=41=39=H=D=ABC=X=[A]~11" << false << "11"
+                                             << "05=07=41=39=H=D=ABC=X=[A]~11";
+}
+
+void TestFmtSatirlari::yonSayilardan()
+{
+    QFETCH(QString, satir);
+    QFETCH(bool, solda);
+    FmtSatiri s = yuklenenSatir(satir);
+    yonuSayilardanBul(s, 60, solda);
+    QTEST(s[FsYon], "yon");
+    const QRect alan = yuklenenDikdortgen(s, 60, solda);
+    QTEST(geriYazimSatiri(s, alan, 60, solda), "geriYazilan");
 }
 
 QTEST_GUILESS_MAIN(TestFmtSatirlari)
