@@ -79,6 +79,10 @@ QImage TFrmYazdir::Birlestir(const QImage &izgara, const QImage &serit, bool tmS
     QPainter p(&tuval);
     p.drawImage(izgaraYeri, beyazSeffaf(izgara));
     // The strip and the areas are opaque: their white covers the grid's bubbles.
+    // The strip's picture keeps a transparent background for the screen, so
+    // its white is laid down first; with the strip on the left it hides the
+    // grid's first three pixel columns, the left edge of the first bubbles.
+    p.fillRect(QRect(seritYeri, serit.size()), Qt::white);
     p.drawImage(seritYeri, serit);
     for (const AlanResmi &alan : alanlar)
         p.drawImage(alan.first + alanKaymasi, alan.second);
