@@ -4,13 +4,17 @@
 #include "document/FmtError.h"
 
 #include <QBuffer>
+#include <QMetaObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QSaveFile>
+
+#include <functional>
 
 namespace {
 
@@ -90,15 +94,15 @@ QImage TFrmYazdir::Birlestir(const QImage &izgara, const QImage &serit, bool tmS
     return tuval;
 }
 
-void TFrmYazdir::sayfayaCiz(QPagedPaintDevice &aygit, const QImage &resim)
+// Draws one page: the painter is handed over with the box the sheet's picture
+// fills, in the device's pixels.
+static void sayfayiCiz(QPagedPaintDevice &aygit, const std::function<void(QPainter &, const QRectF &)> &ciz)
 {
     sayfaDuzeniKur(aygit);
 
     QPainter p;
     if (!p.begin(&aygit))
         throw FmtError(QStringLiteral("Sayfa çizilemedi: çıktı aygıtı açılmadı"));
-    // A JPEG copy of the sheet would blur the bubbles' edges.
-    p.setRenderHint(QPainter::LosslessImageRendering);
 
     // The painter's origin is the top-left of the printable area, which a
     // printer may have moved; the box is measured from the paper's corner.
@@ -111,9 +115,30 @@ void TFrmYazdir::sayfayaCiz(QPagedPaintDevice &aygit, const QImage &resim)
     const QRectF kutu(ResimSolMm * sx - duzen.paintRectPixels(dpiX).left(),
                       ResimUstMm * sy - duzen.paintRectPixels(dpiY).top(), ResimGenislikMm * sx,
                       ResimYukseklikMm * sy);
-    p.drawImage(kutu, resim);
+    ciz(p, kutu);
     if (!p.end())
         throw FmtError(QStringLiteral("Sayfa çizilemedi: çıktı aygıtı sayfayı almadı"));
+}
+
+void TFrmYazdir::sayfayaCiz(QPagedPaintDevice &aygit, const QImage &resim)
+{
+    sayfayiCiz(aygit, [&resim](QPainter &p, const QRectF &kutu) {
+        // A JPEG copy of the sheet would blur the bubbles' edges.
+        p.setRenderHint(QPainter::LosslessImageRendering);
+        p.drawImage(kutu, resim);
+    });
+}
+
+void TFrmYazdir::sayfayaCiz(QPagedPaintDevice &aygit, const sayfaCizimi::SayfaTanimi &sayfa)
+{
+    sayfayiCiz(aygit, [&sayfa](QPainter &p, const QRectF &kutu) {
+        // The sheet's pixels stretched over the box exactly as the composed
+        // picture's are: unevenly, its whole width across and 1190 pixels down.
+        const QSize resim = sayfaCizimi::sayfaBoyutu(sayfa.tmSolda);
+        p.translate(kutu.topLeft());
+        p.scale(kutu.width() / resim.width(), kutu.height() / resim.height());
+        sayfaCizimi::sayfaCiz(p, sayfa);
+    });
 }
 
 QPrinterInfo TFrmYazdir::varsayilanYazici()
@@ -125,9 +150,9 @@ QPrinterInfo TFrmYazdir::varsayilanYazici()
     return varsayilan;
 }
 
-void TFrmYazdir::Yazdir(const QImage &resim)
+static void varsayilanaYazdir(const std::function<void(QPagedPaintDevice &)> &ciz)
 {
-    const QPrinterInfo varsayilan = varsayilanYazici();
+    const QPrinterInfo varsayilan = TFrmYazdir::varsayilanYazici();
 
     QPrinter yazici(varsayilan, QPrinter::HighResolution);
     yazici.setDocName(QStringLiteral("Velmora FMT"));
@@ -138,7 +163,7 @@ void TFrmYazdir::Yazdir(const QImage &resim)
     if (!yazici.isValid())
         throw FmtError(QStringLiteral("\"%1\" yazıcısı kullanılamıyor; sayfa yazdırılmadı").arg(ad));
     try {
-        sayfayaCiz(yazici, resim);
+        ciz(yazici);
     } catch (const FmtError &e) {
         throw FmtError(QStringLiteral("\"%1\" yazıcısına yazdırılamadı; sayfa yazdırılmadı. %2").arg(ad, e.mesaj()));
     }
@@ -146,7 +171,17 @@ void TFrmYazdir::Yazdir(const QImage &resim)
         throw FmtError(QStringLiteral("\"%1\" yazıcısı sayfayı almadı; sayfa yazdırılmadı").arg(ad));
 }
 
-void TFrmYazdir::PdfKaydet(const QImage &resim, const QString &dosyaAdi)
+void TFrmYazdir::Yazdir(const QImage &resim)
+{
+    varsayilanaYazdir([&resim](QPagedPaintDevice &aygit) { sayfayaCiz(aygit, resim); });
+}
+
+void TFrmYazdir::Yazdir(const sayfaCizimi::SayfaTanimi &sayfa)
+{
+    varsayilanaYazdir([&sayfa](QPagedPaintDevice &aygit) { sayfayaCiz(aygit, sayfa); });
+}
+
+static void pdfYaz(const std::function<void(QPagedPaintDevice &)> &ciz, const QString &dosyaAdi)
 {
     // The whole document is made in memory first, so an existing file is
     // replaced only by a complete PDF.
@@ -157,7 +192,7 @@ void TFrmYazdir::PdfKaydet(const QImage &resim, const QString &dosyaAdi)
         pdf.setCreator(QStringLiteral("Velmora FMT"));
         pdf.setTitle(QStringLiteral("Velmora FMT"));
         try {
-            sayfayaCiz(pdf, resim);
+            ciz(pdf);
         } catch (const FmtError &e) {
             throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, e.mesaj()));
         }
@@ -169,4 +204,42 @@ void TFrmYazdir::PdfKaydet(const QImage &resim, const QString &dosyaAdi)
         throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
     if (dosya.write(baytlar) != baytlar.size() || !dosya.commit())
         throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
+}
+
+void TFrmYazdir::PdfKaydet(const QImage &resim, const QString &dosyaAdi)
+{
+    pdfYaz([&resim](QPagedPaintDevice &aygit) { sayfayaCiz(aygit, resim); }, dosyaAdi);
+}
+
+void TFrmYazdir::PdfKaydet(const sayfaCizimi::SayfaTanimi &sayfa, const QString &dosyaAdi)
+{
+    pdfYaz([&sayfa](QPagedPaintDevice &aygit) { sayfayaCiz(aygit, sayfa); }, dosyaAdi);
+}
+
+void TFrmYazdir::Onizle(const sayfaCizimi::SayfaTanimi &sayfa, QWidget *ust)
+{
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setDocName(QStringLiteral("Velmora FMT"));
+    yazici.setCopyCount(1);
+    yazici.setDuplex(QPrinter::DuplexNone);
+    // The preview's own page controls start on the page it will show.
+    sayfaDuzeniKur(yazici);
+
+    QPrintPreviewDialog onizleme(&yazici, ust);
+    onizleme.setWindowTitle(QStringLiteral("Önizleme"));
+    // The page is drawn inside the dialog's event loop: an error must not
+    // leave it there. The dialog closes and the error is reported afterwards.
+    QString hata;
+    QObject::connect(&onizleme, &QPrintPreviewDialog::paintRequested, &onizleme, [&](QPrinter *aygit) {
+        try {
+            sayfayaCiz(*aygit, sayfa);
+        } catch (const FmtError &e) {
+            if (hata.isEmpty())
+                hata = e.mesaj();
+            QMetaObject::invokeMethod(&onizleme, &QDialog::reject, Qt::QueuedConnection);
+        }
+    });
+    onizleme.exec();
+    if (!hata.isEmpty())
+        throw FmtError(QStringLiteral("Önizleme gösterilemedi. %1").arg(hata));
 }

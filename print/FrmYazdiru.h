@@ -5,14 +5,23 @@
 #include <QPoint>
 #include <QString>
 
+#include "sheet/SayfaCizimi.h"
+
 #include <utility>
 
 class QPagedPaintDevice;
 class QPrinterInfo;
+class QWidget;
 
-// The print form: composes the designed sheet into one picture and prints it
-// on one A4 portrait page (margins 5 mm, the picture stretched to
-// 199.2 x 286.8 mm), without a dialog or a preview. It lives for the whole run.
+// The print form: puts the designed sheet on one A4 portrait page (margins
+// 5 mm, the sheet's picture stretched to 199.2 x 286.8 mm from 5.26 mm off the
+// paper's left and top edges), for the default printer, a PDF file or the
+// preview. It lives for the whole run.
+//
+// Two ways to the same page: a composed picture (Birlestir), stretched as a
+// bitmap, or the sheet's description, drawn as vectors where that picture's
+// pixels would land, so a bubble is as sharp as the printer can make it and
+// still lies where the reader's timing marks expect it.
 class TFrmYazdir
 {
 public:
@@ -35,9 +44,15 @@ public:
     // Throws FmtError when the device cannot be drawn on.
     static void sayfayaCiz(QPagedPaintDevice &aygit, const QImage &resim);
 
+    // The sheet drawn as vectors on one page of the device: the page picture
+    // of sayfaCizimi::sayfaCiz (867 or 870 x 1190 sheet pixels) over the same
+    // box. Throws FmtError when the device cannot be drawn on.
+    static void sayfayaCiz(QPagedPaintDevice &aygit, const sayfaCizimi::SayfaTanimi &sayfa);
+
     // Prints on the default printer. Throws FmtError with a message in the
     // program's language when there is no default printer or printing fails.
     void Yazdir(const QImage &resim);
+    void Yazdir(const sayfaCizimi::SayfaTanimi &sayfa);
 
     // The default printer; throws the message above when there is none, so a
     // caller can find out before it prepares anything.
@@ -45,4 +60,10 @@ public:
 
     // Writes the same page to a PDF file. Throws FmtError when it cannot.
     void PdfKaydet(const QImage &resim, const QString &dosyaAdi);
+    void PdfKaydet(const sayfaCizimi::SayfaTanimi &sayfa, const QString &dosyaAdi);
+
+    // Shows the page in Qt's print preview, modal over `ust`, before anything
+    // goes to a printer; its print button prints on the printer chosen there.
+    // Throws FmtError when the page could not be drawn.
+    static void Onizle(const sayfaCizimi::SayfaTanimi &sayfa, QWidget *ust);
 };

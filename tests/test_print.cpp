@@ -1,8 +1,11 @@
+#include "design/Resimler.h"
 #include "design/SayfaGeometrisi.h"
 #include "document/FmtError.h"
 #include "print/FrmYazdiru.h"
 
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -76,6 +79,50 @@ QRect kapsayan(const QImage &resim, Secici sec)
     return kutu;
 }
 
+// The vector page of a sheet description written to PDF, read back as a PDF
+// reader shows it: pieces of the page rendered by pdftoppm at `dpi`.
+class PdfSayfasi
+{
+public:
+    PdfSayfasi(const sayfaCizimi::SayfaTanimi &sayfa, int dpi) : m_dpi(dpi)
+    {
+        if (!m_klasor.isValid())
+            qFatal("no temporary folder");
+        m_dosya = m_klasor.filePath(QStringLiteral("sayfa.pdf"));
+        TFrmYazdir().PdfKaydet(sayfa, m_dosya);
+    }
+
+    double piksel(double mm) const { return mm / 25.4 * m_dpi; }
+    double mm(double piksel) const { return piksel * 25.4 / m_dpi; }
+
+    // The page's pixels in `alan` (page pixels at the resolution above); the
+    // picture's pixel (0, 0) is the page's alan.topLeft().
+    QImage parca(const QRect &alan) const
+    {
+        const QString onEk = m_klasor.filePath(QStringLiteral("parca"));
+        calistir(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(m_dpi), QStringLiteral("-x"), QString::number(alan.x()),
+                  QStringLiteral("-y"), QString::number(alan.y()), QStringLiteral("-W"),
+                  QString::number(alan.width()), QStringLiteral("-H"), QString::number(alan.height()),
+                  QStringLiteral("-png"), QStringLiteral("-singlefile"), m_dosya, onEk});
+        return QImage(onEk + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    QTemporaryDir m_klasor;
+    QString m_dosya;
+    int m_dpi;
+};
+
+// Where a point of the page picture (867 or 870 x 1190 sheet pixels) lands on
+// paper, in millimetres from the paper's top-left corner: the picture
+// stretched over 199.2 x 286.8 mm from 5.26 mm.
+QPointF kagitta(QPointF resimde, bool tmSolda)
+{
+    const QSize boyut = sayfaCizimi::sayfaBoyutu(tmSolda);
+    return {5.26 + resimde.x() * 199.2 / boyut.width(), 5.26 + resimde.y() * 286.8 / boyut.height()};
+}
+
 } // namespace
 
 class TestPrint : public QObject
@@ -90,6 +137,11 @@ private slots:
     void pdfSayfasi();
     void pdfYazilamazsaHata();
     void varsayilanYaziciYoksaHata();
+    void seritZemini_data();
+    void seritZemini();
+    void vektorSayfaYerleri_data();
+    void vektorSayfaYerleri();
+    void onizlemeTekSayfa();
 };
 
 void TestPrint::initTestCase()
@@ -256,6 +308,124 @@ void TestPrint::varsayilanYaziciYoksaHata()
                  qPrintable(e.mesaj()));
         QVERIFY(e.mesaj().contains(QStringLiteral("\"PDF Kaydet\"")));
     }
+}
+
+// The strip is opaque on the page: with the strip on the left its white
+// covers the grid's first three pixel columns, so the first bubble of a row
+// loses its left outline pixel (page x 19) and keeps its right one (x 32).
+// Checked on the composed picture and on the vector page read back from PDF.
+void TestPrint::seritZemini_data()
+{
+    QTest::addColumn<bool>("vektor");
+    QTest::newRow("composed picture") << false;
+    QTest::newRow("vector page") << true;
+}
+
+void TestPrint::seritZemini()
+{
+    QFETCH(bool, vektor);
+    const int tmSayi = 60;
+    const QPoint solCizgi(17 + 2, 9);
+    const QPoint sagCizgi(17 + 15, 9);
+
+    QRgb sol = 0;
+    QRgb sag = 0;
+    if (!vektor) {
+        const QImage serit = resimler::seritResmi(true).copy(0, 0, geo::SeritGenislik, geo::Adim * tmSayi);
+        const QImage sayfa = TFrmYazdir::Birlestir(resimler::yesilIzgara(tmSayi), serit, true, {});
+        sol = sayfa.pixel(solCizgi);
+        sag = sayfa.pixel(sagCizgi);
+    } else {
+        const PdfSayfasi pdf(sayfaCizimi::SayfaTanimi{tmSayi, true, {}}, 600);
+        const auto piksel = [&](QPoint p) {
+            const QPointF mm = kagitta(QPointF(p) + QPointF(0.5, 0.5), true);
+            return pdf.parca(QRect(qFloor(pdf.piksel(mm.x())), qFloor(pdf.piksel(mm.y())), 1, 1)).pixel(0, 0);
+        };
+        sol = piksel(solCizgi);
+        sag = piksel(sagCizgi);
+    }
+    QCOMPARE(sol, qRgb(255, 255, 255));
+    // The outline's green, as far as the reading back of its stroke allows.
+    QVERIFY2(qRed(sag) < 230 && qGreen(sag) > qRed(sag) + 10 && qGreen(sag) > qBlue(sag) + 10,
+             qPrintable(QString::number(sag, 16)));
+}
+
+// Every bubble and timing mark of the vector page lies, within 0.1 mm, where
+// the stretched picture puts it: measured on the page read back from PDF at
+// 600 dpi (0.042 mm a pixel), from the bounding box of the area's red outline
+// or of the black mark.
+void TestPrint::vektorSayfaYerleri_data()
+{
+    QTest::addColumn<bool>("tmSolda");
+    QTest::newRow("strip left") << true;
+    QTest::newRow("strip right") << false;
+}
+
+void TestPrint::vektorSayfaYerleri()
+{
+    QFETCH(bool, tmSolda);
+    const int tmSayi = 60;
+    const QList<QPoint> hucreler{{0, 0}, {49, 0}, {25, 30}, {0, 59}, {49, 59}};
+    sayfaCizimi::SayfaTanimi tanim{tmSayi, tmSolda, {}};
+    for (QPoint h : hucreler)
+        tanim.alanlar.append({QRect(h, QSize(1, 1)), 0, QString(), QString(), 0});
+    const PdfSayfasi pdf(tanim, 600);
+
+    // The measured centre against the expected one, both in mm on paper; the
+    // search box reaches `yaricap` sheet pixels from the expected centre.
+    const auto olc = [&](const char *ne, QPointF merkez, double yaricap, auto sec) {
+        const QPointF beklenen = kagitta(merkez, tmSolda);
+        const QPointF r = kagitta(merkez + QPointF(yaricap, yaricap), tmSolda) - beklenen;
+        const QRect alan(QPoint(qFloor(pdf.piksel(beklenen.x() - r.x())), qFloor(pdf.piksel(beklenen.y() - r.y()))),
+                         QPoint(qCeil(pdf.piksel(beklenen.x() + r.x())), qCeil(pdf.piksel(beklenen.y() + r.y()))));
+        const QRect k = kapsayan(pdf.parca(alan), sec).translated(alan.topLeft());
+        const QPointF olculen(pdf.mm((k.left() + k.right() + 1) / 2.0), pdf.mm((k.top() + k.bottom() + 1) / 2.0));
+        const QString mesaj = QStringLiteral("%1 at (%2, %3) mm, expected (%4, %5)")
+                                  .arg(QLatin1String(ne)).arg(olculen.x()).arg(olculen.y())
+                                  .arg(beklenen.x()).arg(beklenen.y());
+        QVERIFY2(!k.isEmpty(), qPrintable(mesaj));
+        QVERIFY2(qAbs(olculen.x() - beklenen.x()) <= 0.1 && qAbs(olculen.y() - beklenen.y()) <= 0.1,
+                 qPrintable(mesaj));
+    };
+
+    const auto kirmizi = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 128 && qBlue(c) < 128; };
+    const auto siyah = [](QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; };
+    const QPoint izgara = sayfaCizimi::izgaraYeri(tmSolda);
+    for (QPoint h : hucreler) {
+        // A bubble fills pixels 2..15 of its cell: centre 9 pixels in.
+        olc("bubble", QPointF(izgara + QPoint(17 * h.x() + 9, 17 * h.y() + 9)), 8.0, kirmizi);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // Timing marks: 5 x 5 pixels from 6 down in their row, 12 across in the
+    // left strip and 3 in the right one.
+    const double isaretX = sayfaCizimi::seritYeri(tmSolda).x() + (tmSolda ? 14.5 : 5.5);
+    for (int satir : {1, tmSayi}) {
+        olc("timing mark", QPointF(isaretX, 17 * (satir - 1) + 8.5), 3.2, siyah);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// "Önizleme" shows the one page in Qt's print preview.
+void TestPrint::onizlemeTekSayfa()
+{
+    int sayfalar = -1;
+    bool acildi = false;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        acildi = true;
+        if (auto *onizleme = dlg->findChild<QPrintPreviewWidget *>())
+            sayfalar = onizleme->pageCount();
+        dlg->reject();
+    });
+    TFrmYazdir::Onizle(sayfaCizimi::SayfaTanimi{60, false, {{QRect(3, 4, 2, 10), 0, QStringLiteral("0123456789"),
+                                                             QStringLiteral("11"), 2}}},
+                       nullptr);
+    QVERIFY(acildi);
+    QCOMPARE(sayfalar, 1);
 }
 
 QTEST_MAIN(TestPrint)
