@@ -19,15 +19,16 @@ bool birebir(const QPainter &p)
     return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
 }
 
-// Runs a piece with the painter's state saved and, off the 1:1 pixel grid,
-// smoothing on: there the shapes are vectors and their edges are computed.
+// Runs a piece with the painter's state saved: on the 1:1 pixel grid without
+// smoothing, as the pictures always were drawn (smoothed, the same boxes would
+// come out blurred and half a pixel off); elsewhere smoothed, since there the
+// shapes are vectors and their edges are computed.
 template <typename Parca>
 void parcaCiz(QPainter &p, Parca &&parca)
 {
     p.save();
     const bool kesin = birebir(p);
-    if (!kesin)
-        p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::Antialiasing, !kesin);
     parca(kesin);
     p.restore();
 }

@@ -1,7 +1,10 @@
+#include "design/AlanResmi.h"
 #include "design/Resimler.h"
+#include "design/TasarimVerisi.h"
 #include "design/SayfaGeometrisi.h"
 #include "document/FmtError.h"
 #include "print/FrmYazdiru.h"
+#include "print/TasarimdanSayfa.h"
 
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -142,6 +145,8 @@ private slots:
     void vektorSayfaYerleri_data();
     void vektorSayfaYerleri();
     void onizlemeTekSayfa();
+    void tasarimdanSayfa_data();
+    void tasarimdanSayfa();
 };
 
 void TestPrint::initTestCase()
@@ -426,6 +431,64 @@ void TestPrint::onizlemeTekSayfa()
                        nullptr);
     QVERIFY(acildi);
     QCOMPARE(sayfalar, 1);
+}
+
+// The description taken from a design window's areas draws, at 1:1, the very
+// page that printing composes from the same window's pictures: live areas
+// only, each on its own cells with its own characters.
+void TestPrint::tasarimdanSayfa_data()
+{
+    QTest::addColumn<bool>("tmSolda");
+    QTest::newRow("strip left") << true;
+    QTest::newRow("strip right") << false;
+}
+
+void TestPrint::tasarimdanSayfa()
+{
+    QFETCH(bool, tmSolda);
+    const FormAyarlari ayar{60, tmSolda};
+    TasarimVerisi veri;
+    QWidget yuzey;
+    QMap<int, QPointer<AlanResmi>> alanlar;
+    const struct
+    {
+        QRect hucreler;   // column and row from the top-left, size in cells
+        int duzen;
+        const char *veri;
+        const char *yon;
+    } tanimlar[] = {
+        {QRect(0, 0, 3, 10), 0, "0123456789", "11"},
+        {QRect(10, 10, 4, 2), 1, "ABCD", "12"},   // deleted below: not on the page
+        {QRect(44, 57, 6, 3), 1, "ABCDEF", "12"},
+        {QRect(20, 30, 2, 4), 0, "ŞĞÜÇ", "21"},
+    };
+    for (const auto &t : tanimlar) {
+        const int n = ++veri.AlanSayisi;
+        FmtSatiri &satir = veri.satir(n);
+        satir[FsBasSatir] = QStringLiteral("01");
+        satir[FsYon] = QString::fromUtf8(t.yon);
+        auto *a = new AlanResmi(n, &yuzey);
+        a->setGeometry(geo::alanDikdortgeni(t.hucreler.left(), t.hucreler.top(), t.hucreler.right(),
+                                            t.hucreler.bottom()));
+        a->resimOlustur(t.duzen, QString::fromUtf8(t.veri), satir[FsYon],
+                        t.duzen == 0 ? t.hucreler.width() : t.hucreler.height());
+        alanlar.insert(n, a);
+    }
+    veri.satir(2)[FsBasSatir].clear();
+
+    QList<TFrmYazdir::AlanResmi> resimler;
+    for (int n : {1, 3, 4})
+        resimler.append({alanlar.value(n)->pos(), alanlar.value(n)->resim()});
+    const QImage serit = resimler::seritResmi(tmSolda).copy(0, 0, geo::SeritGenislik, geo::Adim * ayar.TMSayi);
+    const QImage bugunku = TFrmYazdir::Birlestir(resimler::yesilIzgara(ayar.TMSayi), serit, tmSolda, resimler);
+
+    const sayfaCizimi::SayfaTanimi sayfa = ::tasarimdanSayfa(ayar, veri, alanlar);
+    QCOMPARE(sayfa.alanlar.size(), 3);
+    QImage cizilen(sayfaCizimi::sayfaBoyutu(tmSolda), QImage::Format_RGB32);
+    QPainter p(&cizilen);
+    sayfaCizimi::sayfaCiz(p, sayfa);
+    p.end();
+    QVERIFY(cizilen == bugunku);
 }
 
 QTEST_MAIN(TestPrint)
