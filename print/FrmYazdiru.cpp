@@ -241,5 +241,5 @@ void TFrmYazdir::Onizle(const sayfaCizimi::SayfaTanimi &sayfa, QWidget *ust)
     });
     onizleme.exec();
     if (!hata.isEmpty())
-        throw FmtError(QStringLiteral("Önizleme gösterilemedi. %1").arg(hata));
+        throw FmtError(hata);
 }

@@ -33,6 +33,10 @@ public:
     // whole: the strip at x 0 and the grid at x 17 when the strip is on the
     // left (867 px wide), the grid at 0 and the strip at 850 when it is on the
     // right (870 px wide); 1190 px high. The canvas starts white every time.
+    // The grid goes on with its white left out, then the strip opaque (its
+    // white background hides the grid's first three pixel columns when it is
+    // on the left, transparent as its picture is for the screen), then the
+    // areas opaque, in the order given.
     static QImage Birlestir(const QImage &izgara, const QImage &serit, bool tmSolda,
                             const QList<AlanResmi> &alanlar);
 
