@@ -4,7 +4,7 @@
 
 #include "app/MainFrmu.h"
 
-#include "design/FmtSatirlari.h"
+#include "sheet/FmtSatirlari.h"
 #include "design/FrmDesignu.h"
 #include "dialogs/FrmilkSatiru.h"
 #include "document/FmtError.h"

@@ -1,6 +1,6 @@
 #include "design/ControlHandler.h"
 
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>

@@ -3,10 +3,10 @@
 #include "common/Komut.h"
 #include "design/AlanResmi.h"
 #include "design/ControlHandler.h"
-#include "design/FmtSatirlari.h"
+#include "sheet/FmtSatirlari.h"
 #include "design/ResimKutusu.h"
 #include "design/Resimler.h"
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "document/Sayi.h"
 
 #include <QAction>

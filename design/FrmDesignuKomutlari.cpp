@@ -8,7 +8,7 @@
 #include "design/AlanResmi.h"
 #include "design/ControlHandler.h"
 #include "design/ResimKutusu.h"
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "dialogs/FrmSatiru.h"
 #include "document/Sayi.h"
 #include "print/FrmYazdiru.h"

@@ -6,7 +6,7 @@
 #include "design/ControlHandler.h"
 #include "design/FrmDesignu.h"
 #include "design/ResimKutusu.h"
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "dialogs/FrmSatiru.h"
 
 #include <QComboBox>

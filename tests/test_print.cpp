@@ -1,4 +1,4 @@
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "document/FmtError.h"
 #include "print/FrmYazdiru.h"
 
