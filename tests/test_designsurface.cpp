@@ -269,6 +269,11 @@ void TestDesignSurface::bant_data()
     QTest::newRow("sol, yukarı sola, 5 px") << true << hucre(6, 9, true) << hucre(3, 5, true, 12, 12)
                                             << QRect(102, 51, 68, 51) << "(3 Satır)\n(4 Sütun)"
                                             << QStringList{"06", "03", "09", "05"};
+    // Drawn upward from below the form's last row (row 63 of 60): the band
+    // is cut back as a whole, the area ends on row 60 and keeps three rows.
+    QTest::newRow("sol, son satırın altından yukarı") << true << hucre(63, 10, true) << hucre(58, 10, true)
+                                                      << QRect(170, 17 * 57, 17, 102) << "(6 Satır)\n(1 Sütun)"
+                                                      << QStringList{"60", "58", "10", "10"};
     // A press and release in one cell, even short of its middle: one cell.
     QTest::newRow("tek hücre") << true << hucre(3, 5, true, 2, 2) << hucre(3, 5, true, 3, 3)
                                << QRect(85, 34, 17, 17) << "(1 Satır)\n(1 Sütun)"
@@ -283,6 +288,9 @@ void TestDesignSurface::bant()
     QFETCH(QRect, bant);
     QFETCH(QStringList, diyalog);
     Tasarim t(solda);
+    // Rows near the bottom of the sheet are scrolled into view, by whole rows.
+    if (bas.y() > 17 * 30)
+        t.w->kutu->verticalScrollBar()->setValue(17 * 30);
 
     QTest::mouseMove(t.w->Image1, bas);
     QTest::mousePress(t.w->Image1, Qt::LeftButton, {}, bas);
