@@ -42,21 +42,6 @@ QFont yaziTipi(const QString &ad, int piksel, bool kalin)
     return f;
 }
 
-// The cells the rubber band covers along one axis, from the start cell `bas`
-// to the pointer at v: forward it reaches a cell once the pointer is 9 px into
-// it (measured from the start cell's near edge), backward the same rule
-// mirrored from the start cell's far edge. The start cell always stays in, so
-// a drawn area is never empty. Returns the first cell and the count.
-std::pair<int, int> bantKapsami(int v, int bas)
-{
-    if (v >= geo::Adim * bas) {
-        const int n = std::max(1, geo::yuvarla(v - geo::Adim * bas));
-        return {bas, n};
-    }
-    const int n = std::max(1, geo::yuvarla(geo::Adim * (bas + 1) - v));
-    return {bas - n + 1, n};
-}
-
 } // namespace
 
 TFrmDesign::TFrmDesign(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)

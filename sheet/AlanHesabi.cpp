@@ -48,6 +48,16 @@ QRect satirlariKes(const QRect &hucreler, int tmSayi)
 
 } // namespace geo
 
+std::pair<int, int> bantKapsami(int v, int bas)
+{
+    if (v >= geo::Adim * bas) {
+        const int n = std::max(1, geo::yuvarla(v - geo::Adim * bas));
+        return {bas, n};
+    }
+    const int n = std::max(1, geo::yuvarla(geo::Adim * (bas + 1) - v));
+    return {bas - n + 1, n};
+}
+
 SatirSutun alanOlcusu(const QRect &h, bool tmSolda)
 {
     const int i0 = h.x();

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <utility>
+
 // The arithmetic of field areas, free of widgets: where a drawn, loaded or
 // framed area lies, and the rows and columns the field line dialog shows for
 // it.
@@ -40,6 +42,13 @@ struct SatirSutun
 
     bool operator==(const SatirSutun &) const = default;
 };
+
+// The cells the rubber band covers along one axis while it is dragged, from
+// the start cell `bas` to the pointer at pixel v: forward it reaches a cell
+// once the pointer is 9 px into it (measured from the start cell's near
+// edge), backward the same rule mirrored from the start cell's far edge. The
+// start cell always stays in. Returns the first cell and the count.
+std::pair<int, int> bantKapsami(int v, int bas);
 
 // An area already on the sheet (framed, or pasted): rows top to bottom,
 // columns in the order they are counted from the strip.
