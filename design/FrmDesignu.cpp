@@ -486,8 +486,8 @@ void TFrmDesign::Image1MouseDown(QMouseEvent *e)
     FareX = p.x();
     FareY = p.y();
     Surukle();
-    IlkSatir = LblSatir->text().toInt();
-    IlkSutun = LblSutun->text().toInt();
+    IlkSatir = geo::ekranSatiri(p.y());
+    IlkSutun = geo::ekranSutunu(p.x(), m_ayar.TMSolda);
     m_bantCiziliyor = true;
     m_bantSutun = geo::kes(p.x());
     m_bantSatir = geo::kes(p.y());
