@@ -45,7 +45,8 @@ class QUndoStack;
 //   w.resimYukseklikleri(izgara, serit);
 //   w.seritiGoster();                      // when TMSolda was set afterwards
 //   for each loaded line i: w.AlanVar = false; w.YeniAlan = true;
-//       w.setBevel1(rect); w.Alanolustur(i, values);
+//       y = yuklenenAlan(...); w.setBevel1(geo::hucredenPiksel(y.hucreler));
+//       w.Alanolustur(i, y.degerler);       // no undo step: loading is not a gesture
 //   w.YeniAlan = false;
 //   w.geriYazildi = ...; w.formAdi = ...; w.FrmYazdir = ...;
 //   w.exec();                              // the write-back runs as it closes
