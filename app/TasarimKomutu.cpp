@@ -4,7 +4,8 @@
 
 #include "app/MainFrmu.h"
 
-#include "design/FmtSatirlari.h"
+#include "sheet/AlanHesabi.h"
+#include "sheet/FmtSatirlari.h"
 #include "design/FrmDesignu.h"
 #include "dialogs/FrmilkSatiru.h"
 #include "document/FmtError.h"
@@ -82,26 +83,11 @@ void TMainFrm::Button1Click()
             w.AlanVar = false;
             w.YeniAlan = true;
 
-            AlanDegerleri d;
-            d.veri = yuklenenVeri(belge.Metin[i]);
-            d.duzen = s[FsDuzen] == QLatin1String("D") ? 0 : 1;
-
-            QRect r = yuklenenDikdortgen(s, ayar.TMSayi, ayar.TMSolda);
-            int basSat = r.top() / 17 + 1;
-            int bitSat = (r.top() + r.height()) / 17;
-            // The field line dialog's rule: no row below the form's last one.
-            if (basSat > ayar.TMSayi)
-                basSat = ayar.TMSayi;
-            if (bitSat > ayar.TMSayi) {
-                bitSat = ayar.TMSayi;
-                r.setHeight((ayar.TMSayi - basSat + 1) * 17);
-            }
-            d.basSat = QString::number(basSat);
-            d.bitSat = QString::number(bitSat);
-            d.basSut = QString::number(r.left() / 17 + 1);
-            d.bitSut = QString::number((r.left() + r.width()) / 17);
-            w.setBevel1(r);
-            w.Alanolustur(i, d);
+            // Its cells, cut back at the form's last row as the field line
+            // dialog would, and the values its picture is painted from.
+            const YuklenenAlan y = yuklenenAlan(s, yuklenenVeri(belge.Metin[i]), ayar.TMSayi, ayar.TMSolda);
+            w.setBevel1(geo::hucredenPiksel(y.hucreler));
+            w.Alanolustur(i, y.degerler);
         }
 
         // 10.-11. The loaded areas are existing areas from now on.

@@ -1,7 +1,7 @@
 #include "design/AlanResmi.h"
 
 #include "design/Resimler.h"
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 
 #include <QContextMenuEvent>
 #include <QFont>

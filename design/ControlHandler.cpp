@@ -1,6 +1,6 @@
 #include "design/ControlHandler.h"
 
-#include "design/SayfaGeometrisi.h"
+#include "sheet/AlanHesabi.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int Kenar = 5;        // ring width and corner handle size
-constexpr int EnAzBoyut = geo::Adim;   // a resized widget keeps at least one cell
 
 } // namespace
 
@@ -177,33 +176,7 @@ void TControlHandler::FrameMouseMove(QPoint p)
     }
 
     // Measured in the parent, should anyone place the frame during a drag.
-    const QPoint d = mapToParent(p) - FDownParentPos;
-    const int eskiSol = FOldRect.left();
-    const int eskiUst = FOldRect.top();
-    const int eskiSag = FOldRect.left() + FOldRect.width();   // right and bottom edges excluded
-    const int eskiAlt = FOldRect.top() + FOldRect.height();
-
-    int sol = eskiSol, ust = eskiUst, sag = eskiSag, alt = eskiAlt;
-    const bool solKenar = FDragHandle == 0 || FDragHandle == 2;
-    const bool ustKenar = FDragHandle == 0 || FDragHandle == 1;
-    if (FDragHandle == 4) {
-        sol = geo::hizala(eskiSol + d.x());
-        sag = geo::hizala(eskiSag + d.x());
-        ust = geo::hizala(eskiUst + d.y());
-        alt = geo::hizala(eskiAlt + d.y());
-    } else {
-        // A corner dragged past the opposite edge stops one cell short of it:
-        // the fixed edges stay, the widget never turns empty or inside out.
-        if (solKenar)
-            sol = std::min(geo::hizala(eskiSol + d.x()), sag - EnAzBoyut);
-        else
-            sag = std::max(geo::hizala(eskiSag + d.x()), sol + EnAzBoyut);
-        if (ustKenar)
-            ust = std::min(geo::hizala(eskiUst + d.y()), alt - EnAzBoyut);
-        else
-            alt = std::max(geo::hizala(eskiAlt + d.y()), ust + EnAzBoyut);
-    }
-    FNewRect = QRect(sol, ust, sag - sol, alt - ust);
+    FNewRect = cerceveSurukle(FOldRect, FDragHandle, mapToParent(p) - FDownParentPos);
     applyRect();
 }
 

@@ -31,6 +31,9 @@ public:
     // step, or to tell a drag that changed nothing).
     QRect eskiDikdortgen() const { return FOldRect; }
 
+    // True while a drag runs (the framed widget then runs ahead of the design).
+    bool surukleniyor() const { return FPressed; }
+
     // Places and shapes the frame around Control().
     void UpdateFrame();
 

@@ -3,10 +3,11 @@
 #include "common/Komut.h"
 #include "design/AlanResmi.h"
 #include "design/ControlHandler.h"
-#include "design/FmtSatirlari.h"
+#include "sheet/FmtSatirlari.h"
+#include "sheet/GeriAlKomutlari.h"
 #include "design/ResimKutusu.h"
 #include "design/Resimler.h"
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "document/Sayi.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <climits>
@@ -40,26 +42,13 @@ QFont yaziTipi(const QString &ad, int piksel, bool kalin)
     return f;
 }
 
-// The cells the rubber band covers along one axis, from the start cell `bas`
-// to the pointer at v: forward it reaches a cell once the pointer is 9 px into
-// it (measured from the start cell's near edge), backward the same rule
-// mirrored from the start cell's far edge. The start cell always stays in, so
-// a drawn area is never empty. Returns the first cell and the count.
-std::pair<int, int> bantKapsami(int v, int bas)
-{
-    if (v >= geo::Adim * bas) {
-        const int n = std::max(1, geo::yuvarla(v - geo::Adim * bas));
-        return {bas, n};
-    }
-    const int n = std::max(1, geo::yuvarla(geo::Adim * (bas + 1) - v));
-    return {bas - n + 1, n};
-}
-
 } // namespace
 
 TFrmDesign::TFrmDesign(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)
-    : QDialog(parent), m_ayar(ayar), m_veri(veri)
+    : QDialog(parent), m_ayar(ayar), m_veri(veri), m_model(new TasarimModeli(veri, this)),
+      m_geriAl(new QUndoStack(this))
 {
+    connect(m_model, &TasarimModeli::alanDegisti, this, [this](int n) { alaniGoster(n); });
     setObjectName(QStringLiteral("FrmDesign"));
     setWindowTitle(QStringLiteral("FMT Dizayn"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -210,6 +199,35 @@ void TFrmDesign::bilesenleriKur()
     HafzadanYaptr1 = Popup1->addAction(QStringLiteral("Hafızadan Yapıştır"));
     connect(Popup1, &QMenu::aboutToShow, this, [this] { Popup1Popup(); });
     connect(HafzadanYaptr1, &QAction::triggered, this, [this] { komut(this, [this] { HafzadanYaptr1Click(); }); });
+
+    // Undo and redo work wherever the focus is inside the window; the field
+    // line dialog, being modal, keeps them away while it is open.
+    GeriAl = new QAction(QStringLiteral("Geri Al"), this);
+    GeriAl->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Yinele = new QAction(QStringLiteral("Yinele"), this);
+    Yinele->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction *a : {GeriAl, Yinele}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(GeriAl, &QAction::triggered, this, [this] {
+        komut(this, [this] {
+            if (!hareketVar())
+                m_geriAl->undo();
+        });
+    });
+    connect(Yinele, &QAction::triggered, this, [this] {
+        komut(this, [this] {
+            if (!hareketVar())
+                m_geriAl->redo();
+        });
+    });
+}
+
+// A drag in progress has not made its step yet: undo waits for the release.
+bool TFrmDesign::hareketVar() const
+{
+    return m_bantCiziliyor || Cerceve->surukleniyor();
 }
 
 void TFrmDesign::FormCreate()
@@ -245,7 +263,8 @@ void TFrmDesign::resimYukseklikleri(int izgara, int serit)
 
 void TFrmDesign::setBevel1(const QRect &r)
 {
-    bevel1->setGeometry(r);
+    m_yapilan = geo::piksedenHucre(r);
+    bevel1->setGeometry(geo::hucredenPiksel(m_yapilan));
 }
 
 QRect TFrmDesign::bevel1Rect() const
@@ -259,19 +278,22 @@ void TFrmDesign::Alanolustur(int n, const AlanDegerleri &d)
     // as it got, and the command that asked for it goes on.
     try {
         if (n >= 1) {
-            if (!AlanVar)
-                alanYap(n, bevel1->geometry());
+            if (!AlanVar) {
+                Alan a = m_model->alan(n).value_or(Alan{});
+                a.hucreler = m_yapilan;
+                m_model->alanKoy(n, a);
+            }
             // A cancelled new or pasted line no longer counts.
             if (SatirIptal && (YeniAlan || Yapistiriliyor))
-                m_veri.satir(n)[FsBasSatir].clear();
+                m_model->satir(n)[FsBasSatir].clear();
             if (!SatirIptal) {
-                if (AlanResmi *a = Alanlar.value(n)) {
-                    AktifAlanNo = a->tag();
-                    const bool dikey = d.duzen == 0;
-                    const qint64 bas = sayiVeyaSifir(dikey ? d.basSut : d.basSat);
-                    const qint64 bit = sayiVeyaSifir(dikey ? d.bitSut : d.bitSat);
-                    const qint64 k = std::min<qint64>(qAbs(bas - bit) + 1, INT_MAX);
-                    alanResminiYap(a, d.duzen, d.veri, int(k));
+                if (std::optional<Alan> a = m_model->alan(n)) {
+                    m_model->setAktifAlanNo(n);
+                    a->duzen = d.duzen;
+                    a->veri = d.veri;
+                    a->tekrar = tekrarSayisi(d);
+                    // Also repaints when only the record's direction changed.
+                    m_model->alanKoy(n, *a);
                 }
             }
         }
@@ -282,8 +304,22 @@ void TFrmDesign::Alanolustur(int n, const AlanDegerleri &d)
 
 // ---- The areas -------------------------------------------------------------------
 
-AlanResmi *TFrmDesign::alanYap(int n, const QRect &r)
+void TFrmDesign::alaniGoster(int n)
 {
+    const std::optional<Alan> alan = m_model->alan(n);
+    if (!alan) {
+        QPointer<AlanResmi> a = Alanlar.take(n);
+        if (!a)
+            return;
+        // The frame lets go of the area before it goes.
+        if (Cerceve->Control() == a.data() || SeciliAlan == a)
+            Cerceve->setControl(Image4);
+        if (SeciliAlan == a)
+            SeciliAlan = nullptr;
+        delete a.data();
+        yuzeyBoyutunuAyarla();
+        return;
+    }
     AlanResmi *a = Alanlar.value(n);
     if (!a) {
         a = new AlanResmi(n, yuzey);
@@ -292,19 +328,21 @@ AlanResmi *TFrmDesign::alanYap(int n, const QRect &r)
         connect(a, &AlanResmi::tiklandi, this, [this](AlanResmi *x) { komut(this, [&] { Image2Click(x); }); });
         connect(a, &AlanResmi::menuIstendi, this, &TFrmDesign::alanMenusu);
         Alanlar.insert(n, a);
+        a->show();
+        a->raise();
+        // The frame stays above every area so that its ring can always be taken.
+        Cerceve->raise();
     }
-    a->setGeometry(r);
-    a->show();
-    a->raise();
-    // The frame stays above every area so that its ring can always be taken.
-    Cerceve->raise();
+    a->setGeometry(geo::hucredenPiksel(alan->hucreler));
+    alanResminiYap(a, alan->duzen, alan->veri, alan->tekrar);
+    if (Cerceve->Control() == a)
+        Cerceve->UpdateFrame();
     yuzeyBoyutunuAyarla();
-    return a;
 }
 
 void TFrmDesign::alanResminiYap(AlanResmi *alan, int duzen, const QString &veri, int tekrar)
 {
-    const QString yon = m_veri.satir(alan->tag())[FsYon];
+    const QString yon = m_model->satir(alan->tag())[FsYon];
     TersSira = tersSiraMi(duzen, yon);
     alan->resimOlustur(duzen, veri, yon, tekrar);
 }
@@ -314,38 +352,54 @@ void TFrmDesign::alanDegisti(QWidget *kontrol)
     auto *a = qobject_cast<AlanResmi *>(kontrol);
     if (!a || Alanlar.value(a->tag()) != a)
         return;
+    const int n = a->tag();
+    const std::optional<Alan> eski = m_model->alan(n);
+    if (!eski)
+        return;
+    Alan yeni = *eski;
+    yeni.hucreler = geo::piksedenHucre(a->geometry());
+    bevel1->setGeometry(geo::hucredenPiksel(yeni.hucreler));
+    if (yeni == *eski) {
+        // A release that moved nothing makes no step; the picture is shown
+        // as the model has it.
+        alaniGoster(n);
+        return;
+    }
     // After a resize the characters repeat over the area's own cells; a plain
     // move keeps what the picture showed.
-    int tekrar = a->tekrar();
-    if (a->resim().size() != a->size()) {
-        const int boy = a->duzen() == 0 ? a->width() : a->height();
-        tekrar = (boy + geo::Adim - 1) / geo::Adim;
-    }
-    alanResminiYap(a, a->duzen(), a->veri(), tekrar);
-    bevel1->setGeometry(a->geometry());
-    yuzeyBoyutunuAyarla();
+    const bool boyut = yeni.hucreler.size() != eski->hucreler.size();
+    if (boyut)
+        yeni.tekrar = yeni.duzen == 0 ? yeni.hucreler.width() : yeni.hucreler.height();
+    const AlanDurumu once = m_model->durum(n);
+    m_model->alanKoy(n, yeni);
+    adimAt(n, once, m_model->AlanSayisi(), boyut ? geriAl::AlanBoyutlandir : geriAl::AlanTasi);
 }
 
 void TFrmDesign::alanSil(int n)
 {
     if (n < 1)
         return;
-    m_veri.satir(n)[FsBasSatir].clear();
-    QPointer<AlanResmi> a = Alanlar.take(n);
-    // The frame lets go of the area before it goes.
-    if (Cerceve->Control() == a.data() || SeciliAlan == a)
-        Cerceve->setControl(Image4);
+    const AlanDurumu once = m_model->durum(n);
+    m_model->satir(n)[FsBasSatir].clear();
+    m_model->alanKaldir(n);
     SeciliAlan = nullptr;
-    delete a.data();
-    yuzeyBoyutunuAyarla();
+    adimAt(n, once, m_model->AlanSayisi(), geriAl::AlanSil);
+}
+
+void TFrmDesign::adimAt(int n, const AlanDurumu &once, int sayacOnce, const QString &metin)
+{
+    AlanDurumu sonra = m_model->durum(n);
+    if (sonra == once && sayacOnce == m_model->AlanSayisi())
+        return;
+    m_geriAl->push(new AlanKomutu(m_model, n, once, sayacOnce, std::move(sonra), m_model->AlanSayisi(), metin));
 }
 
 QRect TFrmDesign::alanDikdortgeni(int n) const
 {
     if (!m_veri.canli(n))
         return {};
-    const AlanResmi *a = Alanlar.value(n);
-    return a ? a->geometry() : QRect();
+    const std::optional<Alan> a = m_model->alan(n);
+    return a ? geo::hucredenPiksel(a->hucreler) : QRect();
 }
 
 void TFrmDesign::yuzeyBoyutunuAyarla()
@@ -422,14 +476,18 @@ void TFrmDesign::Image1MouseDown(QMouseEvent *e)
     if (e->button() != Qt::LeftButton)
         return;
     kaydirmayiHizala();
-    const QPoint p = e->position().toPoint();
+    // Snapping may have moved the sheet under a pointer that stays where it
+    // is: the band starts on the cell under the pointer now, in the
+    // coordinates the moves and the release will come in, so a click without
+    // a move is one cell whatever the scroll position was.
+    const QPoint p = Image1->mapFromGlobal(e->globalPosition().toPoint());
     // The read-out follows the pointer; a press that came without a move
     // before it must still start on the cell under the pointer.
     FareX = p.x();
     FareY = p.y();
     Surukle();
-    IlkSatir = LblSatir->text().toInt();
-    IlkSutun = LblSutun->text().toInt();
+    IlkSatir = geo::ekranSatiri(p.y());
+    IlkSutun = geo::ekranSutunu(p.x(), m_ayar.TMSolda);
     m_bantCiziliyor = true;
     m_bantSutun = geo::kes(p.x());
     m_bantSatir = geo::kes(p.y());
@@ -478,22 +536,17 @@ void TFrmDesign::Image1MouseUp(QMouseEvent *e)
         Surukle();
     }
     Label3->hide();
-    // While dragging, the band reaches a cell only past its middle; the read-out
-    // names the cell under the pointer, and that is what the field line dialog
-    // measures. The area is built on the band, so at the release the band takes
-    // the cells the read-out names: the area covers exactly the rows and columns
-    // its line states, and the check of the bubble count against the characters
-    // holds for what is saved.
-    {
-        const int i1 = geo::kes(p.x());
-        const int j1 = geo::kes(p.y());
-        bevel1->setGeometry(geo::alanDikdortgeni(std::min(m_bantSutun, i1), std::min(m_bantSatir, j1),
-                                                 std::max(m_bantSutun, i1), std::max(m_bantSatir, j1)));
-    }
+    // While dragging, the band reaches a cell only past its middle; the area
+    // is the band between the press cell and the cell under the release, the
+    // cells the read-out names, cut back at the form's last row: the area
+    // covers exactly the rows and columns its line states, and the check of
+    // the bubble count against the characters holds for what is saved.
+    m_cizilen = cizilenAlan(QPoint(m_bantSutun, m_bantSatir), QPoint(geo::kes(p.x()), geo::kes(p.y())),
+                            m_ayar.TMSayi, m_ayar.TMSolda);
+    setBevel1(geo::hucredenPiksel(m_cizilen.hucreler));
     YeniAlan = true;
     Yapistiriliyor = false;
-    ++m_veri.AlanSayisi;
-    AktifAlanNo = m_veri.AlanSayisi;
+    m_model->setAktifAlanNo(m_model->yeniNumara());
     FMTSatrOlutur1Click();
 }
 
@@ -524,8 +577,7 @@ void TFrmDesign::done(int r)
     if (m_acik) {
         m_acik = false;
         komut(this, [this] {
-            const QStringList satirlar =
-                geriYazim(m_veri, [this](int n) { return alanDikdortgeni(n); }, m_ayar.TMSayi, m_ayar.TMSolda);
+            const QStringList satirlar = m_model->geriYaz(m_ayar.TMSayi, m_ayar.TMSolda);
             if (geriYazildi)
                 geriYazildi(satirlar);
         });

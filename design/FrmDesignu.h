@@ -1,6 +1,7 @@
 #pragma once
 
-#include "design/TasarimVerisi.h"
+#include "sheet/AlanHesabi.h"
+#include "sheet/TasarimModeli.h"
 
 #include <QDialog>
 #include <QImage>
@@ -22,9 +23,16 @@ class QScrollArea;
 class ResimKutusu;
 class TControlHandler;
 class TFrmYazdir;
+class QUndoStack;
 
 // The design window: the answer sheet at 17 px per bubble cell, the field
 // areas drawn on it, and the write-back of the design when it closes.
+//
+// The design itself is the model (model()): the window shows its areas and
+// turns every gesture into a change of it, one undo step per gesture on the
+// window's stack (geriAlYigini(); Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z
+// redo). The area widgets follow the model; only while the frame drags does
+// a widget run ahead of it, until the release makes the step.
 //
 // Everything on the sheet (grid, strips, rubber band, areas, selection frame)
 // is a child of one content widget inside the scroll box `kutu`, placed in the
@@ -37,7 +45,8 @@ class TFrmYazdir;
 //   w.resimYukseklikleri(izgara, serit);
 //   w.seritiGoster();                      // when TMSolda was set afterwards
 //   for each loaded line i: w.AlanVar = false; w.YeniAlan = true;
-//       w.setBevel1(rect); w.Alanolustur(i, values);
+//       y = yuklenenAlan(...); w.setBevel1(geo::hucredenPiksel(y.hucreler));
+//       w.Alanolustur(i, y.degerler);       // no undo step: loading is not a gesture
 //   w.YeniAlan = false;
 //   w.geriYazildi = ...; w.formAdi = ...; w.FrmYazdir = ...;
 //   w.exec();                              // the write-back runs as it closes
@@ -58,7 +67,8 @@ public:
     // Heights of the grid picture and of both strip pictures, in pixels.
     void resimYukseklikleri(int izgara, int serit);
     // The rectangle holder of the area being built, in sheet-surface
-    // coordinates of the unscrolled view (left 17(i0+1), top 17 j0).
+    // coordinates of the unscrolled view (left 17(i0+1), top 17 j0); the
+    // area is built on its cells.
     void setBevel1(const QRect &r);
     QRect bevel1Rect() const;
     // Builds area n on bevel1's rectangle when AlanVar is false and, unless
@@ -78,10 +88,16 @@ public:
     // The program's print form; a local one is used while it is not set.
     TFrmYazdir *FrmYazdir = nullptr;
 
+    // ---- The design and its undo steps ------------------------------------------
+    TasarimModeli &model() { return *m_model; }
+    QUndoStack *geriAlYigini() const { return m_geriAl; }
+    // The current area number, kept by the model.
+    int AktifAlanNo() const { return m_model->AktifAlanNo(); }
+
     // ---- The design surface's state ---------------------------------------
-    // Areas by number; a number whose line has no start row has no area.
+    // The pictures of the model's areas, by number.
     QMap<int, QPointer<AlanResmi>> Alanlar;
-    int AktifAlanNo = 0;
+    // The area the frame surrounds (the one the area commands work on).
     QPointer<AlanResmi> SeciliAlan;
     int IlkSatir = 0;
     int IlkSutun = 0;
@@ -120,6 +136,8 @@ public:
     QMenu *Popup1 = nullptr;
     QAction *YeniAlanEkle1 = nullptr;
     QAction *HafzadanYaptr1 = nullptr;
+    QAction *GeriAl = nullptr;          // Ctrl+Z
+    QAction *Yinele = nullptr;          // Ctrl+Y, Ctrl+Shift+Z
 
     // ---- Commands -------------------------------------------------------------
     void Surukle();
@@ -156,16 +174,26 @@ private:
     void kaydirmayiHizala();
     void okumaYaz(QLabel *etiket, int deger);
 
-    // The operations that change an area; undo will wrap these.
-    AlanResmi *alanYap(int n, const QRect &r);
+    // The picture of area n made, placed and painted as the model has it, or
+    // removed when the model has none.
+    void alaniGoster(int n);
     void alanResminiYap(AlanResmi *alan, int duzen, const QString &veri, int tekrar);
+    // The frame's drag has ended: one step when the area moved or changed size.
     void alanDegisti(QWidget *kontrol);
     void alanSil(int n);
+    // Pushes the step from `once` to the model's present state of number n,
+    // unless the gesture changed nothing.
+    void adimAt(int n, const AlanDurumu &once, int sayacOnce, const QString &metin);
+    bool hareketVar() const;
 
     void yuzeyBoyutunuAyarla();
 
     FormAyarlari &m_ayar;
     TasarimVerisi &m_veri;
+    TasarimModeli *m_model = nullptr;
+    QUndoStack *m_geriAl = nullptr;
+    QRect m_yapilan;       // cells of the area being built (bevel1 shows them)
+    CizilenAlan m_cizilen; // the last area drawn with the rubber band
     bool m_bantCiziliyor = false;
     int m_bantSutun = 0;   // start cell of the rubber band, 0-based
     int m_bantSatir = 0;

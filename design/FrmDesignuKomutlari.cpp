@@ -8,10 +8,11 @@
 #include "design/AlanResmi.h"
 #include "design/ControlHandler.h"
 #include "design/ResimKutusu.h"
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "dialogs/FrmSatiru.h"
 #include "document/Sayi.h"
 #include "print/FrmYazdiru.h"
+#include "sheet/GeriAlKomutlari.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QPrinterInfo>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -36,7 +38,7 @@ QString ikiHaneli(const QString &s)
 
 void TFrmDesign::Image2MouseDown(AlanResmi *alan, Qt::MouseButton dugme)
 {
-    AktifAlanNo = alan->tag();
+    m_model->setAktifAlanNo(alan->tag());
     // The area menu works on the area under the mouse: a right press selects it.
     if (dugme == Qt::RightButton)
         Image2Click(alan);
@@ -46,7 +48,7 @@ void TFrmDesign::Image2Click(AlanResmi *alan)
 {
     kaydirmayiHizala();
     SeciliAlan = alan;
-    AktifAlanNo = alan->tag();
+    m_model->setAktifAlanNo(alan->tag());
     Cerceve->setControl(alan);
     Cerceve->raise();
     bevel1->setGeometry(alan->geometry());
@@ -73,60 +75,49 @@ void TFrmDesign::FMTSatrOlutur1Click()
     } bitis{this};
 
     const bool solda = m_ayar.TMSolda;
-    QString basSat, bitSat, basSut, bitSut;
+    const bool yeniNumara = YeniAlan || Yapistiriliyor;
+    SatirSutun olcu;
     if (YeniAlan) {
-        basSat = QString::number(IlkSatir);
-        bitSat = LblSatir->text();
-        if (solda) {
-            basSut = QString::number(IlkSutun);
-            bitSut = LblSutun->text();
-        } else {
-            basSut = LblSutun->text();
-            bitSut = QString::number(IlkSutun);
-        }
+        // Measured when the band was released, cut back with it.
+        olcu = m_cizilen.olcu;
     } else {
-        QRect r;
         if (Yapistiriliyor) {
             // On the cell under the paste point, with the copied area's size.
-            r = QRect(geo::Adim * (geo::kes(SagTikX) + 1), geo::Adim * geo::kes(SagTikY), KopyaGenislik - 10,
-                      KopyaYukseklik - 10);
-            bevel1->setGeometry(r);
+            setBevel1(QRect(geo::Adim * (geo::kes(SagTikX) + 1), geo::Adim * geo::kes(SagTikY), KopyaGenislik - 10,
+                            KopyaYukseklik - 10));
             bevel1->show();
         } else {
             // The line edited is the selected area's, the one measured.
-            if (!SeciliAlan)
+            const std::optional<Alan> secili = SeciliAlan ? m_model->alan(SeciliAlan->tag()) : std::nullopt;
+            if (!secili)
                 return;
-            AktifAlanNo = SeciliAlan->tag();
-            const QRect c = SeciliAlan->geometry();
-            r = QRect(geo::Adim * geo::kes(c.left()), geo::hizala(c.top()), c.width(), c.height());
-            bevel1->setGeometry(r);
+            m_model->setAktifAlanNo(SeciliAlan->tag());
+            setBevel1(geo::hucredenPiksel(secili->hucreler));
         }
-        const int L = r.left(), T = r.top(), W = r.width(), H = r.height();
-        basSat = QString::number(geo::kes(T) + 1);
-        bitSat = QString::number(geo::kes(T + H));
-        if (solda) {
-            basSut = QString::number(geo::yuvarla(L));
-            bitSut = QString::number(geo::yuvarla(L + W) - 1);
-        } else {
-            basSut = QString::number(52 - geo::kes(L + W));
-            bitSut = QString::number(51 - geo::kes(L));
-        }
+        olcu = alanOlcusu(m_yapilan, solda);
     }
 
-    FmtSatiri &satir = m_veri.satir(AktifAlanNo);
-    satir[FsBasSatir] = ikiHaneli(basSat);
-    satir[FsSonSatir] = ikiHaneli(bitSat);
-    satir[FsBasSutun] = ikiHaneli(basSut);
-    satir[FsSonSutun] = ikiHaneli(bitSut);
+    const int n = AktifAlanNo();
+    // The state before the gesture: a new number had not been handed out.
+    const int sayacOnce = yeniNumara ? n - 1 : m_model->AlanSayisi();
+    AlanDurumu once = m_model->durum(n);
+    if (yeniNumara)
+        once = AlanDurumu{};
+
+    FmtSatiri &satir = m_model->satir(n);
+    satir[FsBasSatir] = ikiHaneli(QString::number(olcu.basSat));
+    satir[FsSonSatir] = ikiHaneli(QString::number(olcu.bitSat));
+    satir[FsBasSutun] = ikiHaneli(QString::number(olcu.basSut));
+    satir[FsSonSutun] = ikiHaneli(QString::number(olcu.bitSut));
 
     // A pasted area is made like a new one, on bevel1's rectangle.
-    AlanVar = !YeniAlan && !Yapistiriliyor;
+    AlanVar = !yeniNumara;
 
     TFrmSatir dlg(m_ayar.TMSayi, satir, this);
     dlg.bevelYuksekligi = [this](int h) {
-        QRect r = bevel1->geometry();
-        r.setHeight(std::max(h, 0));
-        bevel1->setGeometry(r);
+        // A typed end row past the form's last row: the area ends on it.
+        m_yapilan.setHeight(std::max(h, 0) / geo::Adim);
+        bevel1->setGeometry(geo::hucredenPiksel(m_yapilan));
     };
     dlg.doldur();
     dlg.exec();
@@ -134,7 +125,13 @@ void TFrmDesign::FMTSatrOlutur1Click()
         AlanVar = true;
         SatirIptal = true;
     }
-    Alanolustur(AktifAlanNo, dlg.degerler());
+    Alanolustur(n, dlg.degerler());
+    // A cancelled dialog makes no step; what it leaves (a number handed out,
+    // the measured rows of a line without a field) shows in no written line.
+    if (dlg.iptalEdildi())
+        return;
+    adimAt(n, once, sayacOnce,
+           YeniAlan ? geriAl::AlanCiz : (Yapistiriliyor ? geriAl::AlanYapistir : geriAl::SatirDuzenle));
 }
 
 void TFrmDesign::AlanSil1Click()
@@ -149,9 +146,13 @@ void TFrmDesign::HafzayaKopyala1Click()
     if (!SeciliAlan)
         return;
     // The frame's size: the area's size and 5 px of ring on every side.
+    const std::optional<Alan> a = m_model->alan(SeciliAlan->tag());
+    if (!a)
+        return;
     Kopyalandi = true;
-    KopyaGenislik = SeciliAlan->width() + 10;
-    KopyaYukseklik = SeciliAlan->height() + 10;
+    const QRect r = geo::hucredenPiksel(a->hucreler);
+    KopyaGenislik = r.width() + 10;
+    KopyaYukseklik = r.height() + 10;
 }
 
 void TFrmDesign::Popup1Popup()
@@ -171,8 +172,7 @@ void TFrmDesign::HafzadanYaptr1Click()
     Yapistiriliyor = true;
     Label3->hide();
     YeniAlan = false;
-    ++m_veri.AlanSayisi;
-    AktifAlanNo = m_veri.AlanSayisi;
+    m_model->setAktifAlanNo(m_model->yeniNumara());
     FMTSatrOlutur1Click();
 }
 

@@ -1,6 +1,6 @@
 #include "design/Resimler.h"
 
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 
 #include <QFont>
 #include <QPainter>

@@ -3,6 +3,7 @@
 
 #include "common/Komut.h"
 #include "document/Sayi.h"
+#include "sheet/AlanHesabi.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -52,13 +53,6 @@ void yazilabilir(QComboBox *c)
 {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-}
-
-// Counted as the reader counts them: one per character of the
-// single-byte file, so each Turkish letter is one.
-qint64 karakterSayisi(const QString &s)
-{
-    return s.toUcs4().size();
 }
 
 } // namespace
@@ -220,23 +214,19 @@ void TFrmSatir::DevamClick()
 {
     VeriUygun = false;
     const int duzen = duzenIndeksi();
-    if (duzen == 0 || duzen == 1) {
-        // Vertical fields spend one row per character, horizontal ones one column.
-        QLineEdit *bas = duzen == 0 ? edtbassat : edtbassutun;
-        QLineEdit *bit = duzen == 0 ? edtbitsat : edtbitsutun;
-        const qint64 n = std::llabs(qint64(sayiVeyaSifir(bas->text())) - sayiVeyaSifir(bit->text())) + 1;
-        const qint64 m = karakterSayisi(cmbveriler->currentText());
-        if (n == m) {
-            VeriUygun = true;
-        } else {
-            QMessageBox kutu(QMessageBox::NoIcon, QStringLiteral("Velmora FMT"),
-                             QStringLiteral("Hatalı Veri Seçimi Yaptınız\nGirilecek Veri Uzunluğu:%1\nGirilen Veri Uzunluğu:%2")
-                                 .arg(n)
-                                 .arg(m),
-                             QMessageBox::Ok, this);
-            kutu.setTextFormat(Qt::PlainText);
-            kutu.exec();
-        }
+    // Vertical fields spend one row per character, horizontal ones one column.
+    const BalonDenetimi denetim = balonSayisiDenetle(duzen, duzen == 0 ? edtbassat->text() : edtbassutun->text(),
+                                                     duzen == 0 ? edtbitsat->text() : edtbitsutun->text(),
+                                                     cmbveriler->currentText());
+    VeriUygun = denetim.uygun;
+    if (denetim.mesaj) {
+        QMessageBox kutu(QMessageBox::NoIcon, QStringLiteral("Velmora FMT"),
+                         QStringLiteral("Hatalı Veri Seçimi Yaptınız\nGirilecek Veri Uzunluğu:%1\nGirilen Veri Uzunluğu:%2")
+                             .arg(denetim.beklenen)
+                             .arg(denetim.girilen),
+                         QMessageBox::Ok, this);
+        kutu.setTextFormat(Qt::PlainText);
+        kutu.exec();
     }
     if (!VeriUygun)
         return;

@@ -3,7 +3,7 @@
 
 #include "common/Komut.h"
 #include "design/FrmDesignu.h"
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "document/Sayi.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/TasarimVerisi.h"
+#include "sheet/TasarimVerisi.h"
 
 #include <QDialog>
 #include <QStringList>

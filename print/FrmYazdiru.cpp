@@ -1,6 +1,6 @@
 #include "print/FrmYazdiru.h"
 
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "document/FmtError.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "print/TasarimdanSayfa.h"
 
 #include "design/AlanResmi.h"
-#include "design/SayfaGeometrisi.h"
-#include "design/TasarimVerisi.h"
+#include "sheet/SayfaGeometrisi.h"
+#include "sheet/TasarimVerisi.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "design/ControlHandler.h"
 #include "design/FrmDesignu.h"
 #include "design/ResimKutusu.h"
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "dialogs/FrmSatiru.h"
 
 #include <QComboBox>
@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -199,6 +200,12 @@ private slots:
     void escapeKapatmaz();
     void pdfKaydet();
     void yaziciYoksaYalnizcaMesaj();
+    void tiklamaKaymisGorunumde_data();
+    void tiklamaKaymisGorunumde();
+    void geriAl_data();
+    void geriAl();
+    void geriAlCokAdim();
+    void hareketsizBirakmaAdimYapmaz();
 };
 
 // ---- The read-out -----------------------------------------------------------------
@@ -262,6 +269,11 @@ void TestDesignSurface::bant_data()
     QTest::newRow("sol, yukarı sola, 5 px") << true << hucre(6, 9, true) << hucre(3, 5, true, 12, 12)
                                             << QRect(102, 51, 68, 51) << "(3 Satır)\n(4 Sütun)"
                                             << QStringList{"06", "03", "09", "05"};
+    // Drawn upward from below the form's last row (row 63 of 60): the band
+    // is cut back as a whole, the area ends on row 60 and keeps three rows.
+    QTest::newRow("sol, son satırın altından yukarı") << true << hucre(63, 10, true) << hucre(58, 10, true)
+                                                      << QRect(170, 17 * 57, 17, 102) << "(6 Satır)\n(1 Sütun)"
+                                                      << QStringList{"60", "58", "10", "10"};
     // A press and release in one cell, even short of its middle: one cell.
     QTest::newRow("tek hücre") << true << hucre(3, 5, true, 2, 2) << hucre(3, 5, true, 3, 3)
                                << QRect(85, 34, 17, 17) << "(1 Satır)\n(1 Sütun)"
@@ -276,6 +288,9 @@ void TestDesignSurface::bant()
     QFETCH(QRect, bant);
     QFETCH(QStringList, diyalog);
     Tasarim t(solda);
+    // Rows near the bottom of the sheet are scrolled into view, by whole rows.
+    if (bas.y() > 17 * 30)
+        t.w->kutu->verticalScrollBar()->setValue(17 * 30);
 
     QTest::mouseMove(t.w->Image1, bas);
     QTest::mousePress(t.w->Image1, Qt::LeftButton, {}, bas);
@@ -725,6 +740,235 @@ void TestDesignSurface::yaziciYoksaYalnizcaMesaj()
     QTest::mouseClick(t.w->Button1, Qt::LeftButton);
     QVERIFY(mesaj.startsWith(QStringLiteral("Varsayılan yazıcı bulunamadı")));
     QCOMPARE(t.w->kutu->verticalScrollBar()->value(), 51);
+}
+
+// ---- Clicks on a scrolled view ---------------------------------------------------------------
+
+// A click without a move on a view scrolled to a position that is not a
+// multiple of 17: the press snaps the view under the resting pointer, and the
+// area is the one cell under it, whatever part of its cell was pressed.
+void TestDesignSurface::tiklamaKaymisGorunumde_data()
+{
+    QTest::addColumn<int>("kaydirma");
+    QTest::addColumn<int>("oy");   // pixels into the cell pressed
+    QTest::newRow("40 (snaps to 34), near the cell's top") << 40 << 2;
+    QTest::newRow("40 (snaps to 34), near the cell's bottom") << 40 << 15;
+    QTest::newRow("45 (snaps to 51), near the cell's top") << 45 << 2;
+    QTest::newRow("45 (snaps to 51), near the cell's bottom") << 45 << 15;
+}
+
+void TestDesignSurface::tiklamaKaymisGorunumde()
+{
+    QFETCH(int, kaydirma);
+    QFETCH(int, oy);
+    Tasarim t(true);
+    t.w->kutu->verticalScrollBar()->setValue(kaydirma);
+    QCOMPARE(t.w->kutu->verticalScrollBar()->value(), kaydirma);
+
+    const QPoint bas = hucre(20, 5, true, 8, oy);
+    const QPoint ekranda = t.w->Image1->mapToGlobal(bas);
+    Diyalog d;
+    const auto cevap = diyalogCevapla(&d, "A");
+    QTest::mouseMove(t.w->Image1, bas);
+    QTest::mousePress(t.w->Image1, Qt::LeftButton, {}, bas);
+    // The pointer has not moved on the screen; the sheet under it has.
+    QTest::mouseRelease(t.w->Image1, Qt::LeftButton, {}, t.w->Image1->mapFromGlobal(ekranda));
+    QVERIFY(d.acildi);
+    QVERIFY(!d.acikKaldi);
+    QCOMPARE(d.basSat, d.bitSat);
+    QCOMPARE(d.basSut, d.bitSut);
+    QVERIFY(t.alan(1));
+    QCOMPARE(t.alan(1)->size(), QSize(17, 17));
+    QCOMPARE(t.w->kutu->verticalScrollBar()->value() % 17, 0);
+}
+
+// ---- Undo and redo ---------------------------------------------------------------------------------
+
+namespace {
+
+// The design as closing the window would write it back.
+QStringList geriYazilacak(Tasarim &t)
+{
+    return t.w->model().geriYaz(t.ayar.TMSayi, t.ayar.TMSolda);
+}
+
+// Every area of the model has its picture where the model puts it, and no
+// other picture is left on the sheet.
+void ekranModeliGosterir(Tasarim &t)
+{
+    const QList<int> numaralar = t.w->model().alanNumaralari();
+    for (int n : numaralar) {
+        AlanResmi *a = t.alan(n);
+        QVERIFY(a);
+        QCOMPARE(a->geometry(), geo::hucredenPiksel(t.w->model().alan(n)->hucreler));
+        QCOMPARE(a->resim().size(), a->size());
+    }
+    QCOMPARE(t.w->findChildren<AlanResmi *>().size(), numaralar.size());
+}
+
+// A key typed into the design window, as a person at the keyboard does: the
+// window is the active one.
+void tusla(Tasarim &t, QKeyCombination tus)
+{
+    if (QApplication::activeWindow() != t.w.get()) {
+        t.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    }
+    QTest::keyClick(t.w.get(), tus.key(), tus.keyboardModifiers());
+}
+
+} // namespace
+
+void TestDesignSurface::geriAl_data()
+{
+    QTest::addColumn<QString>("hareket");
+    QTest::addColumn<QString>("adim");
+    QTest::newRow("draw") << "çiz" << "Alan çiz";
+    QTest::newRow("paste") << "yapıştır" << "Alan yapıştır";
+    QTest::newRow("move") << "taşı" << "Alan taşı";
+    QTest::newRow("resize") << "boyutlandır" << "Alan boyutlandır";
+    QTest::newRow("edit the line") << "düzenle" << "FMT satırı düzenle";
+    QTest::newRow("delete") << "sil" << "Alan sil";
+}
+
+// One gesture is one step: Ctrl+Z gives back the design before it, byte for
+// byte in the written-back text, Ctrl+Y and Ctrl+Shift+Z the design after it,
+// and closing the window writes what the sheet shows.
+void TestDesignSurface::geriAl()
+{
+    QFETCH(QString, hareket);
+    QFETCH(QString, adim);
+    Tasarim t(false);
+    alanCiz(t, hucre(3, 5, false), hucre(5, 5, false, 8, 9), "ABC");
+    alanCiz(t, hucre(3, 10, false), hucre(3, 11, false), "A");
+    QUndoStack *yigin = t.w->geriAlYigini();
+    const int adimOnce = yigin->index();
+    const QStringList once = geriYazilacak(t);
+
+    AlanResmi *a = t.alan(1);
+    QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(8, 8));
+    TControlHandler *c = t.w->Cerceve;
+    QCOMPARE(c->Control(), a);
+
+    if (hareket == "çiz") {
+        alanCiz(t, hucre(20, 20, false), hucre(21, 20, false), "AB");
+    } else if (hareket == "yapıştır") {
+        QTest::mouseClick(a, Qt::RightButton, {}, QPoint(5, 5));
+        menudenSec(t.w->HafzayaKopyala1);
+        QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, QPoint(17 * 19 + 12, 17 * 9 + 12));
+        Diyalog d;
+        const auto cevap = diyalogCevapla(&d, "ABC");
+        menudenSec(t.w->HafzadanYaptr1);
+        QVERIFY(d.acildi);
+    } else if (hareket == "taşı" || hareket == "boyutlandır") {
+        // A drag through several cells, back and forth: still one step.
+        const QPoint tut = hareket == "taşı" ? QPoint(c->width() / 2, 2) : QPoint(c->width() - 3, c->height() - 3);
+        QTest::mousePress(c, Qt::LeftButton, {}, tut);
+        for (const QPoint &p : {QPoint(17, 0), QPoint(51, 34), QPoint(34, 17)})
+            QTest::mouseMove(c, tut + p);
+        QTest::mouseRelease(c, Qt::LeftButton, {}, tut + QPoint(34, 17));
+    } else if (hareket == "düzenle") {
+        QTest::mouseClick(a, Qt::RightButton, {}, QPoint(8, 8));
+        Diyalog d;
+        const auto cevap = diyalogCevapla(&d, "XYZ");
+        menudenSec(t.w->FMTSatrOlutur1);
+        QVERIFY(d.acildi);
+    } else if (hareket == "sil") {
+        QTest::keyClick(t.w.get(), Qt::Key_Delete);
+    }
+    const QStringList sonra = geriYazilacak(t);
+    QVERIFY(sonra != once);
+    QCOMPARE(yigin->index(), adimOnce + 1);
+    QCOMPARE(yigin->undoText(), adim);
+    ekranModeliGosterir(t);
+
+    tusla(t, Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(geriYazilacak(t), once);
+    ekranModeliGosterir(t);
+    tusla(t, Qt::CTRL | Qt::Key_Y);
+    QCOMPARE(geriYazilacak(t), sonra);
+    ekranModeliGosterir(t);
+    tusla(t, Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(geriYazilacak(t), once);
+    tusla(t, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QCOMPARE(geriYazilacak(t), sonra);
+    ekranModeliGosterir(t);
+
+    t.w->close();
+    QCOMPARE(t.geriYazimSayisi, 1);
+    QCOMPARE(t.geriYazilan, sonra);
+}
+
+// Any number of steps back and forth: three fields drawn, one moved, one
+// deleted; undone three times and redone once.
+void TestDesignSurface::geriAlCokAdim()
+{
+    Tasarim t(true);
+    QList<QStringList> durumlar{geriYazilacak(t)};
+    alanCiz(t, hucre(3, 5, true), hucre(5, 5, true, 8, 9), "ABC");
+    durumlar << geriYazilacak(t);
+    alanCiz(t, hucre(3, 10, true), hucre(3, 10, true), "A");
+    durumlar << geriYazilacak(t);
+    alanCiz(t, hucre(10, 20, true), hucre(11, 20, true), "AB");
+    durumlar << geriYazilacak(t);
+
+    QTest::mouseClick(t.alan(2), Qt::LeftButton, {}, QPoint(8, 8));
+    TControlHandler *c = t.w->Cerceve;
+    const QPoint halka(c->width() / 2, 2);
+    QTest::mousePress(c, Qt::LeftButton, {}, halka);
+    QTest::mouseMove(c, halka + QPoint(0, 34));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, halka + QPoint(0, 34));
+    durumlar << geriYazilacak(t);
+    QTest::mouseClick(t.alan(1), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::keyClick(t.w.get(), Qt::Key_Delete);
+    durumlar << geriYazilacak(t);
+    QCOMPARE(durumlar.last().size(), 3);
+
+    for (int i = durumlar.size() - 2; i >= 2; --i) {
+        tusla(t, Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(geriYazilacak(t), durumlar[i]);
+        ekranModeliGosterir(t);
+    }
+    tusla(t, Qt::CTRL | Qt::Key_Y);
+    QCOMPARE(geriYazilacak(t), durumlar[3]);
+    ekranModeliGosterir(t);
+    // Undone to the empty sheet and no further.
+    for (int i = 0; i < 6; ++i)
+        tusla(t, Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(geriYazilacak(t), durumlar[0]);
+    QVERIFY(t.w->findChildren<AlanResmi *>().isEmpty());
+    t.w->close();
+    QCOMPARE(t.geriYazilan, durumlar[0]);
+}
+
+// A frame drag that ends where it began, a cancelled dialog and a paste that
+// is cancelled add no step.
+void TestDesignSurface::hareketsizBirakmaAdimYapmaz()
+{
+    Tasarim t(true);
+    alanCiz(t, hucre(3, 5, true), hucre(5, 5, true, 8, 9), "ABC");
+    QUndoStack *yigin = t.w->geriAlYigini();
+    const int adim = yigin->index();
+    const QStringList once = geriYazilacak(t);
+
+    QTest::mouseClick(t.alan(1), Qt::LeftButton, {}, QPoint(8, 8));
+    TControlHandler *c = t.w->Cerceve;
+    const QPoint halka(c->width() / 2, 2);
+    QTest::mousePress(c, Qt::LeftButton, {}, halka);
+    QTest::mouseMove(c, halka + QPoint(30, 0));
+    QTest::mouseMove(c, halka + QPoint(5, 3));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, halka + QPoint(5, 3));
+    QCOMPARE(t.alan(1)->geometry(), geo::hucredenPiksel(t.w->model().alan(1)->hucreler));
+
+    alanCiz(t, hucre(20, 5, true), hucre(20, 5, true), "A", false);
+    QTest::mouseClick(t.alan(1), Qt::RightButton, {}, QPoint(8, 8));
+    Diyalog d;
+    const auto cevap = diyalogCevapla(&d, QString(), false);
+    menudenSec(t.w->FMTSatrOlutur1);
+    QVERIFY(d.acildi);
+
+    QCOMPARE(yigin->index(), adim);
+    QCOMPARE(geriYazilacak(t), once);
 }
 
 QTEST_MAIN(TestDesignSurface)

@@ -1,5 +1,5 @@
-#include "design/FmtSatirlari.h"
-#include "design/SayfaGeometrisi.h"
+#include "sheet/FmtSatirlari.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "document/FmtError.h"
 
 #include <QtTest>

@@ -1,4 +1,7 @@
-#include "design/SayfaGeometrisi.h"
+#include "document/FmtError.h"
+#include "sheet/AlanHesabi.h"
+#include "sheet/FmtSatirlari.h"
+#include "sheet/SayfaGeometrisi.h"
 
 #include <QtTest>
 
@@ -23,7 +26,24 @@ private slots:
     void alanDikdortgeni_data();
     void alanDikdortgeni();
     void balonHucreninIcinde();
+    void cizilenAlan_data();
+    void cizilenAlan();
+    void alanOlcusu_data();
+    void alanOlcusu();
+    void yuklenenAlan_data();
+    void yuklenenAlan();
+    void yuklenenAlanOkunamaz();
+    void cerceveSurukle_data();
+    void cerceveSurukle();
+    void balonSayisi_data();
+    void balonSayisi();
 };
+
+using Olcu = QList<int>;   // start row, end row, start column, end column
+
+namespace {
+Olcu olcuListesi(const SatirSutun &s) { return {s.basSat, s.bitSat, s.basSut, s.bitSut}; }
+} // namespace
 
 // The read-out under the pointer: x and y in sheet pixels.
 void TestGeometry::ekranNumaralari_data()
@@ -194,6 +214,195 @@ void TestGeometry::balonHucreninIcinde()
     QVERIFY(QRect(17 * 3, 17 * 5, 17, 17).contains(b));
     QVERIFY(!b.intersects(geo::balonKutusu(4, 5)));
     QVERIFY(!b.intersects(geo::balonKutusu(3, 6)));
+}
+
+// A new area from the press cell to the release cell (column, row; 0-based
+// from the left and the top): its cells and the rows and columns the field
+// line dialog opens with, in the order of drawing.
+void TestGeometry::cizilenAlan_data()
+{
+    QTest::addColumn<QPoint>("bas");
+    QTest::addColumn<QPoint>("bitis");
+    QTest::addColumn<int>("tmSayi");
+    QTest::addColumn<bool>("tmSolda");
+    QTest::addColumn<QRect>("hucreler");
+    QTest::addColumn<Olcu>("olcu");
+
+    QTest::newRow("a click: one cell") << QPoint(4, 2) << QPoint(4, 2) << 60 << true << QRect(4, 2, 1, 1)
+                                       << Olcu{3, 3, 5, 5};
+    QTest::newRow("down and right, strip left") << QPoint(4, 2) << QPoint(8, 7) << 60 << true
+                                                << QRect(4, 2, 5, 6) << Olcu{3, 8, 5, 9};
+    QTest::newRow("down and right, strip right") << QPoint(4, 2) << QPoint(8, 7) << 60 << false
+                                                 << QRect(4, 2, 5, 6) << Olcu{3, 8, 42, 46};
+    QTest::newRow("up and left, strip left") << QPoint(8, 7) << QPoint(4, 2) << 60 << true << QRect(4, 2, 5, 6)
+                                             << Olcu{8, 3, 9, 5};
+    QTest::newRow("up and left, strip right") << QPoint(8, 7) << QPoint(4, 2) << 60 << false
+                                              << QRect(4, 2, 5, 6) << Olcu{8, 3, 46, 42};
+    // Pressed on row 63 of a 60-row form, released on row 58: three rows,
+    // 60 up to 58, and the area agrees.
+    QTest::newRow("up from below the last row") << QPoint(9, 62) << QPoint(9, 57) << 60 << true
+                                                << QRect(9, 57, 1, 3) << Olcu{60, 58, 10, 10};
+    QTest::newRow("down past the last row") << QPoint(9, 57) << QPoint(9, 62) << 60 << true << QRect(9, 57, 1, 3)
+                                            << Olcu{58, 60, 10, 10};
+    QTest::newRow("wholly below the last row") << QPoint(9, 65) << QPoint(9, 62) << 60 << false
+                                               << QRect(9, 59, 1, 1) << Olcu{60, 60, 41, 41};
+    QTest::newRow("ending on the last row") << QPoint(0, 55) << QPoint(0, 59) << 60 << true << QRect(0, 55, 1, 5)
+                                            << Olcu{56, 60, 1, 1};
+}
+
+void TestGeometry::cizilenAlan()
+{
+    QFETCH(QPoint, bas);
+    QFETCH(QPoint, bitis);
+    QFETCH(int, tmSayi);
+    QFETCH(bool, tmSolda);
+    QFETCH(QRect, hucreler);
+    QFETCH(Olcu, olcu);
+    const CizilenAlan c = ::cizilenAlan(bas, bitis, tmSayi, tmSolda);
+    QCOMPARE(c.hucreler, hucreler);
+    QCOMPARE(olcuListesi(c.olcu), olcu);
+    // The rows the dialog counts are the rows the area has.
+    QCOMPARE(qAbs(c.olcu.basSat - c.olcu.bitSat) + 1, c.hucreler.height());
+    QCOMPARE(qAbs(c.olcu.basSut - c.olcu.bitSut) + 1, c.hucreler.width());
+}
+
+// An area on the sheet measured for the field line dialog (framed or pasted).
+void TestGeometry::alanOlcusu_data()
+{
+    QTest::addColumn<QRect>("piksel");
+    QTest::addColumn<bool>("tmSolda");
+    QTest::addColumn<Olcu>("olcu");
+
+    // Surface left 17, top 34, 34 x 51: two columns, rows 3 to 5.
+    QTest::newRow("strip left") << QRect(17, 34, 34, 51) << true << Olcu{3, 5, 1, 2};
+    QTest::newRow("strip right") << QRect(17, 34, 34, 51) << false << Olcu{3, 5, 49, 50};
+    QTest::newRow("last column, strip right") << QRect(850, 0, 17, 17) << false << Olcu{1, 1, 1, 1};
+}
+
+void TestGeometry::alanOlcusu()
+{
+    QFETCH(QRect, piksel);
+    QFETCH(bool, tmSolda);
+    QFETCH(Olcu, olcu);
+    const QRect h = geo::piksedenHucre(piksel);
+    QCOMPARE(geo::hucredenPiksel(h), piksel);
+    QCOMPARE(olcuListesi(::alanOlcusu(h, tmSolda)), olcu);
+}
+
+// A loaded field line placed on the sheet, as the design opens it: its cells
+// and how many times its picture repeats the characters.
+void TestGeometry::yuklenenAlan_data()
+{
+    QTest::addColumn<QString>("satir");
+    QTest::addColumn<int>("tmSayi");
+    QTest::addColumn<bool>("tmSolda");
+    QTest::addColumn<QRect>("piksel");
+    QTest::addColumn<int>("tekrar");
+
+    QTest::newRow("strip left") << "58=56=10=12=H=D=0123456789=X=[NO]" << 60 << true << QRect(170, 34, 51, 51) << 3;
+    QTest::newRow("strip right") << "03=05=41=39=H=D=0123456789=X=[NO]" << 60 << false << QRect(170, 34, 51, 51)
+                                 << 3;
+    QTest::newRow("horizontal, read from the strip") << "03=04=01=05=H=Y=ABCDE=X=[A]" << 60 << false
+                                                     << QRect(17 * 46, 34, 85, 34) << 2;
+    QTest::newRow("reaching below the last row") << "08=15=01=01=H=D=A=X=[A]" << 10 << false
+                                                 << QRect(850, 119, 17, 51) << 1;
+    QTest::newRow("wholly below the last row") << "65=67=01=01=H=D=A=X=[A]" << 60 << false
+                                               << QRect(850, 17 * 59, 17, 17) << 1;
+    QTest::newRow("wholly below, strip left") << "-2=-4=03=04=H=D=A=X=[A]" << 60 << true
+                                              << QRect(51, 17 * 59, 34, 17) << 2;
+}
+
+void TestGeometry::yuklenenAlan()
+{
+    QFETCH(QString, satir);
+    QFETCH(int, tmSayi);
+    QFETCH(bool, tmSolda);
+    QFETCH(QRect, piksel);
+    QFETCH(int, tekrar);
+    FmtSatiri s = yuklenenSatir(satir);
+    yonuSayilardanBul(s, tmSayi, tmSolda);
+    const YuklenenAlan y = ::yuklenenAlan(s, yuklenenVeri(satir), tmSayi, tmSolda);
+    QCOMPARE(geo::hucredenPiksel(y.hucreler), piksel);
+    QCOMPARE(tekrarSayisi(y.degerler), tekrar);
+    QCOMPARE(y.degerler.veri, yuklenenVeri(satir));
+    QCOMPARE(y.degerler.duzen, s[FsDuzen] == "D" ? 0 : 1);
+}
+
+void TestGeometry::yuklenenAlanOkunamaz()
+{
+    const FmtSatiri s = yuklenenSatir(QStringLiteral("03=0x=41=39=H=D=ABC=X=[NO]"));
+    QVERIFY_THROWS_EXCEPTION(FmtError, ::yuklenenAlan(s, QStringLiteral("ABC"), 60, false));
+}
+
+// The selection frame's drag: the framed rectangle, the handle and how far
+// the pointer went; every moved edge snaps to the 17 px grid.
+void TestGeometry::cerceveSurukle_data()
+{
+    QTest::addColumn<int>("tutamac");
+    QTest::addColumn<QPoint>("fark");
+    QTest::addColumn<QRect>("yeni");
+
+    const QRect r(85, 34, 17, 51);
+    QTest::newRow("ring, a cell and a half right") << 4 << QPoint(25, 8) << r.translated(17, 0);
+    QTest::newRow("ring, less than half a cell") << 4 << QPoint(8, -8) << r;
+    QTest::newRow("ring, up over the top") << 4 << QPoint(0, -60) << r.translated(0, -68);
+    QTest::newRow("bottom-right, two cells right") << 3 << QPoint(34, 0) << QRect(85, 34, 51, 51);
+    QTest::newRow("bottom-left, one row down") << 2 << QPoint(0, 17) << QRect(85, 34, 17, 68);
+    QTest::newRow("top-left past the opposite corner") << 0 << QPoint(100, 100) << QRect(85, 68, 17, 17);
+    QTest::newRow("top-right past the left edge") << 1 << QPoint(-60, -17) << QRect(85, 17, 17, 68);
+}
+
+void TestGeometry::cerceveSurukle()
+{
+    QFETCH(int, tutamac);
+    QFETCH(QPoint, fark);
+    QFETCH(QRect, yeni);
+    QCOMPARE(::cerceveSurukle(QRect(85, 34, 17, 51), tutamac, fark), yeni);
+}
+
+// The field line dialog's check of the bubble count against the characters.
+void TestGeometry::balonSayisi_data()
+{
+    QTest::addColumn<int>("duzen");
+    QTest::addColumn<QString>("bas");
+    QTest::addColumn<QString>("bit");
+    QTest::addColumn<QString>("veri");
+    QTest::addColumn<bool>("uygun");
+    QTest::addColumn<bool>("mesaj");
+    QTest::addColumn<qint64>("beklenen");
+    QTest::addColumn<qint64>("girilen");
+
+    QTest::newRow("vertical, ten rows, ten digits") << 0 << "05" << "14" << "0123456789" << true << false
+                                                    << qint64(10) << qint64(10);
+    QTest::newRow("vertical, nine rows") << 0 << "05" << "13" << "0123456789" << false << true << qint64(9)
+                                         << qint64(10);
+    QTest::newRow("rows the other way round") << 0 << "14" << "05" << "0123456789" << true << false << qint64(10)
+                                              << qint64(10);
+    QTest::newRow("horizontal counts the columns") << 1 << "01" << "05" << "ABCDE" << true << false << qint64(5)
+                                                   << qint64(5);
+    QTest::newRow("no characters on one row") << 0 << "03" << "03" << "" << false << true << qint64(1)
+                                              << qint64(0);
+    QTest::newRow("Turkish alphabet, one each") << 0 << "01" << "29" << "ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ" << true
+                                                << false << qint64(29) << qint64(29);
+    QTest::newRow("a box that is not a number counts 0") << 0 << "abc" << "09" << "0123456789" << true << false
+                                                         << qint64(10) << qint64(10);
+    QTest::newRow("no layout named: no pass, no message") << -1 << "01" << "01" << "A" << false << false
+                                                          << qint64(0) << qint64(0);
+}
+
+void TestGeometry::balonSayisi()
+{
+    QFETCH(int, duzen);
+    QFETCH(QString, bas);
+    QFETCH(QString, bit);
+    QFETCH(QString, veri);
+    const BalonDenetimi d = balonSayisiDenetle(duzen, bas, bit, veri);
+    QTEST(d.uygun, "uygun");
+    QTEST(d.mesaj, "mesaj");
+    if (d.mesaj || d.uygun) {
+        QTEST(d.beklenen, "beklenen");
+        QTEST(d.girilen, "girilen");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGeometry)

@@ -1,6 +1,6 @@
-#include "design/FmtSatirlari.h"
+#include "sheet/FmtSatirlari.h"
 
-#include "design/SayfaGeometrisi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "document/FmtDocument.h"
 #include "document/Sayi.h"
 
