@@ -3,6 +3,7 @@
 #include "document/Sayi.h"
 
 #include <cstdlib>
+#include <limits>
 
 void FmtDocument::satirSayisiniAyarla(int n)
 {
@@ -13,43 +14,7 @@ void FmtDocument::satirSayisiniAyarla(int n)
         Satirlar.append(TabloSatiri{});
 }
 
-QString IkiHane(const QString &deger)
-{
-    return deger.size() == 1 ? QStringLiteral("0") + deger : deger;
-}
-
-QString konumlar(const QString &satir, int ilk, int son)
-{
-    if (ilk < 1)
-        ilk = 1;
-    if (son > satir.size())
-        son = int(satir.size());
-    if (son < ilk)
-        return {};
-    return satir.mid(ilk - 1, son - ilk + 1);
-}
-
-// The field name: the text between the first "[" and the first "]"; empty
-// when either is missing or the "]" comes first.
-QString koseliAd(const QString &satir)
-{
-    const qsizetype ac = satir.indexOf(u'[');
-    const qsizetype kapa = satir.indexOf(u']');
-    if (ac < 0 || kapa < 0 || kapa < ac)
-        return {};
-    return satir.mid(ac + 1, kapa - ac - 1);
-}
-
 namespace {
-
-// From position 17 up to the end less the last two characters, then the part
-// before the first "=X" of that; empty when it holds no "=X".
-QString veriKarakterleri(const QString &satir)
-{
-    const QString parca = konumlar(satir, 17, int(satir.size()) - 2);
-    const qsizetype x = parca.indexOf(QStringLiteral("=X"));
-    return x < 0 ? QString() : parca.left(x);
-}
 
 // |end - start| + 1 along the direction the layout letter names. Each cell is
 // read on its own line so that the cell named in an error is always the same
@@ -71,25 +36,24 @@ void MetniTabloyaAktar(FmtDocument &belge)
     const int n = int(metin.size());
     belge.satirSayisiniAyarla(n);
 
-    const QString baslik = n > 0 ? metin.first() : QString();
-    belge.EdtTMSayi = konumlar(baslik, 1, 2);
-    belge.EdtSutSayi = konumlar(baslik, 4, 5);
-    belge.EdtTMYer = konumlar(baslik, 9, 9) == QLatin1String("T") ? QStringLiteral("SOLDA")
-                                                                   : QStringLiteral("SAĞDA");
+    const FmtBasligi baslik = FmtBasligi::oku(n > 0 ? QStringView(metin.first()) : QStringView());
+    belge.EdtTMSayi = baslik.tmSayi;
+    belge.EdtSutSayi = baslik.sutunSayisi;
+    belge.EdtTMYer = baslik.tmSolda() ? QStringLiteral("SOLDA") : QStringLiteral("SAĞDA");
 
     for (int i = 1; i < n; ++i) {
-        const QString &satir = metin[i];
+        const FmtAlanGorunumu a = FmtAlanGorunumu::oku(metin[i]);
         TabloSatiri &h = belge.Satirlar[i - 1];
-        h[SutAlanAdi] = koseliAd(satir);
-        h[SutBasSatir] = konumlar(satir, 1, 2);
-        h[SutSonSatir] = konumlar(satir, 4, 5);
-        h[SutBasSutun] = konumlar(satir, 7, 8);
-        h[SutSonSutun] = konumlar(satir, 10, 11);
-        h[SutDizilim] = konumlar(satir, 15, 15);
-        h[SutVeri] = veriKarakterleri(satir);
+        h[SutAlanAdi] = a.ad.toString();
+        h[SutBasSatir] = a.basSatir.toString();
+        h[SutSonSatir] = a.sonSatir.toString();
+        h[SutBasSutun] = a.basSutun.toString();
+        h[SutSonSutun] = a.sonSutun.toString();
+        h[SutDizilim] = a.dizilim.toString();
+        h[SutVeri] = a.veri.toString();
         h[SutUzunluk].clear();
         try {
-            h[SutUzunluk] = QString::number(uzunlukHesapla(h));
+            h[SutUzunluk].setNum(uzunlukHesapla(h));
         } catch (...) {
             // The rows after the failing line are not filled: they must not
             // keep cells of an earlier document that would pass for this one's.
@@ -102,33 +66,55 @@ void MetniTabloyaAktar(FmtDocument &belge)
 
 void BaslangiclariHesapla(FmtDocument &belge)
 {
+    // The start written into the row above, carried down instead of read back
+    // from its cell; a value that would not read back as an int fails here as
+    // reading it would.
+    long long bas = 1;
     for (qsizetype r = 0; r < belge.Satirlar.size(); ++r) {
-        if (r == 0) {
-            belge.Satirlar[r][SutBaslangic] = QStringLiteral("1");
-            continue;
+        if (r > 0) {
+            // Start cell first, then length: the error names the first bad
+            // cell in reading order.
+            if (bas > std::numeric_limits<int>::max() || bas < std::numeric_limits<int>::min())
+                StrToInt(belge.Satirlar[r - 1][SutBaslangic]);   // throws, naming the cell
+            bas += StrToInt(belge.Satirlar[r - 1][SutUzunluk]);
         }
-        const TabloSatiri &onceki = belge.Satirlar[r - 1];
-        // Start cell first, then length: the error names the first bad cell
-        // in reading order.
-        const long long bas = StrToInt(onceki[SutBaslangic]);
-        const long long uzunluk = StrToInt(onceki[SutUzunluk]);
-        belge.Satirlar[r][SutBaslangic] = QString::number(bas + uzunluk);
+        belge.Satirlar[r][SutBaslangic].setNum(bas);
     }
 }
 
 void TablodanMetinOlustur(FmtDocument &belge)
 {
-    const QString taraf = belge.EdtTMYer == QLatin1String("SOLDA") ? QStringLiteral("T") : QStringLiteral("D");
+    FmtBasligi baslik;
+    baslik.tmSayi = belge.EdtTMSayi;
+    baslik.sutunSayisi = belge.EdtSutSayi;
+    baslik.surum = QStringLiteral("3");
+    baslik.taraf = belge.EdtTMYer == QLatin1String("SOLDA") ? QStringLiteral("T") : QStringLiteral("D");
+    baslik.formAdi = belge.EdtFormAd;
+
     QStringList metin;
     metin.reserve(belge.Satirlar.size() + 1);
-    metin.append(belge.EdtTMSayi + u'=' + belge.EdtSutSayi + QStringLiteral("=3=") + taraf + u'=' + belge.EdtFormAd);
+    metin.append(baslik.yaz());
 
     if (!belge.Satirlar.isEmpty() && !belge.Satirlar.first()[SutBasSatir].isEmpty()) {
         for (const TabloSatiri &h : belge.Satirlar) {
-            metin.append(IkiHane(h[SutBasSatir]) + u'=' + IkiHane(h[SutSonSatir]) + u'=' + IkiHane(h[SutBasSutun])
-                         + u'=' + IkiHane(h[SutSonSutun]) + QStringLiteral("=H=") + h[SutDizilim] + u'='
-                         + h[SutVeri] + QStringLiteral("=X=[") + h[SutAlanAdi] + u']');
+            const QString basSatir = IkiHane(h[SutBasSatir]);
+            const QString sonSatir = IkiHane(h[SutSonSatir]);
+            const QString basSutun = IkiHane(h[SutBasSutun]);
+            const QString sonSutun = IkiHane(h[SutSonSutun]);
+            FmtAlanGorunumu a;
+            a.basSatir = basSatir;
+            a.sonSatir = sonSatir;
+            a.basSutun = basSutun;
+            a.sonSutun = sonSutun;
+            a.harf = u"H";
+            a.dizilim = h[SutDizilim];
+            a.veri = h[SutVeri];
+            a.ad = h[SutAlanAdi];
+            QString satir;
+            satir.reserve(a.uzunluk());
+            a.yaz(satir);
+            metin.append(std::move(satir));
         }
     }
-    belge.Metin = metin;
+    belge.Metin = std::move(metin);
 }
