@@ -3,15 +3,14 @@
 #include "document/Sayi.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 void FmtDocument::satirSayisiniAyarla(int n)
 {
-    const int veri = n > 1 ? n - 1 : 0;
-    if (Satirlar.size() > veri)
-        Satirlar.resize(veri);
-    while (Satirlar.size() < veri)
-        Satirlar.append(TabloSatiri{});
+    // One resize, not one append per row: a table of 100 000 rows would
+    // otherwise be moved to new storage again and again as it grows.
+    Satirlar.resize(n > 1 ? n - 1 : 0);
 }
 
 namespace {
@@ -28,6 +27,110 @@ long long uzunlukHesapla(const TabloSatiri &h)
     return std::llabs(son - bas) + 1;
 }
 
+// Cells of one or two digits or capital letters (rows, columns, layout
+// letters, most lengths) share texts made once, instead of each cell of a
+// 100 000-row table allocating its own two characters.
+class KisaMetinler
+{
+public:
+    static constexpr int HarfSayisi = 36;   // 0-9, A-Z
+
+    KisaMetinler()
+    {
+        for (int i = 0; i < HarfSayisi; ++i) {
+            m_tek[i] = QString(harf(i));
+            for (int j = 0; j < HarfSayisi; ++j)
+                m_cift[i * HarfSayisi + j] = QString(harf(i)) + harf(j);
+        }
+    }
+
+    // The shared text equal to parca, or nullptr when it is not one of them.
+    const QString *bul(QStringView parca) const
+    {
+        if (parca.size() == 0 || parca.size() > 2)
+            return nullptr;
+        const int a = kod(parca[0].unicode());
+        if (a < 0)
+            return nullptr;
+        if (parca.size() == 1)
+            return &m_tek[a];
+        const int b = kod(parca[1].unicode());
+        return b < 0 ? nullptr : &m_cift[a * HarfSayisi + b];
+    }
+
+private:
+    static QChar harf(int i) { return QChar(i < 10 ? u'0' + i : u'A' + i - 10); }
+    static int kod(char16_t c)
+    {
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (c >= u'A' && c <= u'Z')
+            return c - u'A' + 10;
+        return -1;
+    }
+
+    QString m_tek[HarfSayisi];
+    QString m_cift[HarfSayisi * HarfSayisi];
+};
+
+const KisaMetinler &kisaMetinler()
+{
+    static const KisaMetinler tablo;
+    return tablo;
+}
+
+// A cell's text from a part of a line.
+QString hucre(QStringView parca)
+{
+    if (parca.isEmpty())
+        return QString();
+    if (const QString *kisa = kisaMetinler().bul(parca))
+        return *kisa;
+    return parca.toString();
+}
+
+// The data characters of a form come from a few alphabets ("0123456789",
+// "ABCDE", the Turkish letters) used by field after field: a cell equal to
+// one of the last few distinct ones shares its text.
+class SonVeriler
+{
+public:
+    QString al(QStringView parca)
+    {
+        if (parca.isEmpty())
+            return QString();
+        for (const QString &v : m_son)
+            if (parca == v)
+                return v;
+        QString yeni = hucre(parca);
+        m_son[m_sira] = yeni;
+        m_sira = (m_sira + 1) % int(std::size(m_son));
+        return yeni;
+    }
+
+private:
+    QString m_son[4];
+    int m_sira = 0;
+};
+
+// A number as text without leading zeros, without going through the locale
+// machinery of QString::number.
+QString sayiMetni(long long sayi)
+{
+    char16_t tampon[24];
+    char16_t *son = tampon + 24, *p = son;
+    // Counted as a negative number so that the smallest one has no overflow.
+    const bool eksi = sayi < 0;
+    long long kalan = eksi ? sayi : -sayi;
+    do {
+        *--p = char16_t(u'0' - kalan % 10);
+        kalan /= 10;
+    } while (kalan != 0);
+    if (eksi)
+        *--p = u'-';
+    return hucre(QStringView(p, son));
+}
+
 } // namespace
 
 void MetniTabloyaAktar(FmtDocument &belge)
@@ -41,19 +144,20 @@ void MetniTabloyaAktar(FmtDocument &belge)
     belge.EdtSutSayi = baslik.sutunSayisi;
     belge.EdtTMYer = baslik.tmSolda() ? QStringLiteral("SOLDA") : QStringLiteral("SAĞDA");
 
+    SonVeriler sonVeriler;
     for (int i = 1; i < n; ++i) {
         const FmtAlanGorunumu a = FmtAlanGorunumu::oku(metin[i]);
         TabloSatiri &h = belge.Satirlar[i - 1];
-        h[SutAlanAdi] = a.ad.toString();
-        h[SutBasSatir] = a.basSatir.toString();
-        h[SutSonSatir] = a.sonSatir.toString();
-        h[SutBasSutun] = a.basSutun.toString();
-        h[SutSonSutun] = a.sonSutun.toString();
-        h[SutDizilim] = a.dizilim.toString();
-        h[SutVeri] = a.veri.toString();
+        h[SutAlanAdi] = hucre(a.ad);
+        h[SutBasSatir] = hucre(a.basSatir);
+        h[SutSonSatir] = hucre(a.sonSatir);
+        h[SutBasSutun] = hucre(a.basSutun);
+        h[SutSonSutun] = hucre(a.sonSutun);
+        h[SutDizilim] = hucre(a.dizilim);
+        h[SutVeri] = sonVeriler.al(a.veri);
         h[SutUzunluk].clear();
         try {
-            h[SutUzunluk].setNum(uzunlukHesapla(h));
+            h[SutUzunluk] = sayiMetni(uzunlukHesapla(h));
         } catch (...) {
             // The rows after the failing line are not filled: they must not
             // keep cells of an earlier document that would pass for this one's.
@@ -78,7 +182,7 @@ void BaslangiclariHesapla(FmtDocument &belge)
                 StrToInt(belge.Satirlar[r - 1][SutBaslangic]);   // throws, naming the cell
             bas += StrToInt(belge.Satirlar[r - 1][SutUzunluk]);
         }
-        belge.Satirlar[r][SutBaslangic].setNum(bas);
+        belge.Satirlar[r][SutBaslangic] = sayiMetni(bas);
     }
 }
 
