@@ -4,20 +4,16 @@
 
 #include <algorithm>
 #include <cstdio>
-
-std::function<double()> sureOlc(std::function<void()> hazirlik, std::function<void()> is)
-{
-    return [hazirlik = std::move(hazirlik), is = std::move(is)] {
-        if (hazirlik)
-            hazirlik();
-        QElapsedTimer saat;
-        saat.start();
-        is();
-        return double(saat.nsecsElapsed()) / 1e6;
-    };
-}
+#include <ctime>
 
 namespace {
+
+double islemciMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double ortanca(QList<double> v)
 {
@@ -29,6 +25,29 @@ double ortanca(QList<double> v)
 }
 
 } // namespace
+
+std::function<double()> sureOlc(std::function<void()> hazirlik, std::function<void()> is)
+{
+    return [hazirlik = std::move(hazirlik), is = std::move(is)] {
+        if (hazirlik)
+            hazirlik();
+        const double bas = islemciMs();
+        is();
+        return islemciMs() - bas;
+    };
+}
+
+std::function<double()> duvarSuresiOlc(std::function<void()> hazirlik, std::function<void()> is)
+{
+    return [hazirlik = std::move(hazirlik), is = std::move(is)] {
+        if (hazirlik)
+            hazirlik();
+        QElapsedTimer saat;
+        saat.start();
+        is();
+        return double(saat.nsecsElapsed()) / 1e6;
+    };
+}
 
 QList<OlcumSonucu> olcumleriCalistir(const QList<Olcum> &olcumler)
 {

@@ -24,9 +24,15 @@ struct Olcum
     int tekrar = 7;       // samples of each; the medians are compared
 };
 
-// A time sample: runs hazirlik (not timed), then is, and gives the time of is
-// in milliseconds.
+// A time sample: runs hazirlik (not timed), then is, and gives the processor
+// time the calling thread spent in is, in milliseconds. Other programs running
+// on the same machine leave it alone, where they would stretch the wall-clock
+// time of the figure and its floor by different amounts.
 std::function<double()> sureOlc(std::function<void()> hazirlik, std::function<void()> is);
+
+// The same in wall-clock time, for figures whose work is not all done by the
+// calling thread or that wait for something (the display, a timer).
+std::function<double()> duvarSuresiOlc(std::function<void()> hazirlik, std::function<void()> is);
 
 struct OlcumSonucu
 {

@@ -2,6 +2,7 @@
 
 #include "document/Sayi.h"
 
+#include <array>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -28,55 +29,52 @@ long long uzunlukHesapla(const TabloSatiri &h)
 }
 
 // Cells of one or two digits or capital letters (rows, columns, layout
-// letters, most lengths) share texts made once, instead of each cell of a
-// 100 000-row table allocating its own two characters.
-class KisaMetinler
-{
-public:
-    static constexpr int HarfSayisi = 36;   // 0-9, A-Z
+// letters, most lengths) point into one constant table of every such pair
+// instead of each cell of a 100 000-row table allocating its own two
+// characters. Such a text owns nothing: copying and freeing it costs nothing,
+// and changing it makes a copy of its own first.
+constexpr int HarfSayisi = 36;   // 0-9, A-Z
 
-    KisaMetinler()
-    {
-        for (int i = 0; i < HarfSayisi; ++i) {
-            m_tek[i] = QString(harf(i));
-            for (int j = 0; j < HarfSayisi; ++j)
-                m_cift[i * HarfSayisi + j] = QString(harf(i)) + harf(j);
+constexpr char16_t harf(int i)
+{
+    return char16_t(i < 10 ? u'0' + i : u'A' + i - 10);
+}
+
+constexpr int harfKodu(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'Z')
+        return c - u'A' + 10;
+    return -1;
+}
+
+using HarfCiftleri = std::array<char16_t, 2 * HarfSayisi * HarfSayisi>;
+
+constexpr HarfCiftleri harfCiftleri()
+{
+    HarfCiftleri t{};
+    for (int i = 0; i < HarfSayisi; ++i)
+        for (int j = 0; j < HarfSayisi; ++j) {
+            t[2 * (i * HarfSayisi + j)] = harf(i);
+            t[2 * (i * HarfSayisi + j) + 1] = harf(j);
         }
-    }
+    return t;
+}
 
-    // The shared text equal to parca, or nullptr when it is not one of them.
-    const QString *bul(QStringView parca) const
-    {
-        if (parca.size() == 0 || parca.size() > 2)
-            return nullptr;
-        const int a = kod(parca[0].unicode());
-        if (a < 0)
-            return nullptr;
-        if (parca.size() == 1)
-            return &m_tek[a];
-        const int b = kod(parca[1].unicode());
-        return b < 0 ? nullptr : &m_cift[a * HarfSayisi + b];
-    }
+constexpr HarfCiftleri Ciftler = harfCiftleri();
 
-private:
-    static QChar harf(int i) { return QChar(i < 10 ? u'0' + i : u'A' + i - 10); }
-    static int kod(char16_t c)
-    {
-        if (c >= u'0' && c <= u'9')
-            return c - u'0';
-        if (c >= u'A' && c <= u'Z')
-            return c - u'A' + 10;
-        return -1;
-    }
-
-    QString m_tek[HarfSayisi];
-    QString m_cift[HarfSayisi * HarfSayisi];
-};
-
-const KisaMetinler &kisaMetinler()
+// The table's text equal to parca, or a null text when it is not there.
+QString kisaMetin(QStringView parca)
 {
-    static const KisaMetinler tablo;
-    return tablo;
+    if (parca.size() == 0 || parca.size() > 2)
+        return QString();
+    const int a = harfKodu(parca[0].unicode());
+    const int b = parca.size() == 2 ? harfKodu(parca[1].unicode()) : 0;
+    if (a < 0 || b < 0)
+        return QString();
+    // A single character is the first of its pair with "0".
+    return QString::fromRawData(reinterpret_cast<const QChar *>(&Ciftler[2 * (a * HarfSayisi + b)]), parca.size());
 }
 
 // A cell's text from a part of a line.
@@ -84,9 +82,8 @@ QString hucre(QStringView parca)
 {
     if (parca.isEmpty())
         return QString();
-    if (const QString *kisa = kisaMetinler().bul(parca))
-        return *kisa;
-    return parca.toString();
+    const QString kisa = kisaMetin(parca);
+    return kisa.isNull() ? parca.toString() : kisa;
 }
 
 // The data characters of a form come from a few alphabets ("0123456789",
