@@ -196,8 +196,11 @@ void TablodanMetinOlustur(FmtDocument &belge)
     metin.reserve(belge.Satirlar.size() + 1);
     metin.append(baslik.yaz());
 
-    if (!belge.Satirlar.isEmpty() && !belge.Satirlar.first()[SutBasSatir].isEmpty()) {
-        for (const TabloSatiri &h : belge.Satirlar) {
+    // Read through a const reference: a table shared with a copy (an undo
+    // step's) must not be copied whole just to be read.
+    const QList<TabloSatiri> &satirlar = belge.Satirlar;
+    if (!satirlar.isEmpty() && !satirlar.first()[SutBasSatir].isEmpty()) {
+        for (const TabloSatiri &h : satirlar) {
             const QString basSatir = IkiHane(h[SutBasSatir]);
             const QString sonSatir = IkiHane(h[SutSonSatir]);
             const QString basSutun = IkiHane(h[SutBasSutun]);

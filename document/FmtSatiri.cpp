@@ -83,10 +83,15 @@ FmtAlanGorunumu FmtAlanGorunumu::oku(QStringView satir)
     a.harf = konumlarGorunumu(satir, 13, 13);
     a.dizilim = konumlarGorunumu(satir, 15, 15);
 
+    // The first "=X": found by its "=", which the data characters hardly
+    // ever hold, with the fast search for one character.
     const QStringView parca = konumlarGorunumu(satir, 17, int(satir.size()) - 2);
-    const qsizetype x = parca.indexOf(u"=X");
-    if (x >= 0)
-        a.veri = parca.left(x);
+    for (qsizetype x = parca.indexOf(u'='); x >= 0 && x + 1 < parca.size(); x = parca.indexOf(u'=', x + 1)) {
+        if (parca[x + 1] == u'X') {
+            a.veri = parca.left(x);
+            break;
+        }
+    }
 
     a.ad = koseliAdGorunumu(satir);
 
