@@ -2,54 +2,19 @@
 
 #include "document/Sayi.h"
 
+#include <array>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 
 void FmtDocument::satirSayisiniAyarla(int n)
 {
-    const int veri = n > 1 ? n - 1 : 0;
-    if (Satirlar.size() > veri)
-        Satirlar.resize(veri);
-    while (Satirlar.size() < veri)
-        Satirlar.append(TabloSatiri{});
-}
-
-QString IkiHane(const QString &deger)
-{
-    return deger.size() == 1 ? QStringLiteral("0") + deger : deger;
-}
-
-QString konumlar(const QString &satir, int ilk, int son)
-{
-    if (ilk < 1)
-        ilk = 1;
-    if (son > satir.size())
-        son = int(satir.size());
-    if (son < ilk)
-        return {};
-    return satir.mid(ilk - 1, son - ilk + 1);
-}
-
-// The field name: the text between the first "[" and the first "]"; empty
-// when either is missing or the "]" comes first.
-QString koseliAd(const QString &satir)
-{
-    const qsizetype ac = satir.indexOf(u'[');
-    const qsizetype kapa = satir.indexOf(u']');
-    if (ac < 0 || kapa < 0 || kapa < ac)
-        return {};
-    return satir.mid(ac + 1, kapa - ac - 1);
+    // One resize, not one append per row: a table of 100 000 rows would
+    // otherwise be moved to new storage again and again as it grows.
+    Satirlar.resize(n > 1 ? n - 1 : 0);
 }
 
 namespace {
-
-// From position 17 up to the end less the last two characters, then the part
-// before the first "=X" of that; empty when it holds no "=X".
-QString veriKarakterleri(const QString &satir)
-{
-    const QString parca = konumlar(satir, 17, int(satir.size()) - 2);
-    const qsizetype x = parca.indexOf(QStringLiteral("=X"));
-    return x < 0 ? QString() : parca.left(x);
-}
 
 // |end - start| + 1 along the direction the layout letter names. Each cell is
 // read on its own line so that the cell named in an error is always the same
@@ -63,6 +28,106 @@ long long uzunlukHesapla(const TabloSatiri &h)
     return std::llabs(son - bas) + 1;
 }
 
+// Cells of one or two digits or capital letters (rows, columns, layout
+// letters, most lengths) point into one constant table of every such pair
+// instead of each cell of a 100 000-row table allocating its own two
+// characters. Such a text owns nothing: copying and freeing it costs nothing,
+// and changing it makes a copy of its own first.
+constexpr int HarfSayisi = 36;   // 0-9, A-Z
+
+constexpr char16_t harf(int i)
+{
+    return char16_t(i < 10 ? u'0' + i : u'A' + i - 10);
+}
+
+constexpr int harfKodu(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'Z')
+        return c - u'A' + 10;
+    return -1;
+}
+
+using HarfCiftleri = std::array<char16_t, 2 * HarfSayisi * HarfSayisi>;
+
+constexpr HarfCiftleri harfCiftleri()
+{
+    HarfCiftleri t{};
+    for (int i = 0; i < HarfSayisi; ++i)
+        for (int j = 0; j < HarfSayisi; ++j) {
+            t[2 * (i * HarfSayisi + j)] = harf(i);
+            t[2 * (i * HarfSayisi + j) + 1] = harf(j);
+        }
+    return t;
+}
+
+constexpr HarfCiftleri Ciftler = harfCiftleri();
+
+// The table's text equal to parca, or a null text when it is not there.
+QString kisaMetin(QStringView parca)
+{
+    if (parca.size() == 0 || parca.size() > 2)
+        return QString();
+    const int a = harfKodu(parca[0].unicode());
+    const int b = parca.size() == 2 ? harfKodu(parca[1].unicode()) : 0;
+    if (a < 0 || b < 0)
+        return QString();
+    // A single character is the first of its pair with "0".
+    return QString::fromRawData(reinterpret_cast<const QChar *>(&Ciftler[2 * (a * HarfSayisi + b)]), parca.size());
+}
+
+// A cell's text from a part of a line.
+QString hucre(QStringView parca)
+{
+    if (parca.isEmpty())
+        return QString();
+    const QString kisa = kisaMetin(parca);
+    return kisa.isNull() ? parca.toString() : kisa;
+}
+
+// The data characters of a form come from a few alphabets ("0123456789",
+// "ABCDE", the Turkish letters) used by field after field: a cell equal to
+// one of the last few distinct ones shares its text.
+class SonVeriler
+{
+public:
+    QString al(QStringView parca)
+    {
+        if (parca.isEmpty())
+            return QString();
+        for (const QString &v : m_son)
+            if (parca == v)
+                return v;
+        QString yeni = hucre(parca);
+        m_son[m_sira] = yeni;
+        m_sira = (m_sira + 1) % int(std::size(m_son));
+        return yeni;
+    }
+
+private:
+    QString m_son[4];
+    int m_sira = 0;
+};
+
+// A number as text without leading zeros, without going through the locale
+// machinery of QString::number.
+QString sayiMetni(long long sayi)
+{
+    char16_t tampon[24];
+    char16_t *son = tampon + 24, *p = son;
+    // Counted as a negative number so that the smallest one has no overflow.
+    const bool eksi = sayi < 0;
+    long long kalan = eksi ? sayi : -sayi;
+    do {
+        *--p = char16_t(u'0' - kalan % 10);
+        kalan /= 10;
+    } while (kalan != 0);
+    if (eksi)
+        *--p = u'-';
+    return hucre(QStringView(p, son));
+}
+
 } // namespace
 
 void MetniTabloyaAktar(FmtDocument &belge)
@@ -71,25 +136,25 @@ void MetniTabloyaAktar(FmtDocument &belge)
     const int n = int(metin.size());
     belge.satirSayisiniAyarla(n);
 
-    const QString baslik = n > 0 ? metin.first() : QString();
-    belge.EdtTMSayi = konumlar(baslik, 1, 2);
-    belge.EdtSutSayi = konumlar(baslik, 4, 5);
-    belge.EdtTMYer = konumlar(baslik, 9, 9) == QLatin1String("T") ? QStringLiteral("SOLDA")
-                                                                   : QStringLiteral("SAĞDA");
+    const FmtBasligi baslik = FmtBasligi::oku(n > 0 ? QStringView(metin.first()) : QStringView());
+    belge.EdtTMSayi = baslik.tmSayi;
+    belge.EdtSutSayi = baslik.sutunSayisi;
+    belge.EdtTMYer = baslik.tmSolda() ? QStringLiteral("SOLDA") : QStringLiteral("SAĞDA");
 
+    SonVeriler sonVeriler;
     for (int i = 1; i < n; ++i) {
-        const QString &satir = metin[i];
+        const FmtAlanGorunumu a = FmtAlanGorunumu::oku(metin[i]);
         TabloSatiri &h = belge.Satirlar[i - 1];
-        h[SutAlanAdi] = koseliAd(satir);
-        h[SutBasSatir] = konumlar(satir, 1, 2);
-        h[SutSonSatir] = konumlar(satir, 4, 5);
-        h[SutBasSutun] = konumlar(satir, 7, 8);
-        h[SutSonSutun] = konumlar(satir, 10, 11);
-        h[SutDizilim] = konumlar(satir, 15, 15);
-        h[SutVeri] = veriKarakterleri(satir);
+        h[SutAlanAdi] = hucre(a.ad);
+        h[SutBasSatir] = hucre(a.basSatir);
+        h[SutSonSatir] = hucre(a.sonSatir);
+        h[SutBasSutun] = hucre(a.basSutun);
+        h[SutSonSutun] = hucre(a.sonSutun);
+        h[SutDizilim] = hucre(a.dizilim);
+        h[SutVeri] = sonVeriler.al(a.veri);
         h[SutUzunluk].clear();
         try {
-            h[SutUzunluk] = QString::number(uzunlukHesapla(h));
+            h[SutUzunluk] = sayiMetni(uzunlukHesapla(h));
         } catch (...) {
             // The rows after the failing line are not filled: they must not
             // keep cells of an earlier document that would pass for this one's.
@@ -102,33 +167,58 @@ void MetniTabloyaAktar(FmtDocument &belge)
 
 void BaslangiclariHesapla(FmtDocument &belge)
 {
+    // The start written into the row above, carried down instead of read back
+    // from its cell; a value that would not read back as an int fails here as
+    // reading it would.
+    long long bas = 1;
     for (qsizetype r = 0; r < belge.Satirlar.size(); ++r) {
-        if (r == 0) {
-            belge.Satirlar[r][SutBaslangic] = QStringLiteral("1");
-            continue;
+        if (r > 0) {
+            // Start cell first, then length: the error names the first bad
+            // cell in reading order.
+            if (bas > std::numeric_limits<int>::max() || bas < std::numeric_limits<int>::min())
+                StrToInt(belge.Satirlar[r - 1][SutBaslangic]);   // throws, naming the cell
+            bas += StrToInt(belge.Satirlar[r - 1][SutUzunluk]);
         }
-        const TabloSatiri &onceki = belge.Satirlar[r - 1];
-        // Start cell first, then length: the error names the first bad cell
-        // in reading order.
-        const long long bas = StrToInt(onceki[SutBaslangic]);
-        const long long uzunluk = StrToInt(onceki[SutUzunluk]);
-        belge.Satirlar[r][SutBaslangic] = QString::number(bas + uzunluk);
+        belge.Satirlar[r][SutBaslangic] = sayiMetni(bas);
     }
 }
 
 void TablodanMetinOlustur(FmtDocument &belge)
 {
-    const QString taraf = belge.EdtTMYer == QLatin1String("SOLDA") ? QStringLiteral("T") : QStringLiteral("D");
+    FmtBasligi baslik;
+    baslik.tmSayi = belge.EdtTMSayi;
+    baslik.sutunSayisi = belge.EdtSutSayi;
+    baslik.surum = QStringLiteral("3");
+    baslik.taraf = belge.EdtTMYer == QLatin1String("SOLDA") ? QStringLiteral("T") : QStringLiteral("D");
+    baslik.formAdi = belge.EdtFormAd;
+
     QStringList metin;
     metin.reserve(belge.Satirlar.size() + 1);
-    metin.append(belge.EdtTMSayi + u'=' + belge.EdtSutSayi + QStringLiteral("=3=") + taraf + u'=' + belge.EdtFormAd);
+    metin.append(baslik.yaz());
 
-    if (!belge.Satirlar.isEmpty() && !belge.Satirlar.first()[SutBasSatir].isEmpty()) {
-        for (const TabloSatiri &h : belge.Satirlar) {
-            metin.append(IkiHane(h[SutBasSatir]) + u'=' + IkiHane(h[SutSonSatir]) + u'=' + IkiHane(h[SutBasSutun])
-                         + u'=' + IkiHane(h[SutSonSutun]) + QStringLiteral("=H=") + h[SutDizilim] + u'='
-                         + h[SutVeri] + QStringLiteral("=X=[") + h[SutAlanAdi] + u']');
+    // Read through a const reference: a table shared with a copy (an undo
+    // step's) must not be copied whole just to be read.
+    const QList<TabloSatiri> &satirlar = belge.Satirlar;
+    if (!satirlar.isEmpty() && !satirlar.first()[SutBasSatir].isEmpty()) {
+        for (const TabloSatiri &h : satirlar) {
+            const QString basSatir = IkiHane(h[SutBasSatir]);
+            const QString sonSatir = IkiHane(h[SutSonSatir]);
+            const QString basSutun = IkiHane(h[SutBasSutun]);
+            const QString sonSutun = IkiHane(h[SutSonSutun]);
+            FmtAlanGorunumu a;
+            a.basSatir = basSatir;
+            a.sonSatir = sonSatir;
+            a.basSutun = basSutun;
+            a.sonSutun = sonSutun;
+            a.harf = u"H";
+            a.dizilim = h[SutDizilim];
+            a.veri = h[SutVeri];
+            a.ad = h[SutAlanAdi];
+            QString satir;
+            satir.reserve(a.uzunluk());
+            a.yaz(satir);
+            metin.append(std::move(satir));
         }
     }
-    belge.Metin = metin;
+    belge.Metin = std::move(metin);
 }

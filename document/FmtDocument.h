@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/FmtSatiri.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,9 +48,6 @@ struct FmtDocument
     void satirSayisiniAyarla(int n);
 };
 
-// "5" -> "05"; a text of any other length comes back unchanged.
-QString IkiHane(const QString &deger);
-
 // Document text -> header fields (all but the form name) and table (all columns
 // but 0 and 8). Throws FmtError from the length computation; rows before the
 // failing line stay filled, the failing row keeps columns 1 to 7 and the rows
@@ -61,10 +60,3 @@ void BaslangiclariHesapla(FmtDocument &belge);
 
 // Header fields and table -> document text (replaced whole).
 void TablodanMetinOlustur(FmtDocument &belge);
-
-// Positions count from 1; characters beyond the end yield fewer or none.
-QString konumlar(const QString &satir, int ilk, int son);
-
-// The field name of a field line: between the first "[" and the first "]";
-// empty when either is missing or the "]" comes first.
-QString koseliAd(const QString &satir);

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-bool tamSayiMi(const QString &metin, int *deger)
+bool tamSayiMi(QStringView metin, int *deger)
 {
     int i = 0;
     const int n = int(metin.size());
@@ -34,7 +34,7 @@ bool tamSayiMi(const QString &metin, int *deger)
     return true;
 }
 
-int StrToInt(const QString &metin)
+int StrToInt(QStringView metin)
 {
     int deger = 0;
     if (!tamSayiMi(metin, &deger))
@@ -42,7 +42,7 @@ int StrToInt(const QString &metin)
     return deger;
 }
 
-int sayiVeyaSifir(const QString &metin)
+int sayiVeyaSifir(QStringView metin)
 {
     int deger = 0;
     return tamSayiMi(metin, &deger) ? deger : 0;

@@ -3,7 +3,6 @@
 #include "document/FmtError.h"
 #include "document/Sayi.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -243,6 +242,41 @@ private slots:
         QCOMPARE(hucreler(belge.Satirlar[2]), hucreler(TabloSatiri{}));
     }
 
+    // Neighbouring rows that share data characters or names, cells of every
+    // kind of character, and lengths of one to three digits: each row keeps
+    // its own values, and composing gives back the very lines that were read.
+    void tabloGidisDonus()
+    {
+        const QStringList metin{QStringLiteral("60=48=3=T=SINAV"),
+                                QStringLiteral("05=09=01=01=H=Y=ABCDE=X=[S1]"),
+                                QStringLiteral("01=10=01=01=H=Y=0123456789=X=[S2]"),
+                                QString::fromUtf8("05=09=aa=ç1=H=Y=ABCDE=X=[S1]"),
+                                QStringLiteral("05=09=01=01=H=Y=ABCDF=X=[S4]"),
+                                QStringLiteral("01=10=01=01=H=y=0123456789=X=[S5]"),
+                                QStringLiteral("-9=99=01=01=H=Y=X=X=[S6]"),
+                                QStringLiteral("01=01=05=14=H=D=ABCDE=X=[]")};
+        FmtDocument belge;
+        belge.EdtFormAd = QStringLiteral("SINAV");
+        belge.Metin = metin;
+        MetniTabloyaAktar(belge);
+        BaslangiclariHesapla(belge);
+        const QList<QStringList> beklenen{
+            {"", "S1", "05", "09", "01", "01", "Y", "ABCDE", "1", "5"},
+            {"", "S2", "01", "10", "01", "01", "Y", "0123456789", "6", "10"},
+            {"", "S1", "05", "09", "aa", QString::fromUtf8("ç1"), "Y", "ABCDE", "16", "5"},
+            {"", "S4", "05", "09", "01", "01", "Y", "ABCDF", "21", "5"},
+            {"", "S5", "01", "10", "01", "01", "y", "0123456789", "26", "10"},
+            {"", "S6", "-9", "99", "01", "01", "Y", "X", "36", "109"},
+            {"", "", "01", "01", "05", "14", "D", "ABCDE", "145", "10"},
+        };
+        QCOMPARE(belge.Satirlar.size(), beklenen.size());
+        for (qsizetype i = 0; i < beklenen.size(); ++i)
+            QCOMPARE(hucreler(belge.Satirlar[i]), beklenen[i]);
+        belge.Metin.clear();
+        TablodanMetinOlustur(belge);
+        QCOMPARE(belge.Metin, metin);
+    }
+
     // ---- Start positions -------------------------------------------------
     void baslangiclar_data()
     {
@@ -262,6 +296,10 @@ private slots:
         // when read: it never wraps to a negative start.
         QTest::newRow("beyond int") << QStringList{"2147483647", "1", "1"}
                                     << QStringList{"1", "2147483648", "eski"} << GecersizSayi.arg("2147483648");
+        QTest::newRow("negative length") << QStringList{"3", "-10", "1"} << QStringList{"1", "4", "-6"} << "";
+        QTest::newRow("below int") << QStringList{"-2147483648", "-2147483648", "1", "1"}
+                                   << QStringList{"1", "-2147483647", "-4294967295", "eski"}
+                                   << GecersizSayi.arg("-4294967295");
     }
 
     void baslangiclar()
@@ -498,7 +536,8 @@ private slots:
     }
 
     // A file of 100 000 lines (about 10 MB) is read, shown, recomputed,
-    // composed and encoded in well under the few seconds a user would wait.
+    // composed and encoded without losing a byte. How fast is the benchmark's
+    // business (make bench), not this test's.
     void buyukDosya()
     {
         QByteArray baytlar = "60=48=3=T=\xD6\xD0RENC\xDD\r\n";
@@ -511,8 +550,6 @@ private slots:
         const QString ad = dizin.filePath(QStringLiteral("buyuk.fmt"));
         dosyaYaz(ad, baytlar);
 
-        QElapsedTimer sure;
-        sure.start();
         FmtDocument belge;
         belge.EdtFormAd = QString::fromUtf8("ÖĞRENCİ");
         belge.Metin = fmtDosyasiOku(ad);
@@ -520,12 +557,13 @@ private slots:
         BaslangiclariHesapla(belge);
         TablodanMetinOlustur(belge);
         const QByteArray yazilan = fmtMetniniKodla(belge.Metin);
-        const qint64 ms = sure.elapsed();
 
         QCOMPARE(belge.satirSayisi(), 100000);
-        QCOMPARE(belge.Satirlar.last()[SutBaslangic], QString::number(1 + 8 * 99998));
+        QCOMPARE(hucreler(belge.Satirlar.last()),
+                 (QStringList{"", QString::fromUtf8("ÖĞRENCİ NUMARASI VE ADI"), "05", "14", "03", "10", "D",
+                              QString::fromUtf8("ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                              QString::number(1 + 8 * 99998), "8"}));
         QVERIFY(yazilan == baytlar);
-        QVERIFY2(ms < 10000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     }
 };
 

@@ -1,0 +1,173 @@
+#include "bench/BelgeOlcumleri.h"
+
+#include "app/MainFrmu.h"
+#include "document/FmtDocument.h"
+#include "document/FmtDosyasi.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <memory>
+
+namespace {
+
+void dosyaYaz(const QString &ad, const QByteArray &baytlar)
+{
+    QFile f(ad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(baytlar) != baytlar.size())
+        qFatal("cannot write %s", qPrintable(ad));
+}
+
+// 100 000 lines of the kinds a real form has: numbers, names with the
+// Turkish alphabet, answer fields with their own names.
+QByteArray yuzBinSatir()
+{
+    QStringList satirlar{QStringLiteral("60=48=3=T=DENEME SINAVI")};
+    const QString turkce = QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ");
+    for (int i = 1; i < 100000; ++i) {
+        const int bas = 1 + i % 50, son = 1 + (i * 7) % 50;
+        switch (i % 3) {
+        case 0:
+            satirlar << QStringLiteral("%1=%2=05=14=H=D=0123456789=X=[NUMARA %3]~11")
+                            .arg(bas, 2, 10, QLatin1Char('0')).arg(son, 2, 10, QLatin1Char('0')).arg(i);
+            break;
+        case 1:
+            satirlar << QStringLiteral("21=49=%1=%2=H=Y=%3=X=[ADI SOYADI %4]")
+                            .arg(bas, 2, 10, QLatin1Char('0')).arg(son, 2, 10, QLatin1Char('0')).arg(turkce).arg(i);
+            break;
+        default:
+            satirlar << QStringLiteral("%1=%1=01=05=H=Y=ABCDE=X=[SORU %2]").arg(bas, 2, 10, QLatin1Char('0')).arg(i);
+        }
+    }
+    return fmtMetniniKodla(satirlar);
+}
+
+// The 10 MB file of the big-file test: one long line repeated.
+QByteArray onMegabayt()
+{
+    QByteArray baytlar = "60=48=3=T=\xD6\xD0RENC\xDD\r\n";
+    const QByteArray satir = "05=14=03=10=H=D=ABC\xC7" "DEFG\xD0HI\xDDJKLMNO\xD6PRS\xDETU\xDCVYZ0123456789"
+                             "ABCDEFGHIJKLMNOPQRSTUVWXYZ=X=[\xD6\xD0RENC\xDD NUMARASI VE ADI]\r\n";
+    for (int i = 1; i < 100000; ++i)
+        baytlar += satir;
+    return baytlar;
+}
+
+// The floor: the bytes read, decoded and cut into lines with nothing more
+// than a decoder and a scan for line breaks, no rules of the program.
+QStringList hamOku(const QString &ad)
+{
+    QFile f(ad);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(ad));
+    const QString metin = QStringDecoder("windows-1254").decode(f.readAll());
+    QStringList satirlar;
+    qsizetype bas = 0;
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin[i];
+        if (c == u'\r' || c == u'\n') {
+            satirlar.append(metin.mid(bas, i - bas));
+            if (c == u'\r' && i + 1 < metin.size() && metin[i + 1] == u'\n')
+                ++i;
+            bas = i + 1;
+        }
+    }
+    if (bas < metin.size())
+        satirlar.append(metin.mid(bas));
+    return satirlar;
+}
+
+QByteArray hamKodla(const QStringList &satirlar)
+{
+    QStringEncoder kodlayici("windows-1254");
+    QByteArray baytlar;
+    for (const QString &s : satirlar) {
+        baytlar += kodlayici.encode(s);
+        baytlar += "\r\n";
+    }
+    return baytlar;
+}
+
+} // namespace
+
+QList<Olcum> belgeOlcumleri(const QString &klasor)
+{
+    const QString yuzBin = klasor + QStringLiteral("/yuzbin.fmt");
+    const QString buyuk = klasor + QStringLiteral("/buyuk.fmt");
+    dosyaYaz(yuzBin, yuzBinSatir());
+    dosyaYaz(buyuk, onMegabayt());
+
+    // Results live on between samples so that freeing them is never timed:
+    // each sample starts from an empty document, as a user opening a file does.
+    struct Durum
+    {
+        QStringList ham;
+        QByteArray kodlanmis;
+        FmtDocument belge;
+        std::unique_ptr<TMainFrm> pencere;
+    };
+    auto d = std::make_shared<Durum>();
+
+    QList<Olcum> olcumler;
+
+    Olcum acma;
+    acma.ad = QStringLiteral("open a 100 000-line file");
+    acma.tabanAdi = QStringLiteral("read + decode + split");
+    acma.hedef = 1.5;
+    acma.tekrar = 11;
+    acma.taban = sureOlc([d] { d->ham.clear(); }, [d, yuzBin] { d->ham = hamOku(yuzBin); });
+    acma.olculen = sureOlc(
+        [d] {
+            if (!d->pencere) {
+                d->pencere = std::make_unique<TMainFrm>();
+                d->pencere->show();
+            }
+            d->pencere->belge = FmtDocument{};
+            d->pencere->belgeyiGoster();
+            QCoreApplication::processEvents();
+        },
+        [d, yuzBin] {
+            // What "FMT Aç" does after its dialog, and the table shown again.
+            TMainFrm &w = *d->pencere;
+            w.belge.Metin = fmtDosyasiOku(yuzBin);
+            MetniTabloyaAktar(w.belge);
+            BaslangiclariHesapla(w.belge);
+            w.belgeyiGoster();
+            QCoreApplication::processEvents();
+        });
+    olcumler << acma;
+
+    Olcum gidisDonus;
+    gidisDonus.ad = QStringLiteral("10 MB file: open, table, compose, encode");
+    gidisDonus.tabanAdi = QStringLiteral("read + decode + split + encode");
+    // Twice the floor: the text is taken apart into the table and put together
+    // again, each about as much work as splitting it into lines.
+    gidisDonus.hedef = 2.0;
+    gidisDonus.tekrar = 11;
+    gidisDonus.taban = sureOlc(
+        [d] {
+            d->ham.clear();
+            d->kodlanmis.clear();
+        },
+        [d, buyuk] {
+            d->ham = hamOku(buyuk);
+            d->kodlanmis = hamKodla(d->ham);
+        });
+    gidisDonus.olculen = sureOlc(
+        [d] {
+            d->belge = FmtDocument{};
+            d->kodlanmis.clear();
+        },
+        [d, buyuk] {
+            d->belge.Metin = fmtDosyasiOku(buyuk);
+            MetniTabloyaAktar(d->belge);
+            BaslangiclariHesapla(d->belge);
+            TablodanMetinOlustur(d->belge);
+            d->kodlanmis = fmtMetniniKodla(d->belge.Metin);
+        });
+    olcumler << gidisDonus;
+
+    return olcumler;
+}

@@ -1,0 +1,53 @@
+// make bench: the program's speed as ratios against floors measured in the
+// same run. Each figure is one entry of the list below; a new group of figures
+// is a function returning a QList<Olcum>, appended here.
+
+#include "bench/BelgeOlcumleri.h"
+#include "bench/Olcum.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+int main(int argc, char **argv)
+{
+    // No window is ever looked at: without a display of its own choosing the
+    // benchmark draws offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+#ifdef __GLIBC__
+    // Memory freed between samples stays with the process and is used again,
+    // for the floors and the figures alike. Otherwise every sample would also
+    // time the kernel handing out fresh pages, which on a virtual machine can
+    // cost more than the work itself and says nothing about the program.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+#endif
+
+    QTemporaryDir klasor;
+    if (!klasor.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 2;
+    }
+
+    QList<Olcum> olcumler;
+    olcumler << belgeOlcumleri(klasor.path());
+    // The design window's figures go here, each against its own floor:
+    //   an empty design opening       against the main window's own start
+    //   a corner drag step            against one blit of the sheet
+    //   a full repaint with 1000 fields against one blit of the sheet
+    //   memory over 200 openings      against the memory after the first
+
+    const QList<OlcumSonucu> sonuclar = olcumleriCalistir(olcumler);
+    bool hepsi = true;
+    for (qsizetype i = 0; i < sonuclar.size(); ++i)
+        hepsi = hepsi && sonuclar[i].oran() <= olcumler[i].hedef;
+    return hepsi ? 0 : 1;
+}

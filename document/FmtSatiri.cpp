@@ -1,0 +1,166 @@
+#include "document/FmtSatiri.h"
+
+QString IkiHane(const QString &deger)
+{
+    return deger.size() == 1 ? QLatin1Char('0') + deger : deger;
+}
+
+QString kisaysaSifirEkle(const QString &deger)
+{
+    return deger.size() < 2 ? QLatin1Char('0') + deger : deger;
+}
+
+QString ikiDegilseSifirEkle(const QString &deger)
+{
+    return deger.size() != 2 ? QLatin1Char('0') + deger : deger;
+}
+
+QStringView konumlarGorunumu(QStringView satir, int ilk, int son)
+{
+    if (ilk < 1)
+        ilk = 1;
+    if (son > satir.size())
+        son = int(satir.size());
+    if (son < ilk)
+        return {};
+    return satir.mid(ilk - 1, son - ilk + 1);
+}
+
+QString konumlar(const QString &satir, int ilk, int son)
+{
+    return konumlarGorunumu(satir, ilk, son).toString();
+}
+
+namespace {
+
+QStringView koseliAdGorunumu(QStringView satir)
+{
+    const qsizetype ac = satir.indexOf(u'[');
+    const qsizetype kapa = satir.indexOf(u']');
+    if (ac < 0 || kapa < 0 || kapa < ac)
+        return {};
+    return satir.mid(ac + 1, kapa - ac - 1);
+}
+
+} // namespace
+
+QString koseliAd(const QString &satir)
+{
+    return koseliAdGorunumu(satir).toString();
+}
+
+// ---- Header --------------------------------------------------------------------
+
+FmtBasligi FmtBasligi::oku(QStringView satir)
+{
+    FmtBasligi b;
+    b.tmSayi = konumlarGorunumu(satir, 1, 2).toString();
+    b.sutunSayisi = konumlarGorunumu(satir, 4, 5).toString();
+    b.surum = konumlarGorunumu(satir, 7, 7).toString();
+    b.taraf = konumlarGorunumu(satir, 9, 9).toString();
+    b.formAdi = konumlarGorunumu(satir, 11, int(satir.size())).toString();
+    return b;
+}
+
+QString FmtBasligi::yaz() const
+{
+    QString s;
+    s.reserve(tmSayi.size() + sutunSayisi.size() + surum.size() + taraf.size() + formAdi.size() + 4);
+    s.append(tmSayi).append(u'=').append(sutunSayisi).append(u'=').append(surum).append(u'=').append(taraf)
+        .append(u'=').append(formAdi);
+    return s;
+}
+
+// ---- Field line --------------------------------------------------------------------
+
+FmtAlanGorunumu FmtAlanGorunumu::oku(QStringView satir)
+{
+    FmtAlanGorunumu a;
+    a.basSatir = konumlarGorunumu(satir, 1, 2);
+    a.sonSatir = konumlarGorunumu(satir, 4, 5);
+    a.basSutun = konumlarGorunumu(satir, 7, 8);
+    a.sonSutun = konumlarGorunumu(satir, 10, 11);
+    a.harf = konumlarGorunumu(satir, 13, 13);
+    a.dizilim = konumlarGorunumu(satir, 15, 15);
+
+    // The first "=X": found by its "=", which the data characters hardly
+    // ever hold, with the fast search for one character.
+    const QStringView parca = konumlarGorunumu(satir, 17, int(satir.size()) - 2);
+    for (qsizetype x = parca.indexOf(u'='); x >= 0 && x + 1 < parca.size(); x = parca.indexOf(u'=', x + 1)) {
+        if (parca[x + 1] == u'X') {
+            a.veri = parca.left(x);
+            break;
+        }
+    }
+
+    a.ad = koseliAdGorunumu(satir);
+
+    const qsizetype isaret = satir.indexOf(u'~');
+    if (isaret >= 0) {
+        a.yonEki = true;
+        a.yon = satir.mid(isaret + 1).left(2);
+    }
+    return a;
+}
+
+qsizetype FmtAlanGorunumu::uzunluk() const
+{
+    // Five "=" between the six leading parts, "=" before and "=X=[" after the
+    // data, "]" after the name.
+    qsizetype n = basSatir.size() + sonSatir.size() + basSutun.size() + sonSutun.size() + harf.size()
+                  + dizilim.size() + veri.size() + ad.size() + 5 + 1 + 4 + 1;
+    if (yonEki)
+        n += 1 + yon.size();
+    return n;
+}
+
+void FmtAlanGorunumu::yaz(QString &hedef) const
+{
+    hedef.append(basSatir).append(u'=').append(sonSatir).append(u'=').append(basSutun).append(u'=')
+        .append(sonSutun).append(u'=').append(harf).append(u'=').append(dizilim).append(u'=').append(veri)
+        .append(u"=X=[").append(ad).append(u']');
+    if (yonEki)
+        hedef.append(u'~').append(yon);
+}
+
+FmtAlanSatiri FmtAlanSatiri::oku(QStringView satir)
+{
+    const FmtAlanGorunumu g = FmtAlanGorunumu::oku(satir);
+    FmtAlanSatiri a;
+    a.basSatir = g.basSatir.toString();
+    a.sonSatir = g.sonSatir.toString();
+    a.basSutun = g.basSutun.toString();
+    a.sonSutun = g.sonSutun.toString();
+    a.harf = g.harf.toString();
+    a.dizilim = g.dizilim.toString();
+    a.veri = g.veri.toString();
+    a.ad = g.ad.toString();
+    a.yonEki = g.yonEki;
+    a.yon = g.yon.toString();
+    return a;
+}
+
+FmtAlanGorunumu FmtAlanSatiri::gorunum() const
+{
+    FmtAlanGorunumu g;
+    g.basSatir = basSatir;
+    g.sonSatir = sonSatir;
+    g.basSutun = basSutun;
+    g.sonSutun = sonSutun;
+    g.harf = harf;
+    g.dizilim = dizilim;
+    g.veri = veri;
+    g.ad = ad;
+    g.yonEki = yonEki;
+    g.yon = yon;
+    return g;
+}
+
+QString FmtAlanSatiri::yaz() const
+{
+    const FmtAlanGorunumu g = gorunum();
+    QString s;
+    s.reserve(g.uzunluk());
+    g.yaz(s);
+    return s;
+}
