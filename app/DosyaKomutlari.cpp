@@ -139,11 +139,10 @@ void TMainFrm::SpeedButton1Click()
     // Undone, the old document goes back to its file.
     const QString eskiDosya = m_dosyaAdi;
     m_dosyaAdi.clear();
-    adimlar->push(new BelgeAdimi(QStringLiteral("Yeni Form"), once, belge,
-                                 [this, eskiDosya](const FmtDocument &d, bool geriAlindi) {
-                                     durumuUygula(d);
-                                     m_dosyaAdi = geriAlindi ? eskiDosya : QString();
-                                 }));
+    adimlar->push(new BelgeAdimi(QStringLiteral("Yeni Form"), belge, once, [this, eskiDosya](bool geriAlindi) {
+        durumuGoster();
+        m_dosyaAdi = geriAlindi ? eskiDosya : QString();
+    }));
 }
 
 void TMainFrm::BitBtn2Click()

@@ -122,12 +122,11 @@ void TMainFrm::adimiKaydet(const QString &ad, const FmtDocument &once)
     // untouched, say) leaves no step and no unsaved work behind.
     if (ayniGorunur(once, belge))
         return;
-    adimlar->push(new BelgeAdimi(ad, once, belge, [this](const FmtDocument &d, bool) { durumuUygula(d); }));
+    adimlar->push(new BelgeAdimi(ad, belge, once, [this](bool) { durumuGoster(); }));
 }
 
-void TMainFrm::durumuUygula(const FmtDocument &durum)
+void TMainFrm::durumuGoster()
 {
-    belge = durum;
     ++m_baslikOturumu;
     belgeyiGoster();
 }
@@ -142,6 +141,6 @@ void TMainFrm::baslikDegisti(QString FmtDocument::*alan, int no, const QString &
         return;
     // Steps of different fields never merge: ids 1 to 4.
     adimlar->push(new BelgeAdimi(
-        QStringLiteral("Başlık düzenle"), std::move(once), belge,
-        [this](const FmtDocument &d, bool) { durumuUygula(d); }, 1 + no, m_baslikOturumu));
+        QStringLiteral("Başlık düzenle"), belge, once, [this](bool) { durumuGoster(); }, 1 + no,
+        m_baslikOturumu));
 }

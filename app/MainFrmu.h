@@ -139,8 +139,8 @@ private:
     void adim(const QString &ad, const std::function<void()> &is);
     // Records the change from once to the document as it is now.
     void adimiKaydet(const QString &ad, const FmtDocument &once);
-    // Puts a state of the history on screen.
-    void durumuUygula(const FmtDocument &durum);
+    // Shows the document after a step of the history was undone or redone.
+    void durumuGoster();
     // A header field was edited; typing in one field is one step.
     void baslikDegisti(QString FmtDocument::*alan, int no, const QString &metin);
 

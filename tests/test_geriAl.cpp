@@ -2,6 +2,7 @@
 // each gesture undone and redone with the keys, the question before unsaved
 // work goes, and the saves that answer it.
 
+#include "app/BelgeKomutlari.h"
 #include "app/MainFrmu.h"
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
@@ -125,6 +126,18 @@ QStringList adlar(const TMainFrm &m)
     for (int r = 0; r < m.tabloModeli->rowCount(); ++r)
         a << m.tabloModeli->index(r, SutAlanAdi).data().toString();
     return a;
+}
+
+// Rows named by letters: "ABC" is three rows with those names.
+QList<TabloSatiri> satirlar(const QString &adlar)
+{
+    QList<TabloSatiri> s;
+    for (const QChar c : adlar) {
+        TabloSatiri h;
+        h[SutAlanAdi] = c;
+        s << h;
+    }
+    return s;
 }
 
 enum Hareket { SatirSil, SatirTasi, SatirEkle, BaslikYaz, TarafSec, Tasarim, YeniForm };
@@ -302,6 +315,53 @@ private slots:
         QCOMPARE(durum(*m_w), once);
         tus(odak, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(durum(*m_w), sonra);
+    }
+
+    // A step keeps only the rows a gesture changed, and undoing and redoing
+    // it gives back every row, wherever the change lies in the table.
+    void satirFarki_data()
+    {
+        QTest::addColumn<QString>("once");
+        QTest::addColumn<QString>("sonra");
+        QTest::newRow("first deleted") << "ABCDE" << "BCDE";
+        QTest::newRow("last deleted") << "ABCDE" << "ABCD";
+        QTest::newRow("middle deleted") << "ABCDE" << "ABDE";
+        QTest::newRow("the same row twice, one deleted") << "ABBBC" << "ABBC";
+        QTest::newRow("appended") << "ABC" << "ABCX";
+        QTest::newRow("first to last") << "ABCDE" << "BCDEA";
+        QTest::newRow("last to first") << "ABCDE" << "EABCD";
+        QTest::newRow("all replaced by fewer") << "ABCDE" << "XY";
+        QTest::newRow("middle replaced by fewer") << "ABCDEF" << "AXYF";
+        QTest::newRow("from none") << "" << "XYZ";
+        QTest::newRow("to none") << "ABC" << "";
+        QTest::newRow("header only") << "ABC" << "ABC";
+    }
+
+    void satirFarki()
+    {
+        QFETCH(QString, once);
+        QFETCH(QString, sonra);
+        FmtDocument belge;
+        belge.Metin = QStringList{QStringLiteral("60=48=3=T=A")};
+        belge.EdtFormAd = QStringLiteral("A");
+        belge.Satirlar = satirlar(once);
+        const FmtDocument onceki = belge;
+        belge.Metin = QStringList{QStringLiteral("50=48=3=T=B"), QStringLiteral("x")};
+        belge.EdtFormAd = QStringLiteral("B");
+        belge.Satirlar = satirlar(sonra);
+        const FmtDocument sonraki = belge;
+
+        QUndoStack yigin;
+        QList<bool> gosterilen;
+        yigin.push(new BelgeAdimi(QStringLiteral("adım"), belge, onceki, [&](bool geri) { gosterilen << geri; }));
+        QVERIFY(ayniBelge(belge, sonraki));
+        for (int i = 0; i < 2; ++i) {
+            yigin.undo();
+            QVERIFY(ayniBelge(belge, onceki));
+            yigin.redo();
+            QVERIFY(ayniBelge(belge, sonraki));
+        }
+        QCOMPARE(gosterilen, (QList<bool>{true, false, true, false}));
     }
 
     // Typing in one field is one step; leaving it ends the step, so typing
