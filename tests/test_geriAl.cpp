@@ -50,7 +50,7 @@ template<class T>
 }
 
 // Answers the question about unsaved work with the button of that caption,
-// and keeps what was asked.
+// and keeps what was asked (window title, text and the buttons' captions).
 [[nodiscard]] std::unique_ptr<QTimer> cevapla(const QString &dugme, QString *soru)
 {
     return bekle<QMessageBox>([dugme, soru](QMessageBox *k) {
@@ -61,8 +61,12 @@ template<class T>
         dugmeler.sort();
         *soru += u'|' + dugmeler.join(u',');
         for (QAbstractButton *b : k->buttons())
-            if (b->text() == dugme)
+            if (b->text() == dugme) {
                 QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        // Not expected: closed, so that the test goes on and fails.
+        k->reject();
     });
 }
 
@@ -407,12 +411,15 @@ private slots:
     void soru_data()
     {
         QTest::addColumn<int>("kapi");
-        QTest::addColumn<int>("degisiklik");   // 0 none, 1 a deleted row, 2 deleted and undone
+        // 0 none, 1 a deleted row, 2 deleted and undone, 3 the design window
+        // opened and closed untouched
+        QTest::addColumn<int>("degisiklik");
         QTest::addColumn<QString>("cevap");
         QTest::addColumn<bool>("devam");
         QTest::addColumn<bool>("kaydedildi");
         QTest::newRow("Kapat, nothing changed") << int(KapatDugmesi) << 0 << "" << true << false;
         QTest::newRow("Kapat, undone to the file") << int(KapatDugmesi) << 2 << "" << true << false;
+        QTest::newRow("Kapat, design window untouched") << int(KapatDugmesi) << 3 << "" << true << false;
         QTest::newRow("Kapat, Vazgeç") << int(KapatDugmesi) << 1 << "Vazgeç" << false << false;
         QTest::newRow("Kapat, Kaydetme") << int(KapatDugmesi) << 1 << "Kaydetme" << true << false;
         QTest::newRow("close box, Kaydet") << int(KapatmaKutusu) << 1 << "Kaydet" << true << true;
@@ -435,10 +442,14 @@ private slots:
         QFETCH(bool, kaydedildi);
         ac();
         const QByteArray dosyadaki = dosya(formDosyasi());
-        if (degisiklik > 0)
+        if (degisiklik == 1 || degisiklik == 2)
             degistir();
-        if (degisiklik > 1)
+        if (degisiklik == 2)
             tus(m_w->RzStringGrid1, Qt::Key_Z);
+        if (degisiklik == 3) {
+            auto pencere = bekle<TFrmDesign>([](TFrmDesign *w) { w->close(); });
+            QTest::mouseClick(m_w->SpeedButton2, Qt::LeftButton);
+        }
         const QStringList once = gorunen(*m_w);
 
         QString soruldu;
