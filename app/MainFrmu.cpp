@@ -378,9 +378,8 @@ void TMainFrm::FormShow()
     if (Edit1.isEmpty())
         return;
     // The named file is opened as "FMT Aç" would, then its design opens
-    // before the window is seen.
-    // What the design window then writes back is one step, as when the
-    // design is opened with "Tasarım".
+    // before the window is seen. What the design window writes back is one
+    // step, as when the design is opened with "Tasarım".
     std::optional<FmtDocument> tasarimdanOnce;
     komut(this, [&] {
         belge.Metin.clear();

@@ -59,10 +59,6 @@ public:
     // dialog; with the save dialog while the document has no file yet.
     void hizliKaydet();
 
-    // The file the document was opened from or last saved to; empty for a
-    // new form.
-    QString kayitDosyasi() const { return m_dosyaAdi; }
-
     // ---- State ------------------------------------------------------------
     // The document; its header strings always equal the header fields (edits
     // of the fields are copied into it as they happen).
@@ -147,6 +143,8 @@ private:
     bool m_formShowCalisti = false;
     // The open dialog keeps the entry the user picked last.
     int m_acmaFiltresi = 0;
+    // The file the document was opened from or last saved to; empty for a
+    // new form.
     QString m_dosyaAdi;
     // Edits of a header field merge into one step while this stays the same;
     // it moves on when the field is left, an item is picked or the history
