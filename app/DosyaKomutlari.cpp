@@ -1,8 +1,10 @@
 // The main window's file and row commands: open, save, new form, close, add,
-// delete and move rows, and the field summary.
+// delete and move rows, and the field summary. Each gesture that changes the
+// document is one step of the window's history.
 
 #include "app/MainFrmu.h"
 
+#include "app/BelgeKomutlari.h"
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
 #include "common/Komut.h"
@@ -11,6 +13,7 @@
 
 #include <QFileDialog>
 #include <QItemSelectionModel>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <algorithm>
@@ -46,12 +49,14 @@ int filtreSirasi(const QStringList &filtreler, const QString &secilen)
 
 void TMainFrm::tasarimKomutu()
 {
-    komut(this, [this] { Button1Click(); });
-    belgeyiGoster();
+    // All that one opening of the design window writes back is one step.
+    adim(QStringLiteral("Tasarım"), [this] { Button1Click(); });
 }
 
 void TMainFrm::Button2Click()
 {
+    if (!degisiklikleriSor())
+        return;
     komut(this, [this] {
         QFileDialog OD(this);
         OD.setOption(QFileDialog::DontUseNativeDialog);
@@ -67,6 +72,9 @@ void TMainFrm::Button2Click()
         const QString ad = OD.selectedFiles().value(0);
         belge.Metin.clear();
         belge.Metin = fmtDosyasiOku(ad);
+        // Read: this is the document now, even if its lines then fail to
+        // convert (what is on disk is what the user has).
+        dosyaAcildi(ad);
         formAdiniDosyadanAl();
         MetniTabloyaAktar(belge);
         BaslangiclariHesapla(belge);
@@ -100,20 +108,16 @@ QString TMainFrm::kayitYeriSor(const QString &onerilenAd, int filtre)
 
 void TMainFrm::BitBtn1Click()
 {
-    komut(this, [this] {
-        // Composed first: the text follows the table even when the user
-        // then cancels.
-        TablodanMetinOlustur(belge);
-        const QString ad = kayitYeriSor(belge.EdtFormAd, 0);
-        if (ad.isEmpty())
-            return;
-        fmtDosyasiYaz(ad, belge.Metin);
-    });
-    belgeyiGoster();
+    // The button always offers the dialog; Ctrl+S saves where the file is.
+    kaydet(true);
 }
 
 void TMainFrm::SpeedButton1Click()
 {
+    if (!degisiklikleriSor())
+        return;
+    const FmtDocument once = belge;
+    const FormAyarlari ayarOnce = ayar;
     komut(this, [this] {
         belge.satirSayisiniAyarla(1);
         belge.EdtTMSayi.clear();
@@ -122,6 +126,23 @@ void TMainFrm::SpeedButton1Click()
         Button1Click();
     });
     belgeyiGoster();
+    // Closing the design window always writes at least the header back; an
+    // empty text means the new form dialog was given up, and the document
+    // the user had is put back as it was.
+    if (belge.Metin.isEmpty()) {
+        belge = once;
+        ayar = ayarOnce;
+        belgeyiGoster();
+        return;
+    }
+    // The new form is a document of its own: it has no file until saved.
+    // Undone, the old document goes back to its file.
+    const QString eskiDosya = m_dosyaAdi;
+    m_dosyaAdi.clear();
+    adimlar->push(new BelgeAdimi(QStringLiteral("Yeni Form"), belge, once, [this, eskiDosya](bool geriAlindi) {
+        durumuGoster();
+        m_dosyaAdi = geriAlindi ? eskiDosya : QString();
+    }));
 }
 
 void TMainFrm::BitBtn2Click()
@@ -131,13 +152,12 @@ void TMainFrm::BitBtn2Click()
 
 void TMainFrm::SatrEkle1Click()
 {
-    komut(this, [this] { tabloModeli->satirEkle(); });
-    belgeyiGoster();
+    adim(QStringLiteral("Satır ekle"), [this] { tabloModeli->satirEkle(); });
 }
 
 void TMainFrm::SatrSil1Click()
 {
-    komut(this, [this] {
+    adim(QStringLiteral("Satır sil"), [this] {
         tabloModeli->yenile();
         const int R = belge.satirSayisi();
         if (R <= 2) {
@@ -159,15 +179,18 @@ void TMainFrm::SatrSil1Click()
             tabloModeli->index(yeni, std::max(0, gecerli.column())),
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     });
-    belgeyiGoster();
 }
 
 void TMainFrm::RzStringGrid1RowMoved(int kaynak, int hedef)
 {
-    Q_UNUSED(kaynak);
-    Q_UNUSED(hedef);
+    // The table has moved the row already; the state before the gesture is
+    // the same rows with that one put back.
+    FmtDocument once = belge;
+    if (hedef >= 0 && hedef < once.Satirlar.size() && kaynak >= 0 && kaynak < once.Satirlar.size())
+        once.Satirlar.move(hedef, kaynak);
     komut(this, [this] { BaslangiclariHesapla(belge); });
     belgeyiGoster();
+    adimiKaydet(QStringLiteral("Satır taşı"), once);
 }
 
 void TMainFrm::BilgileriKaydet1Click()

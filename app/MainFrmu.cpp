@@ -21,11 +21,13 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QValidator>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 // Resources of a static library are linked in only when something names them.
@@ -217,12 +219,26 @@ void TMainFrm::bilesenleriKur()
         alan->setValidator(suzgec);
 
     // The document's header strings follow every edit at once, so whatever
-    // reads the document sees what the fields show.
-    connect(EdtFormAd, &QLineEdit::textChanged, this, [this](const QString &t) { belge.EdtFormAd = t; });
-    connect(EdtTMSayi, &QLineEdit::textChanged, this, [this](const QString &t) { belge.EdtTMSayi = t; });
-    connect(EdtSutSayi, &QLineEdit::textChanged, this, [this](const QString &t) { belge.EdtSutSayi = t; });
-    connect(EdtTMYer, &QComboBox::editTextChanged, this, [this](const QString &t) { belge.EdtTMYer = t; });
-    connect(EdtTMYer, &QComboBox::currentTextChanged, this, [this](const QString &t) { belge.EdtTMYer = t; });
+    // reads the document sees what the fields show; each edit is a step.
+    connect(EdtFormAd, &QLineEdit::textChanged, this,
+            [this](const QString &t) { baslikDegisti(&FmtDocument::EdtFormAd, 0, t); });
+    connect(EdtTMYer, &QComboBox::editTextChanged, this,
+            [this](const QString &t) { baslikDegisti(&FmtDocument::EdtTMYer, 1, t); });
+    connect(EdtTMYer, &QComboBox::currentTextChanged, this,
+            [this](const QString &t) { baslikDegisti(&FmtDocument::EdtTMYer, 1, t); });
+    connect(EdtTMSayi, &QLineEdit::textChanged, this,
+            [this](const QString &t) { baslikDegisti(&FmtDocument::EdtTMSayi, 2, t); });
+    connect(EdtSutSayi, &QLineEdit::textChanged, this,
+            [this](const QString &t) { baslikDegisti(&FmtDocument::EdtSutSayi, 3, t); });
+    // Leaving a field (or Enter) ends its typing; so does picking a side from
+    // the list, each pick being a gesture of its own.
+    for (QLineEdit *alan : {EdtFormAd, EdtTMYer->lineEdit(), EdtTMSayi, EdtSutSayi})
+        connect(alan, &QLineEdit::editingFinished, this, [this] { ++m_baslikOturumu; });
+    connect(EdtTMYer, &QComboBox::activated, this, [this] { ++m_baslikOturumu; });
+    for (QObject *alan : {static_cast<QObject *>(EdtFormAd), static_cast<QObject *>(EdtTMYer),
+                          static_cast<QObject *>(EdtTMYer->lineEdit()), static_cast<QObject *>(EdtTMSayi),
+                          static_cast<QObject *>(EdtSutSayi)})
+        alan->installEventFilter(this);
 
     // ---- Line table --------------------------------------------------------
     RzStringGrid1 = new SatirTablosu(this);
@@ -282,6 +298,22 @@ void TMainFrm::bilesenleriKur()
     RzStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RzStringGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &yer) { PopupMenu1->exec(RzStringGrid1->viewport()->mapToGlobal(yer)); });
+
+    // ---- History and the quick save: anywhere in the window ------------
+    adimlar = new QUndoStack(this);
+    geriAlEylemi = new QAction(QStringLiteral("Geri Al"), this);
+    geriAlEylemi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    yineleEylemi = new QAction(QStringLiteral("Yinele"), this);
+    yineleEylemi->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    hizliKaydetEylemi = new QAction(QStringLiteral("Kaydet"), this);
+    hizliKaydetEylemi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    for (QAction *a : {geriAlEylemi, yineleEylemi, hizliKaydetEylemi}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(geriAlEylemi, &QAction::triggered, this, [this] { komut(this, [this] { adimlar->undo(); }); });
+    connect(yineleEylemi, &QAction::triggered, this, [this] { komut(this, [this] { adimlar->redo(); }); });
+    connect(hizliKaydetEylemi, &QAction::triggered, this, [this] { hizliKaydet(); });
 
     // ---- Keyboard focus order ------------------------------------------------
     setTabOrder(BitBtn1, BitBtn2);
@@ -346,17 +378,23 @@ void TMainFrm::FormShow()
     if (Edit1.isEmpty())
         return;
     // The named file is opened as "FMT Aç" would, then its design opens
-    // before the window is seen.
-    komut(this, [this] {
+    // before the window is seen. What the design window writes back is one
+    // step, as when the design is opened with "Tasarım".
+    std::optional<FmtDocument> tasarimdanOnce;
+    komut(this, [&] {
         belge.Metin.clear();
         belge.Metin = fmtDosyasiOku(Edit1);
+        dosyaAcildi(Edit1);
         formAdiniDosyadanAl();
         MetniTabloyaAktar(belge);
         BaslangiclariHesapla(belge);
         belgeyiGoster();
+        tasarimdanOnce = belge;
         Button1Click();
     });
     belgeyiGoster();
+    if (tasarimdanOnce)
+        adimiKaydet(QStringLiteral("Tasarım"), *tasarimdanOnce);
 }
 
 void TMainFrm::formAdiniDosyadanAl()

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
+class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -17,6 +20,7 @@ class QToolButton;
 class SatirModeli;
 class SatirTablosu;
 class TFrmYazdir;
+class QUndoStack;
 
 // The main window: holds the FMT document for the whole run, offers the
 // program's commands as large buttons and shows the document's header fields
@@ -50,6 +54,10 @@ public:
 
     // Runs FormShow once, before the window first becomes visible.
     void setVisible(bool visible) override;
+
+    // Ctrl+S: saves to the file that was opened or last saved, without a
+    // dialog; with the save dialog while the document has no file yet.
+    void hizliKaydet();
 
     // ---- State ------------------------------------------------------------
     // The document; its header strings always equal the header fields (edits
@@ -87,6 +95,19 @@ public:
     QAction *SatrSil1 = nullptr;
     QAction *BilgileriKaydet1 = nullptr;
 
+    // The document's history: one step per gesture. Its clean state is the
+    // document as last opened or saved.
+    QUndoStack *adimlar = nullptr;
+    QAction *geriAlEylemi = nullptr;      // Ctrl+Z
+    QAction *yineleEylemi = nullptr;      // Ctrl+Y, Ctrl+Shift+Z
+    QAction *hizliKaydetEylemi = nullptr; // Ctrl+S
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // Ctrl+Z and the redo keys in a header field reach the window's history
+    // instead of the field's own.
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
 private:
     void bilesenleriKur();
     void FormCreate();
@@ -95,10 +116,38 @@ private:
     void formAdiniDosyadanAl();
     // The save dialog, set up afresh each time; an empty name when cancelled.
     QString kayitYeriSor(const QString &onerilenAd, int filtre);
-    // Button1Click as a user command, then the refresh.
+    // Button1Click as a user command, then the refresh; one step.
     void tasarimKomutu();
+
+    // Asks "Değişiklikler kaydedilsin mi?" when there is unsaved work; true
+    // when the caller may go on (saved, or the changes are to be dropped).
+    bool degisiklikleriSor();
+    // Composes and saves the document: with the save dialog when yerSor is
+    // set or the document has no file yet. True only when the file was
+    // written.
+    bool kaydet(bool yerSor);
+    // A file has been read into the document text: it is the document's file
+    // now, and there is nothing unsaved and nothing to undo.
+    void dosyaAcildi(const QString &ad);
+
+    // Runs a gesture as a user command and records it as one step when it
+    // changed what the user sees.
+    void adim(const QString &ad, const std::function<void()> &is);
+    // Records the change from once to the document as it is now.
+    void adimiKaydet(const QString &ad, const FmtDocument &once);
+    // Shows the document after a step of the history was undone or redone.
+    void durumuGoster();
+    // A header field was edited; typing in one field is one step.
+    void baslikDegisti(QString FmtDocument::*alan, int no, const QString &metin);
 
     bool m_formShowCalisti = false;
     // The open dialog keeps the entry the user picked last.
     int m_acmaFiltresi = 0;
+    // The file the document was opened from or last saved to; empty for a
+    // new form.
+    QString m_dosyaAdi;
+    // Edits of a header field merge into one step while this stays the same;
+    // it moves on when the field is left, an item is picked or the history
+    // is walked.
+    int m_baslikOturumu = 0;
 };

@@ -290,10 +290,19 @@ private slots:
     {
         yaz(m_w->EdtFormAd, QStringLiteral("ESKİ AD"));
         fiksturKopyala(QStringLiteral("ogrenci.fmt"), QStringLiteral("öğrenci.fmt"));
+        // The typed name is unsaved work: it is given up when asked.
+        QString soru;
+        modalBekle<QMessageBox>([&soru](QMessageBox *kutu) {
+            soru = kutu->text();
+            for (QAbstractButton *b : kutu->buttons())
+                if (b->text() == QStringLiteral("Kaydetme"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+        });
         DosyaDialogu d;
         dosyaSec(&d, QStringLiteral("öğrenci.fmt"));
         QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
 
+        QCOMPARE(soru, QStringLiteral("Değişiklikler kaydedilsin mi?"));
         QVERIFY(d.goruldu);
         QCOMPARE(d.klasor, fmtKlasoru());
         QCOMPARE(d.filtre, QStringLiteral("FMT Dosyaları"));
@@ -593,10 +602,13 @@ private slots:
     }
 
     // "Yeni Form" leaves the heading row only, empties the TM count and the
-    // text, then runs the design command (whose dialog is closed here).
+    // text, then runs the design command. Its dialog given up, the document
+    // is back as it was.
     void yeniForm()
     {
         ac(QStringLiteral("ogrenci.fmt"));
+        const QStringList metin = m_w->belge.Metin;
+        const QList<TabloSatiri> satirlar = m_w->belge.Satirlar;
         bool tasarimAcildi = false;
         modalBekle<QDialog>([&](QDialog *d) {
             tasarimAcildi = true;
@@ -607,8 +619,10 @@ private slots:
         });
         QTest::mouseClick(m_w->SpeedButton1, Qt::LeftButton);
         QVERIFY(tasarimAcildi);
-        QCOMPARE(m_w->tabloModeli->rowCount(), 0);
-        QCOMPARE(m_w->EdtTMSayi->text(), QString());
+        QCOMPARE(m_w->tabloModeli->rowCount(), 3);
+        QCOMPARE(m_w->EdtTMSayi->text(), QStringLiteral("60"));
+        QCOMPARE(m_w->belge.Metin, metin);
+        QVERIFY(m_w->belge.Satirlar == satirlar);
     }
 
     // A file whose field line cannot be read: the error box, the table filled
