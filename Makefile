@@ -1,9 +1,14 @@
 # make run   installs what is missing, builds, starts Velmora FMT
 # make test  installs what is missing, builds, runs the whole test suite
+# make deb   installs what is missing, builds, makes the Debian package here:
+#            apt install ./velmora-fmt_*.deb
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test clean
+# CI (which sets CI=true) builds with warnings as errors.
+CMAKE_FLAGS ?= $(if $(filter true 1,$(CI)),-DVM_WERROR=ON)
+
+.PHONY: all deps build run test deb clean
 
 all: build
 
@@ -11,7 +16,7 @@ deps:
 	@bash scripts/setup.sh
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -29,6 +34,13 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The package is made from the build tree (stripped). Older packages are
+# removed first, so "apt install ./velmora-fmt_*.deb" finds the one just made.
+deb: build
+	rm -f $(BUILD)/velmora-fmt_*.deb velmora-fmt_*.deb
+	cd $(BUILD) && cpack -G DEB
+	cp $(BUILD)/velmora-fmt_*.deb .
 
 clean:
 	rm -rf $(BUILD)
