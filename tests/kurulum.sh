@@ -2,10 +2,11 @@
 # Installs the build tree into a temporary prefix and checks what a user's
 # system gets: exactly the program's files, each where the desktop looks for
 # it, naming one another consistently, and valid for the desktop's own tools.
-# Usage: kurulum.sh BUILD_DIR [CMAKE]
+# Usage: kurulum.sh BUILD_DIR [CMAKE] [VERSION]
 set -euo pipefail
 build=$1
 cmake=${2:-cmake}
+version=${3:-}
 id=org.velmora.fmt
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -38,6 +39,9 @@ grep -q "<mediatype>$mimetype</mediatype>" share/metainfo/$id.metainfo.xml \
   || fail "the AppStream component does not name $mimetype"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" share/metainfo/$id.metainfo.xml \
   || fail "the AppStream licence"
+# Software centres show the newest release: the one the About box and the package name.
+newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' share/metainfo/$id.metainfo.xml | head -1)
+[ -z "$version" ] || [ "$newest" = "$version" ] || fail "newest AppStream release is '$newest', the program is $version"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
