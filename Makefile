@@ -1,10 +1,15 @@
 # make run   installs what is missing, builds, starts Velmora FMT
 # make test  installs what is missing, builds, runs the whole test suite
 # make bench installs what is missing, builds, prints the speed figures
+# make deb   installs what is missing, builds, makes the Debian package here:
+#            apt install ./velmora-fmt_*.deb
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test bench clean
+# CI (which sets CI=true) builds with warnings as errors.
+CMAKE_FLAGS ?= $(if $(filter true 1,$(CI)),-DVM_WERROR=ON)
+
+.PHONY: all deps build run test bench deb clean
 
 all: build
 
@@ -12,7 +17,7 @@ deps:
 	@bash scripts/setup.sh
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -36,6 +41,13 @@ test: build
 bench: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target velmora-bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./$(BUILD)/bench/velmora-bench
+
+# The package is made from the build tree (stripped). Older packages are
+# removed first, so "apt install ./velmora-fmt_*.deb" finds the one just made.
+deb: build
+	rm -f $(BUILD)/velmora-fmt_*.deb velmora-fmt_*.deb
+	cd $(BUILD) && cpack -G DEB
+	cp $(BUILD)/velmora-fmt_*.deb .
 
 clean:
 	rm -rf $(BUILD)

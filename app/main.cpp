@@ -1,4 +1,5 @@
 #include "app/MainFrmu.h"
+#include "common/HakkindaTusu.h"
 #include "print/FrmYazdiru.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(oncekiYazici);
     // The title the error boxes carry; the main window has its own caption.
     QApplication::setApplicationName(QStringLiteral("Velmora FMT"));
+    hakkindaTusunuKur(&app);
     // The program speaks Turkish: so do Qt's own file dialogs and buttons.
     QTranslator qtCevirisi;
     if (qtCevirisi.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -10,6 +10,8 @@ packages=(
   libgl-dev fonts-liberation fonts-dejavu-core
   qt6-translations-l10n   # Qt's own dialogs and buttons in Turkish
   poppler-utils   # pdfinfo and pdftoppm: the print test reads back the PDF page
+  dpkg-dev        # dpkg-shlibdeps: make deb computes the package's Depends
+  desktop-file-utils appstream shared-mime-info   # the install test validates what it installs
 )
 
 missing=()
