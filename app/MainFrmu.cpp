@@ -1,5 +1,6 @@
 #include "app/MainFrmu.h"
 
+#include "document/FmtSatiri.h"
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
 #include "common/Etiket.h"
@@ -402,7 +403,7 @@ void TMainFrm::formAdiniDosyadanAl()
     // Saving composes the header from the form name field: left as it was,
     // the name of the file just opened would be lost, or replaced by the name
     // of the form opened before it.
-    belge.EdtFormAd = konumlar(belge.Metin.value(0), 11, int(belge.Metin.value(0).size()));
+    belge.EdtFormAd = FmtBasligi::oku(belge.Metin.value(0)).formAdi;
 }
 
 void TMainFrm::belgeyiGoster()

@@ -30,7 +30,9 @@ QVariant SatirModeli::data(const QModelIndex &index, int role) const
         // may hold a line of megabytes, and laying all of it out on every
         // repaint would stall the window; the document keeps it whole.
         constexpr qsizetype EnFazlaGosterilen = 1000;
-        const QString &hucre = m_belge.Satirlar[index.row()][index.column()];
+        // Read through a const view: a non-const index would copy the whole table
+        // whenever an undo step shares it.
+        const QString &hucre = std::as_const(m_belge.Satirlar)[index.row()][index.column()];
         return hucre.size() > EnFazlaGosterilen ? hucre.left(EnFazlaGosterilen) : hucre;
     }
     case Qt::BackgroundRole:

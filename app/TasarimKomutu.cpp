@@ -4,6 +4,7 @@
 
 #include "app/MainFrmu.h"
 
+#include "document/FmtSatiri.h"
 #include "sheet/AlanHesabi.h"
 #include "sheet/FmtSatirlari.h"
 #include "design/FrmDesignu.h"
@@ -62,7 +63,8 @@ void TMainFrm::Button1Click()
         }
 
         // 5. The form's rows from the header.
-        ayar.TMSayi = StrToInt(konumlar(baslik, 1, 2));
+        const FmtBasligi okunan = FmtBasligi::oku(baslik);
+        ayar.TMSayi = StrToInt(okunan.tmSayi);
 
         // 6.-8. The window, its picture heights and its strip side.
         TFrmDesign w(ayar, veri, this);
@@ -70,7 +72,7 @@ void TMainFrm::Button1Click()
         w.formAdi = belge.EdtFormAd;
         const int yukseklik = ayar.TMSayi * 17 + 2;
         w.resimYukseklikleri(yukseklik, yukseklik);
-        ayar.TMSolda = konumlar(baslik, 9, 9) == QLatin1String("T");
+        ayar.TMSolda = okunan.tmSolda();
         w.seritiGoster();
 
         // 9. One area per field line, where its rows and columns put it. A

@@ -10,6 +10,7 @@
 #include "design/ResimKutusu.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "dialogs/FrmSatiru.h"
+#include "document/FmtSatiri.h"
 #include "document/Sayi.h"
 #include "print/FrmYazdiru.h"
 #include "sheet/GeriAlKomutlari.h"
@@ -25,16 +26,6 @@
 #include <QUndoStack>
 
 #include <algorithm>
-
-namespace {
-
-// Rows and columns are stored with at least two characters.
-QString ikiHaneli(const QString &s)
-{
-    return s.size() < 2 ? QStringLiteral("0") + s : s;
-}
-
-} // namespace
 
 void TFrmDesign::Image2MouseDown(AlanResmi *alan, Qt::MouseButton dugme)
 {
@@ -105,10 +96,10 @@ void TFrmDesign::FMTSatrOlutur1Click()
         once = AlanDurumu{};
 
     FmtSatiri &satir = m_model->satir(n);
-    satir[FsBasSatir] = ikiHaneli(QString::number(olcu.basSat));
-    satir[FsSonSatir] = ikiHaneli(QString::number(olcu.bitSat));
-    satir[FsBasSutun] = ikiHaneli(QString::number(olcu.basSut));
-    satir[FsSonSutun] = ikiHaneli(QString::number(olcu.bitSut));
+    satir[FsBasSatir] = kisaysaSifirEkle(QString::number(olcu.basSat));
+    satir[FsSonSatir] = kisaysaSifirEkle(QString::number(olcu.bitSat));
+    satir[FsBasSutun] = kisaysaSifirEkle(QString::number(olcu.basSut));
+    satir[FsSonSutun] = kisaysaSifirEkle(QString::number(olcu.bitSut));
 
     // A pasted area is made like a new one, on bevel1's rectangle.
     AlanVar = !yeniNumara;

@@ -1,6 +1,7 @@
 #include "common/Etiket.h"
 #include "dialogs/FrmSatiru.h"
 
+#include "document/FmtSatiri.h"
 #include "common/Komut.h"
 #include "document/Sayi.h"
 #include "sheet/AlanHesabi.h"
@@ -232,8 +233,9 @@ void TFrmSatir::DevamClick()
         return;
 
     for (QLineEdit *e : {edtbassat, edtbitsat, edtbassutun, edtbitsutun}) {
-        if (e->text().size() != 2)
-            e->setText(QLatin1Char('0') + e->text());
+        const QString t = ikiDegilseSifirEkle(e->text());
+        if (t != e->text())
+            e->setText(t);
     }
 
     m_satir[FsBasSatir] = edtbassat->text();

@@ -1,6 +1,7 @@
 #include "common/Etiket.h"
 #include "dialogs/FrmilkSatiru.h"
 
+#include "document/FmtSatiri.h"
 #include "common/Komut.h"
 #include "design/FrmDesignu.h"
 #include "sheet/SayfaGeometrisi.h"
@@ -104,8 +105,12 @@ void TFrmilkSatir::Button1Click()
     TFrmDesign w(m_ayar, m_veri, this);
     w.setWindowTitle(QStringLiteral("VELMORA FORM TANIM  -  ") + formAdi);
     // The counts go into the header exactly as typed; the form name does not.
-    m_veri.baslik() = edttmsay->text() + u'=' + edtsutunsay->text() + QStringLiteral("=4=")
-                      + (m_ayar.TMSolda ? u'T' : u'D') + u'=';
+    FmtBasligi baslik;
+    baslik.tmSayi = edttmsay->text();
+    baslik.sutunSayisi = edtsutunsay->text();
+    baslik.surum = QStringLiteral("4");
+    baslik.taraf = m_ayar.TMSolda ? QStringLiteral("T") : QStringLiteral("D");
+    m_veri.baslik() = baslik.yaz();
     w.resimYukseklikleri(yukseklik(qint64(m_ayar.TMSayi) + 4), yukseklik(m_ayar.TMSayi));
     w.geriYazildi = geriYazildi;
     // For the PDF name and the program's one print form.

@@ -2,6 +2,7 @@
 
 #include "sheet/SayfaGeometrisi.h"
 #include "document/FmtDocument.h"
+#include "document/FmtSatiri.h"
 #include "document/Sayi.h"
 
 #include <algorithm>
@@ -31,13 +32,6 @@ QString veriBolumu(const QString &satir)
     return son < 0 ? QString() : satir.mid(16, son - 16);
 }
 
-// Up to two direction characters after the first "~".
-QString yonEki(const QString &satir)
-{
-    const qsizetype isaret = satir.indexOf(u'~');
-    return isaret < 0 ? QString() : satir.mid(isaret + 1, 2);
-}
-
 bool ikinciYon(const QString &yon, int sira) { return yon.size() > sira && yon[sira] == u'2'; }
 
 // A cell count times the pitch, kept inside int: the record may hold any
@@ -52,16 +46,19 @@ int piksel(long long hucre)
 
 FmtSatiri yuklenenSatir(const QString &satir)
 {
+    // Positions, name and direction as every reader of a field line takes
+    // them; the data characters by the loader's own end rule above.
+    const FmtAlanSatiri a = FmtAlanSatiri::oku(satir);
     FmtSatiri s;
-    s[FsBasSatir] = konumlar(satir, 1, 2);
-    s[FsSonSatir] = konumlar(satir, 4, 5);
-    s[FsBasSutun] = konumlar(satir, 7, 8);
-    s[FsSonSutun] = konumlar(satir, 10, 11);
-    s[FsHarf] = konumlar(satir, 13, 13);
-    s[FsDuzen] = konumlar(satir, 15, 15);
+    s[FsBasSatir] = a.basSatir;
+    s[FsSonSatir] = a.sonSatir;
+    s[FsBasSutun] = a.basSutun;
+    s[FsSonSutun] = a.sonSutun;
+    s[FsHarf] = a.harf;
+    s[FsDuzen] = a.dizilim;
     s[FsVeri] = veriBolumu(satir);
-    s[FsYon] = yonEki(satir);
-    s[FsAd] = koseliAd(satir);
+    s[FsYon] = a.yon;
+    s[FsAd] = a.ad;
     return s;
 }
 
@@ -117,9 +114,19 @@ QString geriYazimSatiri(FmtSatiri &s, const QRect &alan, int tmSayi, bool tmSold
     s[FsBasSutun] = IkiHane(QString::number(basSutun));
     s[FsSonSutun] = IkiHane(QString::number(sonSutun));
 
-    const QChar e = u'=';
-    return s[FsBasSatir] + e + s[FsSonSatir] + e + s[FsBasSutun] + e + s[FsSonSutun] + e + s[FsHarf] + e
-           + s[FsDuzen] + e + s[FsVeri] + QStringLiteral("=X=[") + s[FsAd] + QStringLiteral("]~") + s[FsYon];
+    FmtAlanSatiri a;
+    a.basSatir = s[FsBasSatir];
+    a.sonSatir = s[FsSonSatir];
+    a.basSutun = s[FsBasSutun];
+    a.sonSutun = s[FsSonSutun];
+    a.harf = s[FsHarf];
+    a.dizilim = s[FsDuzen];
+    a.veri = s[FsVeri];
+    a.ad = s[FsAd];
+    // The write-back always keeps the direction, also an empty one.
+    a.yonEki = true;
+    a.yon = s[FsYon];
+    return a.yaz();
 }
 
 QStringList geriYazim(TasarimVerisi &veri, const std::function<QRect(int)> &alanDikdortgeni, int tmSayi,
