@@ -49,6 +49,10 @@ struct AlanSatiri
     QString yazilanAd;      // as typed: from the "=X=[" up to the last "]"
     QStringList bicimHatalari;
 
+    // The name the messages use: when a stray "]" in the data hides the
+    // name from the readers, the user still knows the field by what was typed.
+    QString gorunenAd() const { return ad.isEmpty() ? yazilanAd : ad; }
+
     int ustSatir() const { return std::min(basSatir, sonSatir); }
     int altSatir() const { return std::max(basSatir, sonSatir); }
     int solSutun() const { return std::min(basSutun, sonSutun); }
@@ -92,12 +96,15 @@ AlanSatiri alanSatiriOku(const QString &satir, int satirNo)
     if (a.konumlarVar && a.dizilim != QLatin1String("D") && a.dizilim != QLatin1String("Y"))
         a.bicimHatalari << QStringLiteral("dizilim harfi \"%1\" (D ya da Y olmalı)").arg(a.dizilim);
 
+    // Behind a shifted number the data does not start at its place: what
+    // would be taken for it says nothing about the characters typed.
+    if (!a.konumlarVar)
+        return a;
     const QString govde = satir.mid(16);
     const qsizetype isaret = govde.indexOf(QStringLiteral("=X=["));
     qsizetype kapa = satir.lastIndexOf(u']') - 16;
     if (isaret < 0 || kapa < isaret + 4) {
-        if (a.konumlarVar)
-            a.bicimHatalari << QStringLiteral("veriyi addan ayıran \"=X=[\" ve adı kapatan \"]\" yok");
+        a.bicimHatalari << QStringLiteral("veriyi addan ayıran \"=X=[\" ve adı kapatan \"]\" yok");
         return a;
     }
     a.isaretVar = true;
@@ -114,8 +121,8 @@ QString alanAdi(const QString &ad)
 // "3. satırdaki "AD" alanıyla"
 QString digerAlanla(const AlanSatiri &a)
 {
-    return a.ad.isEmpty() ? QStringLiteral("%1. satırdaki adı olmayan alanla").arg(a.satirNo)
-                          : QStringLiteral("%1. satırdaki \"%2\" alanıyla").arg(a.satirNo).arg(a.ad);
+    return a.gorunenAd().isEmpty() ? QStringLiteral("%1. satırdaki adı olmayan alanla").arg(a.satirNo)
+                                   : QStringLiteral("%1. satırdaki \"%2\" alanıyla").arg(QString::number(a.satirNo), a.gorunenAd());
 }
 
 struct Toplayici
@@ -210,8 +217,7 @@ Sinirlar basligiDenetle(const QString &baslik, Toplayici &t)
         t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
                QStringLiteral("Başlıktaki TM sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
                               "sayı olmalı")
-                   .arg(tm.left(12))
-                   .arg(SayfaSatiri));
+                   .arg(tm.left(12), QString::number(SayfaSatiri)));
     }
     if (ikiBasamak(sutun, &deger) && deger >= 1 && deger <= SayfaSutunu) {
         // Behind a TM number of the wrong width the column count is read
@@ -224,20 +230,19 @@ Sinirlar basligiDenetle(const QString &baslik, Toplayici &t)
         t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
                QStringLiteral("Başlıktaki sütun sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
                               "sayı olmalı")
-                   .arg(sutun.left(12))
-                   .arg(SayfaSutunu));
+                   .arg(sutun.left(12), QString::number(SayfaSutunu)));
     }
     return s;
 }
 
 void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
 {
-    const QStringList ad{a.ad};
-    const QString ozne = alanAdi(a.ad);
+    const QStringList ad{a.gorunenAd()};
+    const QString ozne = alanAdi(a.gorunenAd());
     if (!a.bicimHatalari.isEmpty())
         t.ekle(SorunTuru::SatirBicimi, SorunOnemi::Hata, a.satirNo, ad,
                QStringLiteral("%1 FMT biçiminde okunamıyor: %2")
-                   .arg(a.ad.isEmpty() ? QStringLiteral("Bu alan satırı") : ozne,
+                   .arg(a.gorunenAd().isEmpty() ? QStringLiteral("Bu alan satırı") : ozne,
                         a.bicimHatalari.join(QStringLiteral("; "))));
 
     if (a.konumlarVar) {
@@ -251,15 +256,11 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
         if (a.solSutun() < 1 || a.sagSutun() > SayfaSutunu)
             t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad,
                    QStringLiteral("%1 sayfanın %2 sütununun dışına taşıyor (alanın sütunları: %3)")
-                       .arg(ozne)
-                       .arg(SayfaSutunu)
-                       .arg(aralik(a.basSutun, a.sonSutun)));
+                       .arg(ozne, QString::number(SayfaSutunu), aralik(a.basSutun, a.sonSutun)));
         else if (sinir.sutunBiliniyor && a.sagSutun() > sinir.sutun)
             t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad,
                    QStringLiteral("%1 formun %2 sütununun dışına taşıyor (alanın sütunları: %3)")
-                       .arg(ozne)
-                       .arg(sinir.sutun)
-                       .arg(aralik(a.basSutun, a.sonSutun)));
+                       .arg(ozne, QString::number(sinir.sutun), aralik(a.basSutun, a.sonSutun)));
 
         const bool dikey = a.dizilim == QLatin1String("D");
         if (dikey || a.dizilim == QLatin1String("Y")) {
@@ -268,15 +269,16 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
             if (veri.size() != gereken)
                 t.ekle(SorunTuru::KarakterSayisi, SorunOnemi::Hata, a.satirNo, ad,
                        QStringLiteral("%1 %2 dizilimli ve %3 %4 ama verisi %5 karakter")
-                           .arg(ozne, dikey ? QStringLiteral("DİKEY") : QStringLiteral("YATAY"))
-                           .arg(gereken)
-                           .arg(dikey ? QStringLiteral("satırlık") : QStringLiteral("sütunluk"))
-                           .arg(veri.size()));
+                           .arg(ozne, dikey ? QStringLiteral("DİKEY") : QStringLiteral("YATAY"),
+                                QString::number(gereken),
+                                dikey ? QStringLiteral("satırlık") : QStringLiteral("sütunluk"),
+                                QString::number(veri.size())));
         }
     }
 
     if (a.isaretVar) {
-        const QString sahibi = a.ad.isEmpty() ? QStringLiteral("Adı olmayan alanın") : QStringLiteral("\"%1\" alanının").arg(a.ad);
+        const QString sahibi = a.gorunenAd().isEmpty() ? QStringLiteral("Adı olmayan alanın")
+                                                       : QStringLiteral("\"%1\" alanının").arg(a.gorunenAd());
         QStringList veride;
         const QStringList karakterler = bozanlar(a.veri);
         if (!karakterler.isEmpty())
@@ -299,7 +301,7 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
 
     // Without its "=X=[" ... "]" the line has no place for a name at all;
     // the line's shape is the problem then.
-    if (a.ad.isEmpty() && a.isaretVar)
+    if (a.ad.isEmpty() && a.yazilanAd.isEmpty() && a.isaretVar)
         t.ekle(SorunTuru::BosAd, SorunOnemi::Uyari, a.satirNo, ad,
                QStringLiteral("%1. satırdaki alanın adı yok").arg(a.satirNo));
 }
@@ -330,9 +332,9 @@ void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sini
             const AlanSatiri &b = alanlar[std::size_t(j)];
             const int r1 = std::max(ust, b.ustSatir()), r2 = std::min(alt, b.altSatir());
             const int c1 = std::max(sol, b.solSutun()), c2 = std::min(sag, b.sagSutun());
-            t.ekle(SorunTuru::OrtakKabarcik, SorunOnemi::Hata, a.satirNo, {a.ad, b.ad},
+            t.ekle(SorunTuru::OrtakKabarcik, SorunOnemi::Hata, a.satirNo, {a.gorunenAd(), b.gorunenAd()},
                    QStringLiteral("%1, %2 aynı kabarcıkları kullanıyor (ortak kabarcıklar: satır %3, sütun %4)")
-                       .arg(alanAdi(a.ad), digerAlanla(b), aralik(r1, r2), aralik(c1, c2)),
+                       .arg(alanAdi(a.gorunenAd()), digerAlanla(b), aralik(r1, r2), aralik(c1, c2)),
                    {b.satirNo});
         }
     }
@@ -351,8 +353,7 @@ void adlariDenetle(const std::vector<AlanSatiri> &alanlar, Toplayici &t)
         }
         t.ekle(SorunTuru::TekrarlananAd, SorunOnemi::Uyari, a.satirNo, {a.ad},
                QStringLiteral("\"%1\" adı %2. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır")
-                   .arg(a.ad)
-                   .arg(*bulunan),
+                   .arg(a.ad, QString::number(*bulunan)),
                {*bulunan});
     }
 }
