@@ -11,3 +11,12 @@ QStringList alanOzeti(const FmtDocument &belge)
         Memo1.append(h[SutAlanAdi] + u':' + h[SutBaslangic] + u'-' + h[SutUzunluk]);
     return Memo1;
 }
+
+void fmtBelgesiniAc(FmtDocument &belge, const QStringList &satirlar)
+{
+    belge.Metin = satirlar;
+    const QString baslik = satirlar.value(0);
+    belge.EdtFormAd = konumlar(baslik, 11, int(baslik.size()));
+    MetniTabloyaAktar(belge);
+    BaslangiclariHesapla(belge);
+}

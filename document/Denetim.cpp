@@ -1,5 +1,6 @@
 #include "document/Denetim.h"
 
+#include "document/AlanOzeti.h"
 #include "document/FmtDocument.h"
 #include "document/FmtError.h"
 #include "document/Sayi.h"
@@ -366,11 +367,9 @@ void adlariDenetle(const std::vector<AlanSatiri> &alanlar, Toplayici &t)
 void kayitDenetle(const QStringList &satirlar, Toplayici &t)
 {
     FmtDocument belge;
-    belge.Metin = satirlar;
     const QString &baslik = satirlar.first();
-    belge.EdtFormAd = konumlar(baslik, 11, int(baslik.size()));
     try {
-        MetniTabloyaAktar(belge);
+        fmtBelgesiniAc(belge, satirlar);
     } catch (const FmtError &e) {
         int hatali = 0;
         while (hatali < int(belge.Satirlar.size()) && !belge.Satirlar[hatali][SutUzunluk].isEmpty())
