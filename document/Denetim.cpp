@@ -85,7 +85,10 @@ AlanSatiri alanSatiriOku(const QString &satir, int satirNo)
         const QString hucre = konumlar(satir, k.ilk, k.ilk + 1);
         // The number must also end where the next "=" stands: "123=" would
         // read as "12" and shift everything after it.
-        if (!ikiBasamak(hucre, k.hedef) || konumlar(satir, k.ilk + 2, k.ilk + 2) != QLatin1String("=")) {
+        // A field the design left partly off the grid has "00" or "-4" here;
+        // those are read as numbers, and the bounds check names them.
+        if (hucre.size() != 2 || !tamSayiMi(hucre, k.hedef)
+            || konumlar(satir, k.ilk + 2, k.ilk + 2) != QLatin1String("=")) {
             a.konumlarVar = false;
             const qsizetype son = satir.indexOf(u'=', k.ilk - 1);
             const QString yazilan = son < 0 ? satir.mid(k.ilk - 1) : satir.mid(k.ilk - 1, son - (k.ilk - 1));

@@ -59,8 +59,9 @@ private slots:
             QStringLiteral("30=48=3=D=S"),
             QStringLiteral("25=34=01=01=H=D=0123456789=X=[UZUN]"),
             QStringLiteral("00=00=02=02=H=D=0=X=[SIFIR]"),
-        } << QStringList{"2:SatirTasmasi", "3:SatirTasmasi"}
-          << QStringList{"\"UZUN\" alanı formun 30 TM satırının", "25–34", "\"SIFIR\""};
+            QStringLiteral("-2=02=03=03=H=D=ABCDE=X=[EKSİ]"),
+        } << QStringList{"2:SatirTasmasi", "3:SatirTasmasi", "4:SatirTasmasi"}
+          << QStringList{"\"UZUN\" alanı formun 30 TM satırının", "25–34", "\"SIFIR\"", "\"EKSİ\"", "-2–2"};
 
         QTest::newRow("sütunların dışında") << QStringList{
             Baslik,
