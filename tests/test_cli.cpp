@@ -1,6 +1,8 @@
 // The command line run as a user runs it: the built program as a process,
 // with no display at all.
 
+#include "cli/KomutSatiri.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -138,6 +140,38 @@ private slots:
         QCOMPARE(surum.kod, 0);
         QVERIFY2(QRegularExpression(QStringLiteral("^Velmora FMT \\d+\\.\\d+(\\.\\d+)*\n$")).match(surum.cikti).hasMatch(),
                  qPrintable(surum.cikti));
+    }
+
+    // What opens the window and with which file; everything else is a
+    // command, answered without one.
+    void pencereMi_data()
+    {
+        QTest::addColumn<QStringList>("argumanlar");
+        QTest::addColumn<bool>("pencere");
+        QTest::addColumn<QString>("dosya");
+        QTest::newRow("dosyasız") << QStringList{} << true << QString();
+        QTest::newRow("dosya") << QStringList{"form.fmt"} << true << "form.fmt";
+        QTest::newRow("yalnız ilki sayılır") << QStringList{"a.fmt", "b.fmt"} << true << "a.fmt";
+        QTest::newRow("Qt'nin pencere seçenekleri") << QStringList{"-platform", "offscreen", "-reverse", "form.fmt"}
+                                                    << true << "form.fmt";
+        QTest::newRow("tireyle başlayan ad") << QStringList{"--", "-form.fmt"} << true << "-form.fmt";
+        QTest::newRow("komut adını taşımayan dosya") << QStringList{"check.fmt"} << true << "check.fmt";
+        QTest::newRow("--help dosya adı değil") << QStringList{"--help"} << false << QString();
+        QTest::newRow("-v") << QStringList{"-v"} << false << QString();
+        QTest::newRow("check") << QStringList{"check", "form.fmt"} << false << QString();
+        QTest::newRow("summary") << QStringList{"summary", "form.fmt"} << false << QString();
+        QTest::newRow("render") << QStringList{"render", "form.fmt", "-o", "a.pdf"} << false << QString();
+        QTest::newRow("bilinmeyen seçenek") << QStringList{"--yok", "form.fmt"} << false << QString();
+    }
+
+    void pencereMi()
+    {
+        QFETCH(QStringList, argumanlar);
+        QFETCH(bool, pencere);
+        QFETCH(QString, dosya);
+        const KomutSatiri k = komutSatiriniAyir(QStringList{QStringLiteral("velmora-fmt")} + argumanlar);
+        QCOMPARE(k.pencere, pencere);
+        QCOMPARE(k.dosya, dosya);
     }
 
     // Usage mistakes are answered on stderr with exit code 2, never by
