@@ -40,7 +40,6 @@ QString aralik(int a, int b)
 struct AlanSatiri
 {
     int satirNo = 0;        // in the document text, from 1
-    QString metin;
     QString ad;             // between the first "[" and the first "]"
     bool konumlarVar = false;
     int basSatir = 0, sonSatir = 0, basSutun = 0, sonSutun = 0;  // the reader's numbers
@@ -64,7 +63,6 @@ AlanSatiri alanSatiriOku(const QString &satir, int satirNo)
 {
     AlanSatiri a;
     a.satirNo = satirNo;
-    a.metin = satir;
     a.ad = koseliAd(satir);
     a.dizilim = konumlar(satir, 15, 15);
 
@@ -83,10 +81,10 @@ AlanSatiri alanSatiriOku(const QString &satir, int satirNo)
     a.konumlarVar = true;
     for (const Konum &k : sayilar) {
         const QString hucre = konumlar(satir, k.ilk, k.ilk + 1);
-        // The number must also end where the next "=" stands: "123=" would
-        // read as "12" and shift everything after it.
-        // A field the design left partly off the grid has "00" or "-4" here;
-        // those are read as numbers, and the bounds check names them.
+        // The number must end where the next "=" stands: "123=" would read
+        // as "12" and shift everything after it. A field the design left
+        // partly off the grid has "00" or "-4" here: those are numbers, and
+        // the bounds check names them.
         if (hucre.size() != 2 || !tamSayiMi(hucre, k.hedef)
             || konumlar(satir, k.ilk + 2, k.ilk + 2) != QLatin1String("=")) {
             a.konumlarVar = false;
