@@ -27,6 +27,3 @@ QByteArray fmtMetniniKodla(const QStringList &satirlar);
 // A write that stops short (a full disk) names its cause and never replaces
 // the old file with a cut-off one.
 void fmtDosyasiYaz(const QString &dosyaAdi, const QStringList &satirlar);
-
-// The same for bytes already encoded.
-void fmtBaytlariniYaz(const QString &dosyaAdi, const QByteArray &baytlar);
