@@ -3,13 +3,15 @@
 # make bench installs what is missing, builds, prints the speed figures
 # make deb   installs what is missing, builds, makes the Debian package here:
 #            apt install ./velmora-fmt_*.deb
+# make test-asan  the whole suite built with AddressSanitizer and UBSan (build-asan/)
+# make fuzz  the libFuzzer target, built with clang (build-fuzz/), run for FUZZ_TIME seconds
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
 # CI (which sets CI=true) builds with warnings as errors.
 CMAKE_FLAGS ?= $(if $(filter true 1,$(CI)),-DVM_WERROR=ON)
 
-.PHONY: all deps build run test bench deb clean
+.PHONY: all deps build run test bench deb test-asan fuzz clean
 
 all: build
 
@@ -49,5 +51,34 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 	cp $(BUILD)/velmora-fmt_*.deb .
 
+# The sanitizers in a build folder of their own, so that the normal build
+# stays as it is. Any report fails the test it came from.
+ASAN_BUILD ?= build-asan
+SAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)"
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer needs clang; the corpus it grows stays in the build folder, the
+# seeds of tests/fuzz/corpus/ are only read. A crash leaves its input in
+# $(FUZZ_BUILD)/ (crash-*): add it to tests/fuzz/corpus/ once it is mended.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 60
+
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "error: make fuzz needs clang: apt-get install clang" >&2; exit 1; }
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_belge
+	mkdir -p $(FUZZ_BUILD)/korpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_belge -max_total_time=$(FUZZ_TIME) -max_len=4096 \
+	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/korpus tests/fuzz/corpus
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -8,6 +8,7 @@
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
 #include "common/Komut.h"
+#include "document/AlanOzeti.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
 
@@ -199,13 +200,7 @@ void TMainFrm::BilgileriKaydet1Click()
         const QString ad = kayitYeriSor(belge.EdtFormAd + QStringLiteral("_sbl"), 1);
         if (ad.isEmpty())
             return;
-        // Columns are taken as they stand: nothing is padded or recomputed.
-        QStringList Memo1;
-        Memo1.reserve(belge.Satirlar.size() + 1);
-        Memo1.append(belge.EdtFormAd);
-        for (const TabloSatiri &h : belge.Satirlar)
-            Memo1.append(h[SutAlanAdi] + u':' + h[SutBaslangic] + u'-' + h[SutUzunluk]);
-        fmtDosyasiYaz(ad, Memo1);
+        fmtDosyasiYaz(ad, alanOzeti(belge));
     });
     belgeyiGoster();
 }

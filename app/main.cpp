@@ -1,8 +1,10 @@
 #include "app/MainFrmu.h"
+#include "cli/KomutSatiri.h"
 #include "common/HakkindaTusu.h"
 #include "print/FrmYazdiru.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -32,28 +34,48 @@ void baslangicYazicisi(QtMsgType tur, const QMessageLogContext &yer, const QStri
         oncekiYazici(tur, yer, mesaj);
 }
 
+// The program speaks Turkish: so do Qt's own file dialogs, buttons and
+// command line messages.
+void qtCevirisiniKur(QTranslator &ceviri)
+{
+    if (ceviri.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&ceviri);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Read before any application object exists: the commands run without
+    // a display, so they must not start the window system at all.
+    QStringList argumanlar;
+    for (int i = 0; i < argc; ++i)
+        argumanlar << QString::fromLocal8Bit(argv[i]);
+    const KomutSatiri komutSatiri = komutSatiriniAyir(argumanlar);
+    if (!komutSatiri.pencere) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Velmora FMT"));
+        QTranslator qtCevirisi;
+        qtCevirisiniKur(qtCevirisi);
+        return komutuCalistir(argumanlar);
+    }
+
     oncekiYazici = qInstallMessageHandler(baslangicYazicisi);
     QApplication app(argc, argv);
     qInstallMessageHandler(oncekiYazici);
     // The title the error boxes carry; the main window has its own caption.
     QApplication::setApplicationName(QStringLiteral("Velmora FMT"));
     hakkindaTusunuKur(&app);
-    // The program speaks Turkish: so do Qt's own file dialogs and buttons.
     QTranslator qtCevirisi;
-    if (qtCevirisi.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtCevirisi);
+    qtCevirisiniKur(qtCevirisi);
 
     auto MainFrm = std::make_unique<TMainFrm>();
     // The print form lives as long as the program and is never shown.
     auto FrmYazdir = std::make_unique<TFrmYazdir>();
     MainFrm->FrmYazdir = FrmYazdir.get();
-    // Only the first argument counts: an FMT file to open at start.
-    MainFrm->Edit1 = QApplication::arguments().value(1);
+    // An FMT file to open at start: the first argument.
+    MainFrm->Edit1 = komutSatiri.dosya;
     MainFrm->show();
     const int sonuc = app.exec();
     MainFrm.reset();

@@ -47,6 +47,41 @@ QString karakterAt(const QString &metin, qsizetype i)
     throw FmtError(QStringLiteral("Satır %1 Türkçe Windows-1254 kod sayfasına çevrilemedi; dosya yazılmadı").arg(satirNo));
 }
 
+void baytlariYaz(const QString &dosyaAdi, const QByteArray &baytlar)
+{
+    QSaveFile dosya(dosyaAdi);
+    // Unbuffered: through the buffer a short write surfaces only when the
+    // save is committed, and there the buffer's failure goes unnoticed, so a
+    // cut-off small file would replace the whole one.
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
+    const qint64 toplam = baytlar.size();
+    qint64 yazilan = 0;
+    // A write that stops short says nothing of why; the next one, which
+    // writes nothing, carries the system's reason (the disk is full, the
+    // file size limit is reached).
+    while (yazilan < toplam) {
+        const qint64 n = dosya.write(baytlar.constData() + yazilan, toplam - yazilan);
+        if (n <= 0)
+            break;
+        yazilan += n;
+    }
+    if (yazilan < toplam) {
+        const QFileDevice::FileError hata = dosya.error();
+        const QString sistem = hata != QFileDevice::NoError ? dosya.errorString() : QString();
+        dosya.cancelWriting();
+        QString neden = hata == QFileDevice::ResourceError ? QStringLiteral("Diskte yer kalmadı")
+                                                            : QStringLiteral("Dosyanın tamamı yazılamadı");
+        neden += sistem.isEmpty() ? QStringLiteral("; disk dolu olabilir") : QStringLiteral(" (%1)").arg(sistem);
+        neden += QStringLiteral(": %1 baytın yalnızca %2 baytı yazılabildi; dosya kaydedilmedi")
+                     .arg(toplam)
+                     .arg(yazilan);
+        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, neden));
+    }
+    if (!dosya.commit())
+        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
+}
+
 } // namespace
 
 QStringList fmtMetniniAyir(const QByteArray &baytlar)
@@ -104,9 +139,5 @@ QByteArray fmtMetniniKodla(const QStringList &satirlar)
 void fmtDosyasiYaz(const QString &dosyaAdi, const QStringList &satirlar)
 {
     const QByteArray baytlar = fmtMetniniKodla(satirlar);
-    QSaveFile dosya(dosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly))
-        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
-    if (dosya.write(baytlar) != baytlar.size() || !dosya.commit())
-        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
+    baytlariYaz(dosyaAdi, baytlar);
 }

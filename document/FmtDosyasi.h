@@ -24,4 +24,6 @@ QByteArray fmtMetniniKodla(const QStringList &satirlar);
 // so a failed save leaves the old file whole. Throws
 // FmtError("Cannot create file \"<name>\". <reason>"), or the encoding error
 // above before anything is touched.
+// A write that stops short (a full disk) names its cause and never replaces
+// the old file with a cut-off one.
 void fmtDosyasiYaz(const QString &dosyaAdi, const QStringList &satirlar);

@@ -1,0 +1,78 @@
+#include "cli/AltKomutlar.h"
+
+#include "document/AlanOzeti.h"
+#include "document/Denetim.h"
+#include "document/FmtDocument.h"
+#include "document/FmtDosyasi.h"
+#include "document/FmtError.h"
+
+#include <cstdio>
+
+namespace {
+
+void yaz(std::FILE *akis, const QByteArray &b)
+{
+    std::fwrite(b.constData(), 1, std::size_t(b.size()), akis);
+    std::fflush(akis);
+}
+
+} // namespace
+
+void hataYaz(const QString &mesaj)
+{
+    yaz(stderr, (QStringLiteral("velmora-fmt: ") + mesaj + u'\n').toLocal8Bit());
+}
+
+int checkKomutu(const QStringList &dosyalar)
+{
+    bool sorunVar = false;
+    bool dosyaHatasi = false;
+    // A file that cannot be read does not stop the others from being checked.
+    for (const QString &dosya : dosyalar) {
+        QStringList satirlar;
+        try {
+            satirlar = fmtDosyasiOku(dosya);
+        } catch (const FmtError &e) {
+            hataYaz(e.mesaj());
+            dosyaHatasi = true;
+            continue;
+        }
+        QString cikti;
+        for (const Sorun &s : formuDenetle(satirlar))
+            cikti += QStringLiteral("%1:%2: %3\n").arg(dosya, QString::number(s.satir), s.metin);
+        if (!cikti.isEmpty()) {
+            sorunVar = true;
+            yaz(stdout, cikti.toLocal8Bit());
+        }
+    }
+    return dosyaHatasi ? 2 : sorunVar ? 1 : 0;
+}
+
+int summaryKomutu(const QString &dosya, const QString &cikti)
+{
+    try {
+        FmtDocument belge;
+        fmtBelgesiniAc(belge, fmtDosyasiOku(dosya));
+        const QStringList ozet = alanOzeti(belge);
+        if (cikti.isEmpty())
+            yaz(stdout, fmtMetniniKodla(ozet));
+        else
+            fmtDosyasiYaz(cikti, ozet);
+    } catch (const FmtError &e) {
+        hataYaz(e.mesaj());
+        return 2;
+    }
+    return 0;
+}
+
+int renderKomutu(const QString &dosya, const QString &cikti)
+{
+    // The printed sheet is drawn by the sheet layer with the same code as
+    // "Yazdır" and "PDF Kaydet"; this command draws it into cikti (PDF or
+    // PNG by its extension) once that layer can draw without widgets.
+    Q_UNUSED(dosya);
+    Q_UNUSED(cikti);
+    hataYaz(QStringLiteral("render bu sürümde henüz kullanılamıyor; sayfayı ana penceredeki tasarımdan "
+                           "\"Yazdır\" ya da \"PDF Kaydet\" ile alın"));
+    return 2;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The subcommands; each writes its messages on stderr and returns the exit
+// code (0 fine, 1 problems found, 2 usage or file error).
+
+// Every problem of every form as "FILE:LINE: message" on stdout.
+int checkKomutu(const QStringList &dosyalar);
+
+// The field summary file exactly as the main window writes it after opening
+// the form; to stdout (the same bytes) when no output file is given.
+int summaryKomutu(const QString &dosya, const QString &cikti);
+
+// The printed sheet as PDF or PNG.
+int renderKomutu(const QString &dosya, const QString &cikti);
+
+// A line on stderr, with the program's name in front.
+void hataYaz(const QString &mesaj);

@@ -1,0 +1,139 @@
+#include "cli/KomutSatiri.h"
+
+#include "cli/AltKomutlar.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+const QStringList AltKomutAdlari = {QStringLiteral("check"), QStringLiteral("summary"), QStringLiteral("render")};
+
+const QString Yardim = QStringLiteral(
+    "Kullanım: velmora-fmt [FORM.fmt]\n"
+    "          velmora-fmt check FORM.fmt...\n"
+    "          velmora-fmt summary FORM.fmt [-o ÇIKTI]\n"
+    "          velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png\n"
+    "\n"
+    "Velmora FMT optik okuyucu formlarının FMT dosyalarını tasarlar. Bir dosya adıyla\n"
+    "başlatıldığında o dosyayı penceresinde açar. Aşağıdaki komutlar pencere açmadan,\n"
+    "ekran olmadan çalışır:\n"
+    "\n"
+    "  check     formları denetler; her sorunu \"DOSYA:SATIR: ileti\" olarak yazar\n"
+    "  summary   alan özeti dosyasını ana pencerenin \"Bilgileri Kaydet\" komutuyla\n"
+    "            aynı baytlarla yazar; -o verilmezse standart çıktıya\n"
+    "  render    formun basılı sayfasını PDF ya da PNG olarak çizer\n"
+    "\n"
+    "Seçenekler:\n"
+    "  -h, --help             bu yardımı gösterir\n"
+    "  -v, --version          sürümü gösterir\n"
+    "  -o, --output <DOSYA>   summary ve render için çıktı dosyası\n"
+    "\n"
+    "Adı \"-\" ile başlayan bir dosya \"--\" ardından verilir: velmora-fmt -- -form.fmt\n"
+    "\n"
+    "Çıkış kodları: 0 sorun yok, 1 denetimde sorun bulundu, 2 kullanım ya da dosya hatası.\n");
+
+void tanimla(QCommandLineParser &p)
+{
+    // Qt's own window options are single-dash words ("-platform offscreen"):
+    // read that way they are known options, and the file after them stays
+    // the file. QApplication takes them out of the arguments itself.
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    p.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()));
+    p.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QString()));
+    p.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("DOSYA")));
+    for (const char *ad : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                           "qwindowicon", "qwindowtitle", "style", "stylesheet", "display", "geometry", "session",
+                           "title", "name", "qmljsdebugger"}) {
+        QCommandLineOption o(QString::fromLatin1(ad), QString(), QStringLiteral("DEĞER"));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        p.addOption(o);
+    }
+    for (const char *ad : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption o(QString::fromLatin1(ad), QString());
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        p.addOption(o);
+    }
+}
+
+void ciktiYaz(const QString &metin)
+{
+    const QByteArray b = metin.toLocal8Bit();
+    std::fwrite(b.constData(), 1, std::size_t(b.size()), stdout);
+    std::fflush(stdout);
+}
+
+int kullanimHatasi(const QString &mesaj)
+{
+    hataYaz(mesaj);
+    hataYaz(QStringLiteral("Yardım için: velmora-fmt --help"));
+    return 2;
+}
+
+} // namespace
+
+KomutSatiri komutSatiriniAyir(const QStringList &argumanlar)
+{
+    QCommandLineParser p;
+    tanimla(p);
+    KomutSatiri k;
+    // Anything that is not a plain start with a file (an unknown option
+    // too) goes to the command side, which answers on stderr: a mistyped
+    // option never opens a window with it as a file name.
+    if (!p.parse(argumanlar) || p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("version"))
+        || p.isSet(QStringLiteral("output"))) {
+        k.pencere = false;
+        return k;
+    }
+    const QStringList konumlu = p.positionalArguments();
+    if (!konumlu.isEmpty() && AltKomutAdlari.contains(konumlu.first())) {
+        k.pencere = false;
+        return k;
+    }
+    // As always, only the first argument counts.
+    k.dosya = konumlu.value(0);
+    return k;
+}
+
+int komutuCalistir(const QStringList &argumanlar)
+{
+    QCommandLineParser p;
+    tanimla(p);
+    if (!p.parse(argumanlar))
+        return kullanimHatasi(p.errorText());
+    if (p.isSet(QStringLiteral("help"))) {
+        ciktiYaz(Yardim);
+        return 0;
+    }
+    if (p.isSet(QStringLiteral("version"))) {
+        ciktiYaz(QStringLiteral("Velmora FMT %1\n").arg(QStringLiteral(VM_SURUM)));
+        return 0;
+    }
+
+    QStringList konumlu = p.positionalArguments();
+    if (konumlu.isEmpty() || !AltKomutAdlari.contains(konumlu.first()))
+        return kullanimHatasi(QStringLiteral("-o yalnız summary ve render komutlarıyla kullanılır"));
+    const QString komut = konumlu.takeFirst();
+    const bool ciktiVar = p.isSet(QStringLiteral("output"));
+    const QString cikti = p.value(QStringLiteral("output"));
+
+    if (komut == QLatin1String("check")) {
+        if (ciktiVar)
+            return kullanimHatasi(QStringLiteral("check sorunları standart çıktıya yazar; -o almaz"));
+        if (konumlu.isEmpty())
+            return kullanimHatasi(QStringLiteral("check: denetlenecek en az bir FMT dosyası verin"));
+        return checkKomutu(konumlu);
+    }
+    if (komut == QLatin1String("summary")) {
+        if (konumlu.size() != 1)
+            return kullanimHatasi(QStringLiteral("summary: tek bir FMT dosyası verin"));
+        if (ciktiVar && cikti.isEmpty())
+            return kullanimHatasi(QStringLiteral("summary: -o için bir dosya adı verin"));
+        return summaryKomutu(konumlu.first(), cikti);
+    }
+    if (konumlu.size() != 1 || cikti.isEmpty())
+        return kullanimHatasi(QStringLiteral("render: tek bir FMT dosyası ve -o ile bir .pdf ya da .png dosyası verin"));
+    return renderKomutu(konumlu.first(), cikti);
+}

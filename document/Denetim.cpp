@@ -1,0 +1,478 @@
+#include "document/Denetim.h"
+
+#include "document/AlanOzeti.h"
+#include "document/FmtDocument.h"
+#include "document/FmtError.h"
+#include "document/Sayi.h"
+
+#include <QHash>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The sheet: at most 70 rows of bubbles and 50 columns.
+constexpr int SayfaSatiri = 70;
+constexpr int SayfaSutunu = 50;
+
+// Two decimal digits exactly: what the readers take at a fixed position.
+bool ikiBasamak(const QString &metin, int *deger)
+{
+    if (metin.size() != 2)
+        return false;
+    for (const QChar c : metin)
+        if (c < u'0' || c > u'9')
+            return false;
+    *deger = (metin[0].unicode() - u'0') * 10 + (metin[1].unicode() - u'0');
+    return true;
+}
+
+QString aralik(int a, int b)
+{
+    const int kucuk = std::min(a, b), buyuk = std::max(a, b);
+    return kucuk == buyuk ? QString::number(kucuk) : QStringLiteral("%1–%2").arg(kucuk).arg(buyuk);
+}
+
+// What one field line says, read the way the table and the write-back read
+// it. Kept apart from the checks so that a typed line can take its place.
+struct AlanSatiri
+{
+    int satirNo = 0;        // in the document text, from 1
+    QString ad;             // between the first "[" and the first "]"
+    bool konumlarVar = false;
+    int basSatir = 0, sonSatir = 0, basSutun = 0, sonSutun = 0;  // the reader's numbers
+    QString dizilim;        // position 15
+    bool isaretVar = false; // "=X=[" found after the layout
+    QString veri;           // as typed: from position 17 up to the "=X=["
+    QString yazilanAd;      // as typed: from the "=X=[" up to the last "]"
+    QStringList bicimHatalari;
+
+    // The name the messages use: when a stray "]" in the data hides the
+    // name from the readers, the user still knows the field by what was typed.
+    QString gorunenAd() const { return ad.isEmpty() ? yazilanAd : ad; }
+
+    int ustSatir() const { return std::min(basSatir, sonSatir); }
+    int altSatir() const { return std::max(basSatir, sonSatir); }
+    int solSutun() const { return std::min(basSutun, sonSutun); }
+    int sagSutun() const { return std::max(basSutun, sonSutun); }
+};
+
+AlanSatiri alanSatiriOku(const QString &satir, int satirNo)
+{
+    AlanSatiri a;
+    a.satirNo = satirNo;
+    a.ad = koseliAd(satir);
+    a.dizilim = konumlar(satir, 15, 15);
+
+    if (satir.isEmpty()) {
+        a.bicimHatalari << QStringLiteral("satır boş");
+        return a;
+    }
+
+    struct Konum { int ilk; int *hedef; const char *ad; };
+    const Konum sayilar[] = {
+        {1, &a.basSatir, "başlangıç satırı"},
+        {4, &a.sonSatir, "bitiş satırı"},
+        {7, &a.basSutun, "başlangıç sütunu"},
+        {10, &a.sonSutun, "bitiş sütunu"},
+    };
+    a.konumlarVar = true;
+    for (const Konum &k : sayilar) {
+        const QString hucre = konumlar(satir, k.ilk, k.ilk + 1);
+        // The number must end where the next "=" stands: "123=" would read
+        // as "12" and shift everything after it. A field the design left
+        // partly off the grid has "00" or "-4" here: those are numbers, and
+        // the bounds check names them.
+        if (hucre.size() != 2 || !tamSayiMi(hucre, k.hedef)
+            || konumlar(satir, k.ilk + 2, k.ilk + 2) != QLatin1String("=")) {
+            a.konumlarVar = false;
+            const qsizetype son = satir.indexOf(u'=', k.ilk - 1);
+            const QString yazilan = son < 0 ? satir.mid(k.ilk - 1) : satir.mid(k.ilk - 1, son - (k.ilk - 1));
+            a.bicimHatalari << QStringLiteral("%1 \"%2\" iki basamaklı bir sayı değil")
+                                   .arg(QString::fromUtf8(k.ad), yazilan.left(12));
+            break;  // once one number is off, the later positions are shifted too
+        }
+    }
+    if (a.konumlarVar && a.dizilim != QLatin1String("D") && a.dizilim != QLatin1String("Y"))
+        a.bicimHatalari << QStringLiteral("dizilim harfi \"%1\" (D ya da Y olmalı)").arg(a.dizilim);
+
+    // Behind a shifted number the data does not start at its place: what
+    // would be taken for it says nothing about the characters typed.
+    if (!a.konumlarVar)
+        return a;
+    const QString govde = satir.mid(16);
+    const qsizetype isaret = govde.indexOf(QStringLiteral("=X=["));
+    qsizetype kapa = satir.lastIndexOf(u']') - 16;
+    if (isaret < 0 || kapa < isaret + 4) {
+        a.bicimHatalari << QStringLiteral("veriyi addan ayıran \"=X=[\" ve adı kapatan \"]\" yok");
+        return a;
+    }
+    a.isaretVar = true;
+    a.veri = govde.left(isaret);
+    a.yazilanAd = govde.mid(isaret + 4, kapa - isaret - 4);
+    return a;
+}
+
+QString alanAdi(const QString &ad)
+{
+    return ad.isEmpty() ? QStringLiteral("Adı olmayan alan") : QStringLiteral("\"%1\" alanı").arg(ad);
+}
+
+// "3. satırdaki "AD" alanıyla"
+QString digerAlanla(const AlanSatiri &a)
+{
+    return a.gorunenAd().isEmpty() ? QStringLiteral("%1. satırdaki adı olmayan alanla").arg(a.satirNo)
+                                   : QStringLiteral("%1. satırdaki \"%2\" alanıyla").arg(QString::number(a.satirNo), a.gorunenAd());
+}
+
+struct Toplayici
+{
+    // Problems per line, so that they come out in line order whichever
+    // check finds them.
+    std::vector<QList<Sorun>> satirlar;
+
+    void ekle(SorunTuru tur, SorunOnemi onem, int satir, const QStringList &alanlar, const QString &metin,
+              const QList<int> &ilgili = {})
+    {
+        if (satir < 1)
+            return;
+        if (std::size_t(satir) > satirlar.size())
+            satirlar.resize(std::size_t(satir));
+        Sorun s;
+        s.tur = tur;
+        s.onem = onem;
+        s.satir = satir;
+        s.ilgiliSatirlar = ilgili;
+        s.alanlar = alanlar;
+        s.metin = metin;
+        satirlar[std::size_t(satir) - 1].append(s);
+    }
+};
+
+// Characters of a line that Windows-1254 cannot hold, each once.
+QStringList kodlanamayanlar(const QString &satir)
+{
+    QStringEncoder kodlayici("windows-1254", QStringConverter::Flag::Stateless);
+    QByteArray b = kodlayici.encode(satir);
+    if (!kodlayici.hasError())
+        return {};
+    QStringList sonuc;
+    for (qsizetype i = 0; i < satir.size();) {
+        qsizetype uzunluk = 1;
+        if (satir[i].isHighSurrogate() && i + 1 < satir.size() && satir[i + 1].isLowSurrogate())
+            uzunluk = 2;
+        const QString k = satir.mid(i, uzunluk);
+        QStringEncoder tek("windows-1254", QStringConverter::Flag::Stateless);
+        b = tek.encode(k);
+        if (tek.hasError() && !sonuc.contains(k))
+            sonuc << k;
+        i += uzunluk;
+    }
+    return sonuc;
+}
+
+QString tirnakliListe(const QStringList &liste)
+{
+    QStringList t;
+    for (const QString &s : liste)
+        t << QStringLiteral("\"%1\"").arg(s);
+    return t.join(QStringLiteral(", "));
+}
+
+// "=", "[", "]", "~" end the data or the name early when the line is read
+// back.
+QStringList bozanlar(const QString &metin)
+{
+    QStringList sonuc;
+    if (metin.contains(QStringLiteral("=X")))
+        sonuc << QStringLiteral("=X");
+    else if (metin.contains(u'='))
+        sonuc << QStringLiteral("=");
+    for (const char16_t c : {u'[', u']', u'~'})
+        if (metin.contains(QChar(c)))
+            sonuc << QString(QChar(c));
+    return sonuc;
+}
+
+// The sheet's limits for the fields: the header's numbers where they can be
+// read, the sheet's own otherwise.
+struct Sinirlar
+{
+    int satir = SayfaSatiri;
+    int sutun = SayfaSutunu;
+    bool tmBiliniyor = false;
+    bool sutunBiliniyor = false;
+};
+
+Sinirlar basligiDenetle(const QString &baslik, Toplayici &t)
+{
+    Sinirlar s;
+    const QString tm = baslik.section(u'=', 0, 0);
+    const QString sutun = baslik.section(u'=', 1, 1);
+    int deger = 0;
+    if (ikiBasamak(tm, &deger) && deger >= 1 && deger <= SayfaSatiri) {
+        s.satir = deger;
+        s.tmBiliniyor = true;
+    } else {
+        t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
+               QStringLiteral("Başlıktaki TM sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
+                              "sayı olmalı")
+                   .arg(tm.left(12), QString::number(SayfaSatiri)));
+    }
+    if (ikiBasamak(sutun, &deger) && deger >= 1 && deger <= SayfaSutunu) {
+        // Behind a TM number of the wrong width the column count is read
+        // from the wrong place: it bounds nothing then.
+        if (tm.size() == 2) {
+            s.sutun = deger;
+            s.sutunBiliniyor = true;
+        }
+    } else {
+        t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
+               QStringLiteral("Başlıktaki sütun sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
+                              "sayı olmalı")
+                   .arg(sutun.left(12), QString::number(SayfaSutunu)));
+    }
+    return s;
+}
+
+void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
+{
+    const QStringList ad{a.gorunenAd()};
+    const QString ozne = alanAdi(a.gorunenAd());
+    if (!a.bicimHatalari.isEmpty())
+        t.ekle(SorunTuru::SatirBicimi, SorunOnemi::Hata, a.satirNo, ad,
+               QStringLiteral("%1 FMT biçiminde okunamıyor: %2")
+                   .arg(a.gorunenAd().isEmpty() ? QStringLiteral("Bu alan satırı") : ozne,
+                        a.bicimHatalari.join(QStringLiteral("; "))));
+
+    if (a.konumlarVar) {
+        if (a.ustSatir() < 1 || a.altSatir() > sinir.satir)
+            t.ekle(SorunTuru::SatirTasmasi, SorunOnemi::Hata, a.satirNo, ad,
+                   QStringLiteral("%1 %2 satırının dışına taşıyor (alanın satırları: %3)")
+                       .arg(ozne,
+                            sinir.tmBiliniyor ? QStringLiteral("formun %1 TM").arg(sinir.satir)
+                                              : QStringLiteral("sayfanın %1 kabarcık").arg(sinir.satir),
+                            aralik(a.basSatir, a.sonSatir)));
+        if (a.solSutun() < 1 || a.sagSutun() > SayfaSutunu)
+            t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad,
+                   QStringLiteral("%1 sayfanın %2 sütununun dışına taşıyor (alanın sütunları: %3)")
+                       .arg(ozne, QString::number(SayfaSutunu), aralik(a.basSutun, a.sonSutun)));
+        else if (sinir.sutunBiliniyor && a.sagSutun() > sinir.sutun)
+            t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad,
+                   QStringLiteral("%1 formun %2 sütununun dışına taşıyor (alanın sütunları: %3)")
+                       .arg(ozne, QString::number(sinir.sutun), aralik(a.basSutun, a.sonSutun)));
+
+        const bool dikey = a.dizilim == QLatin1String("D");
+        if (dikey || a.dizilim == QLatin1String("Y")) {
+            const int gereken = dikey ? a.altSatir() - a.ustSatir() + 1 : a.sagSutun() - a.solSutun() + 1;
+            const QString veri = a.isaretVar ? a.veri : QString();
+            if (veri.size() != gereken)
+                t.ekle(SorunTuru::KarakterSayisi, SorunOnemi::Hata, a.satirNo, ad,
+                       QStringLiteral("%1 %2 dizilimli ve %3 %4 ama verisi %5 karakter")
+                           .arg(ozne, dikey ? QStringLiteral("DİKEY") : QStringLiteral("YATAY"),
+                                QString::number(gereken),
+                                dikey ? QStringLiteral("satırlık") : QStringLiteral("sütunluk"),
+                                QString::number(veri.size())));
+        }
+    }
+
+    if (a.isaretVar) {
+        const QString sahibi = a.gorunenAd().isEmpty() ? QStringLiteral("Adı olmayan alanın")
+                                                       : QStringLiteral("\"%1\" alanının").arg(a.gorunenAd());
+        QStringList veride;
+        const QStringList karakterler = bozanlar(a.veri);
+        if (!karakterler.isEmpty())
+            veride << QStringLiteral("verisinde FMT satırını bozan %1 var").arg(tirnakliListe(karakterler));
+        // The design reader finds the end of the data by the first "X=",
+        // which a data text ending in "X" brings forward.
+        if (a.veri.endsWith(u'X'))
+            veride << QStringLiteral("verisi \"X\" ile bitiyor");
+        if (!veride.isEmpty())
+            t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, ad,
+                   QStringLiteral("%1 %2; satır geri okunurken veri ile ad yanlış ayrılır")
+                       .arg(sahibi, veride.join(QStringLiteral(", "))));
+        const QStringList adda = bozanlar(a.yazilanAd);
+        if (!adda.isEmpty())
+            t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, ad,
+                   QStringLiteral("\"%1\" alanının adında FMT satırını bozan %2 var; satır geri okunurken ad "
+                                  "yanlış ayrılır")
+                       .arg(a.yazilanAd, tirnakliListe(adda)));
+    }
+
+    // Without its "=X=[" ... "]" the line has no place for a name at all;
+    // the line's shape is the problem then.
+    if (a.ad.isEmpty() && a.yazilanAd.isEmpty() && a.isaretVar)
+        t.ekle(SorunTuru::BosAd, SorunOnemi::Uyari, a.satirNo, ad,
+               QStringLiteral("%1. satırdaki alanın adı yok").arg(a.satirNo));
+}
+
+// Every bubble of the sheet remembers the first field that took it; a later
+// field on a taken bubble shares it. Cells off the sheet hold no bubble.
+void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sinirlar &sinir, Toplayici &t)
+{
+    std::vector<int> sahip(std::size_t(SayfaSatiri + 1) * (SayfaSutunu + 1), -1);
+    for (int i = 0; i < int(alanlar.size()); ++i) {
+        const AlanSatiri &a = alanlar[std::size_t(i)];
+        if (!a.konumlarVar)
+            continue;
+        const int ust = std::max(1, a.ustSatir()), alt = std::min(sinir.satir, a.altSatir());
+        const int sol = std::max(1, a.solSutun()), sag = std::min(SayfaSutunu, a.sagSutun());
+        QList<int> digerleri;
+        for (int r = ust; r <= alt; ++r) {
+            for (int c = sol; c <= sag; ++c) {
+                int &hucre = sahip[std::size_t(r) * (SayfaSutunu + 1) + std::size_t(c)];
+                if (hucre < 0)
+                    hucre = i;
+                else if (hucre != i && !digerleri.contains(hucre))
+                    digerleri.append(hucre);
+            }
+        }
+        std::sort(digerleri.begin(), digerleri.end());
+        for (int j : digerleri) {
+            const AlanSatiri &b = alanlar[std::size_t(j)];
+            const int r1 = std::max(ust, b.ustSatir()), r2 = std::min(alt, b.altSatir());
+            const int c1 = std::max(sol, b.solSutun()), c2 = std::min(sag, b.sagSutun());
+            t.ekle(SorunTuru::OrtakKabarcik, SorunOnemi::Hata, a.satirNo, {a.gorunenAd(), b.gorunenAd()},
+                   QStringLiteral("%1, %2 aynı kabarcıkları kullanıyor (ortak kabarcıklar: satır %3, sütun %4)")
+                       .arg(alanAdi(a.gorunenAd()), digerAlanla(b), aralik(r1, r2), aralik(c1, c2)),
+                   {b.satirNo});
+        }
+    }
+}
+
+void adlariDenetle(const std::vector<AlanSatiri> &alanlar, Toplayici &t)
+{
+    QHash<QString, int> ilkSatir;
+    for (const AlanSatiri &a : alanlar) {
+        if (a.ad.isEmpty())
+            continue;
+        const auto bulunan = ilkSatir.constFind(a.ad);
+        if (bulunan == ilkSatir.cend()) {
+            ilkSatir.insert(a.ad, a.satirNo);
+            continue;
+        }
+        t.ekle(SorunTuru::TekrarlananAd, SorunOnemi::Uyari, a.satirNo, {a.ad},
+               QStringLiteral("\"%1\" adı %2. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır")
+                   .arg(a.ad, QString::number(*bulunan)),
+               {*bulunan});
+    }
+}
+
+// What the program writes back from a line it has read, with nothing
+// changed in between: open (form name from the header, then the table) and
+// save (the text composed from the table). The digit "4" of a new form's
+// header and the direction suffix are dropped on every save by design, so
+// they do not count as changes.
+void kayitDenetle(const QStringList &satirlar, Toplayici &t)
+{
+    FmtDocument belge;
+    const QString &baslik = satirlar.first();
+    try {
+        fmtBelgesiniAc(belge, satirlar);
+    } catch (const FmtError &e) {
+        int hatali = 0;
+        while (hatali < int(belge.Satirlar.size()) && !belge.Satirlar[hatali][SutUzunluk].isEmpty())
+            ++hatali;
+        const int satirNo = hatali + 2;
+        const QString ad = koseliAd(satirlar.value(satirNo - 1));
+        t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, satirNo, {ad},
+               QStringLiteral("%1 açılırken okunamıyor (%2): dosya açıldığında bu satır ve sonrakiler tabloya "
+                              "gelmez, kaydedilirse kaybolur")
+                   .arg(ad.isEmpty() ? QStringLiteral("Bu satır") : alanAdi(ad), e.mesaj()));
+        return;
+    }
+    TablodanMetinOlustur(belge);
+    const QStringList &yeni = belge.Metin;
+
+    QString eskiBaslik = baslik;
+    if (eskiBaslik.size() >= 7 && eskiBaslik[6] == u'4')
+        eskiBaslik[6] = u'3';
+    if (yeni.value(0) != eskiBaslik)
+        t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 1, {},
+               QStringLiteral("Başlık kaydedildiğinde değişir: \"%1\" yerine \"%2\" yazılır")
+                   .arg(baslik, yeni.value(0)));
+
+    if (yeni.size() < satirlar.size()) {
+        t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 2, {koseliAd(satirlar[1])},
+               QStringLiteral("Kaydedildiğinde %1 alan satırının hepsi kaybolur: ilk alan satırının başlangıç "
+                              "satırı boş")
+                   .arg(satirlar.size() - 1));
+        return;
+    }
+    for (int i = 1; i < satirlar.size() && i < yeni.size(); ++i) {
+        QString eski = satirlar[i];
+        const qsizetype kapa = eski.lastIndexOf(u']');
+        if (kapa >= 0 && eski.size() - kapa - 1 <= 3 && eski.mid(kapa + 1, 1) == QLatin1String("~"))
+            eski.truncate(kapa + 1);
+        if (eski != yeni[i]) {
+            const QString ad = koseliAd(satirlar[i]);
+            t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, i + 1, {ad},
+                   QStringLiteral("%1 kaydedildiğinde değişir: \"%2\" yerine \"%3\" yazılır")
+                       .arg(ad.isEmpty() ? QStringLiteral("Bu satır") : alanAdi(ad), eski, yeni[i]));
+        }
+    }
+}
+
+QList<Sorun> denetle(const QStringList &satirlar)
+{
+    Toplayici t;
+    t.satirlar.resize(std::size_t(satirlar.size()));
+    if (satirlar.isEmpty()) {
+        t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
+               QStringLiteral("Form boş: başlık satırı yok"));
+    } else {
+        const Sinirlar sinir = basligiDenetle(satirlar.first(), t);
+
+        std::vector<AlanSatiri> alanlar;
+        alanlar.reserve(std::size_t(satirlar.size()));
+        for (int i = 1; i < satirlar.size(); ++i) {
+            alanlar.push_back(alanSatiriOku(satirlar[i], i + 1));
+            alaniDenetle(alanlar.back(), sinir, t);
+        }
+        ortakKabarciklariDenetle(alanlar, sinir, t);
+        adlariDenetle(alanlar, t);
+
+        for (int i = 0; i < satirlar.size(); ++i) {
+            const QStringList yok = kodlanamayanlar(satirlar[i]);
+            if (yok.isEmpty())
+                continue;
+            const QString ad = i == 0 ? QString() : koseliAd(satirlar[i]);
+            t.ekle(SorunTuru::KodlanamazKarakter, SorunOnemi::Hata, i + 1, {ad},
+                   QStringLiteral("%1 Windows-1254 (Türkçe) kod sayfasında olmayan %2 var; dosya bu "
+                                  "karakterlerle yazılamaz")
+                       .arg(i == 0 ? QStringLiteral("Başlıkta")
+                                   : ad.isEmpty() ? QStringLiteral("Bu satırda")
+                                                  : QStringLiteral("\"%1\" alanının satırında").arg(ad),
+                            tirnakliListe(yok)));
+        }
+        kayitDenetle(satirlar, t);
+    }
+
+    QList<Sorun> sonuc;
+    for (const QList<Sorun> &l : t.satirlar)
+        sonuc += l;
+    return sonuc;
+}
+
+} // namespace
+
+QList<Sorun> formuDenetle(const QStringList &satirlar)
+{
+    // However broken the lines are, the caller gets a list: a check that
+    // failed inside says so instead of taking the window down with it.
+    try {
+        return denetle(satirlar);
+    } catch (const std::exception &e) {
+        Sorun s;
+        s.satir = 1;
+        s.metin = QStringLiteral("Form denetlenemedi: %1").arg(QString::fromUtf8(e.what()));
+        return {s};
+    } catch (...) {
+        Sorun s;
+        s.satir = 1;
+        s.metin = QStringLiteral("Form denetlenemedi");
+        return {s};
+    }
+}

@@ -1,0 +1,199 @@
+#include "document/Denetim.h"
+
+#include <QtTest>
+
+namespace {
+
+QString turAdi(SorunTuru t)
+{
+    switch (t) {
+    case SorunTuru::OrtakKabarcik: return QStringLiteral("OrtakKabarcik");
+    case SorunTuru::SatirTasmasi: return QStringLiteral("SatirTasmasi");
+    case SorunTuru::SutunTasmasi: return QStringLiteral("SutunTasmasi");
+    case SorunTuru::KarakterSayisi: return QStringLiteral("KarakterSayisi");
+    case SorunTuru::BozucuKarakter: return QStringLiteral("BozucuKarakter");
+    case SorunTuru::BosAd: return QStringLiteral("BosAd");
+    case SorunTuru::TekrarlananAd: return QStringLiteral("TekrarlananAd");
+    case SorunTuru::KodlanamazKarakter: return QStringLiteral("KodlanamazKarakter");
+    case SorunTuru::BaslikSayisi: return QStringLiteral("BaslikSayisi");
+    case SorunTuru::SatirBicimi: return QStringLiteral("SatirBicimi");
+    case SorunTuru::KayittaDegisir: return QStringLiteral("KayittaDegisir");
+    }
+    return QStringLiteral("?");
+}
+
+const QString Baslik = QStringLiteral("60=48=3=T=SINAV");
+
+} // namespace
+
+class TestDenetim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One small form per kind of problem: the problems found ("line:kind",
+    // in line order) and words their texts must carry, so that a user can
+    // tell which field is meant.
+    void sorunlar_data()
+    {
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::addColumn<QStringList>("metinde");
+
+        QTest::newRow("temiz form") << QStringList{
+            QStringLiteral("60=48=4=T="),  // the new form's header, as the design window holds it
+            QStringLiteral("05=14=03=10=H=D=0123456789=X=[ÖĞRENCİ NO]~11"),
+            QStringLiteral("05=14=11=11=H=D=0123456789=X=[KİTAPÇIK]~"),  // the next column: touching only
+            QStringLiteral("16=15=48=01=H=Y=ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ" "0123456789ABCDEFGHI=X=[AD]"),
+            QStringLiteral("60=60=01=01=H=D=A=X=[SON]"),
+        } << QStringList{} << QStringList{};
+
+        QTest::newRow("ortak kabarcık") << QStringList{
+            Baslik,
+            QStringLiteral("05=14=03=10=H=D=0123456789=X=[NUMARA]"),
+            QStringLiteral("19=10=05=12=H=D=0123456789=X=[KOD]"),
+        } << QStringList{"3:OrtakKabarcik"}
+          << QStringList{"\"KOD\" alanı", "2. satırdaki \"NUMARA\" alanıyla", "satır 10–14", "sütun 5–10"};
+
+        QTest::newRow("TM satırlarının dışında") << QStringList{
+            QStringLiteral("30=48=3=D=S"),
+            QStringLiteral("25=34=01=01=H=D=0123456789=X=[UZUN]"),
+            QStringLiteral("00=00=02=02=H=D=0=X=[SIFIR]"),
+            QStringLiteral("-2=02=03=03=H=D=ABCDE=X=[EKSİ]"),
+        } << QStringList{"2:SatirTasmasi", "3:SatirTasmasi", "4:SatirTasmasi"}
+          << QStringList{"\"UZUN\" alanı formun 30 TM satırının", "25–34", "\"SIFIR\"", "\"EKSİ\"", "-2–2"};
+
+        QTest::newRow("sütunların dışında") << QStringList{
+            Baslik,
+            QStringLiteral("01=01=45=49=H=Y=ABCDE=X=[FORMDAN TAŞAN]"),
+            QStringLiteral("02=02=47=51=H=Y=ABCDE=X=[SAYFADAN TAŞAN]"),
+        } << QStringList{"2:SutunTasmasi", "3:SutunTasmasi"}
+          << QStringList{"\"FORMDAN TAŞAN\" alanı formun 48 sütununun", "\"SAYFADAN TAŞAN\" alanı sayfanın 50 sütununun"};
+
+        QTest::newRow("karakter sayısı") << QStringList{
+            Baslik,
+            QStringLiteral("05=13=03=10=H=D=0123456789=X=[DİKEY]"),
+            QStringLiteral("01=30=11=15=H=Y=ABCDE=X=[YATAY UYGUN]"),
+            QStringLiteral("01=30=20=16=H=Y=ABCD=X=[YATAY EKSİK]"),
+        } << QStringList{"2:KarakterSayisi", "4:KarakterSayisi"}
+          << QStringList{"\"DİKEY\" alanı DİKEY dizilimli ve 9 satırlık ama verisi 10 karakter",
+                         "\"YATAY EKSİK\" alanı YATAY dizilimli ve 5 sütunluk ama verisi 4 karakter"};
+
+        QTest::newRow("satırı bozan karakterler") << QStringList{
+            Baslik,
+            QStringLiteral("01=01=01=04=H=Y=ABCD=X=[A=XB]"),
+            QStringLiteral("02=02=01=04=H=Y=ABCX=X=[SONU X]"),
+            QStringLiteral("03=03=01=04=H=Y=A~B]=X=[YOK~]"),
+        } << QStringList{"2:BozucuKarakter", "3:BozucuKarakter", "4:BozucuKarakter", "4:BozucuKarakter",
+                         "4:KayittaDegisir"}
+          << QStringList{"\"A=XB\" alanının adında FMT satırını bozan \"=X\"", "\"SONU X\" alanının verisi \"X\" ile bitiyor",
+                         "bozan \"]\", \"~\"", "\"YOK~\" alanının adında FMT satırını bozan \"~\""};
+
+        QTest::newRow("boş ve tekrarlanan ad") << QStringList{
+            Baslik,
+            QStringLiteral("01=01=01=02=H=Y=AB=X=[AD]"),
+            QStringLiteral("02=02=01=02=H=Y=AB=X=[]"),
+            QStringLiteral("03=03=01=02=H=Y=AB=X=[AD]"),
+        } << QStringList{"3:BosAd", "4:TekrarlananAd"}
+          << QStringList{"3. satırdaki alanın adı yok", "\"AD\" adı 2. satırdaki alanda da var"};
+
+        QTest::newRow("Windows-1254 dışı karakter") << QStringList{
+            QStringLiteral("60=48=3=T=SINAV ✓"),
+            QStringLiteral("01=01=01=02=H=Y=AB=X=[中文]"),
+        } << QStringList{"1:KodlanamazKarakter", "2:KodlanamazKarakter"}
+          << QStringList{"Başlıkta", "\"✓\"", "\"中文\" alanının satırında", "\"中\", \"文\""};
+
+        QTest::newRow("başlık sayıları sığmıyor") << QStringList{
+            QStringLiteral("9999=9999=3=T=X"),
+        } << QStringList{"1:BaslikSayisi", "1:BaslikSayisi", "1:KayittaDegisir"}
+          << QStringList{"TM sayısı \"9999\"", "sütun sayısı \"9999\"",
+                         "\"9999=9999=3=T=X\" yerine \"99=9==3=D=3=T=X\" yazılır"};
+
+        QTest::newRow("başlık sayfanın dışında") << QStringList{
+            QStringLiteral("80=60=3=D=X"),
+        } << QStringList{"1:BaslikSayisi", "1:BaslikSayisi"}
+          << QStringList{"TM sayısı \"80\"", "sütun sayısı \"60\""};
+
+        QTest::newRow("kayıtta kaybolan satırlar") << QStringList{
+            Baslik,
+            QString(),
+            QStringLiteral("05=14=03=10=H=D=0123456789=X=[NUMARA]"),
+        } << QStringList{"2:SatirBicimi", "2:KayittaDegisir"}
+          << QStringList{"satır boş", "bu satır ve sonrakiler tabloya gelmez"};
+
+        QTest::newRow("konumu kayan alan satırı") << QStringList{
+            Baslik,
+            QStringLiteral("123=14=03=10=H=D=0123456789=X=[NUMARA]"),
+        } << QStringList{"2:SatirBicimi", "2:KayittaDegisir"}
+          << QStringList{"\"NUMARA\" alanı FMT biçiminde okunamıyor: başlangıç satırı \"123\"",
+                         "\"NUMARA\" alanı açılırken okunamıyor ('=1' is not a valid integer value)"};
+    }
+
+    void sorunlar()
+    {
+        QFETCH(QStringList, satirlar);
+        QFETCH(QStringList, beklenen);
+        QFETCH(QStringList, metinde);
+
+        const QList<Sorun> sorunlar = formuDenetle(satirlar);
+        QStringList bulunan;
+        QString metinler;
+        for (const Sorun &s : sorunlar) {
+            bulunan << QStringLiteral("%1:%2").arg(s.satir).arg(turAdi(s.tur));
+            metinler += s.metin + u'\n';
+            QVERIFY2(!s.metin.isEmpty(), qPrintable(bulunan.last()));
+        }
+        QVERIFY2(bulunan == beklenen, qPrintable(metinler));
+        for (const QString &parca : metinde)
+            QVERIFY2(metinler.contains(parca), qPrintable(parca + QStringLiteral("\n---\n") + metinler));
+    }
+
+    // A problem carries the lines and names of every field it is about:
+    // the design window selects and outlines them from these.
+    void ilgiliAlanlar()
+    {
+        const QList<Sorun> sorunlar = formuDenetle({
+            Baslik,
+            QStringLiteral("05=14=03=10=H=D=0123456789=X=[NUMARA]"),
+            QStringLiteral("01=01=01=02=H=Y=AB=X=[AD]"),
+            QStringLiteral("05=05=03=12=H=Y=0123456789=X=[AD]"),
+        });
+        QCOMPARE(sorunlar.size(), 2);
+        QCOMPARE(sorunlar[0].tur, SorunTuru::OrtakKabarcik);
+        QCOMPARE(sorunlar[0].satir, 4);
+        QCOMPARE(sorunlar[0].ilgiliSatirlar, QList<int>{2});
+        QCOMPARE(sorunlar[0].alanlar, (QStringList{"AD", "NUMARA"}));
+        QCOMPARE(sorunlar[0].onem, SorunOnemi::Hata);
+        QCOMPARE(sorunlar[1].tur, SorunTuru::TekrarlananAd);
+        QCOMPARE(sorunlar[1].ilgiliSatirlar, QList<int>{3});
+        QCOMPARE(sorunlar[1].onem, SorunOnemi::Uyari);
+    }
+
+    // Whatever the lines hold, the checks answer with a list.
+    void bozukGirdi_data()
+    {
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::newRow("hiç satır yok") << QStringList{};
+        QTest::newRow("yalnız boş satırlar") << QStringList{QString(), QString(), QString()};
+        QTest::newRow("işaretler") << QStringList{QStringLiteral("=="), QStringLiteral("]]][[[~~=X=X=["),
+                                                  QStringLiteral("-1=-5=-9=99=H=D==X=[")};
+        QTest::newRow("çok büyük sayılar") << QStringList{QStringLiteral("99=99=3=T="),
+                                                          QStringLiteral("99=00=99=00=H=D=0=X=[A]~22")};
+        QTest::newRow("yarım vekil") << QStringList{QString(QChar(0xD800)), QString(QChar(0xDC00)) + "=X=[]"};
+    }
+
+    void bozukGirdi()
+    {
+        QFETCH(QStringList, satirlar);
+        const QList<Sorun> sorunlar = formuDenetle(satirlar);
+        QVERIFY(!sorunlar.isEmpty());
+        for (const Sorun &s : sorunlar) {
+            QVERIFY(s.satir >= 1);
+            QVERIFY(s.satir <= std::max<qsizetype>(1, satirlar.size()));
+            QVERIFY(!s.metin.isEmpty());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDenetim)
+#include "test_denetim.moc"
