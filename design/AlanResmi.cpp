@@ -164,7 +164,7 @@ void AlanResmi::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     p.setClipRect(event->rect());
-    const qreal dpr = p.device()->devicePixelRatioF();
+    const qreal dpr = aygitPikselOrani(p);
     if (m_olcek == 1.0 && dpr == 1.0) {
         // While the frame drags a corner the area's size runs ahead of its
         // picture: the template fills the new cells so that no green bubble

@@ -1,6 +1,7 @@
 #include "design/OlcekliResim.h"
 
 #include <QCache>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -61,4 +62,11 @@ QImage birebirResim(const QString &anahtar, const std::function<QImage()> &yap)
     QImage r = yap();
     resimler.insert(anahtar, new QImage(r), std::max<qsizetype>(1, r.sizeInBytes() / 1024));
     return r;
+}
+
+qreal aygitPikselOrani(QPainter &p)
+{
+    if (const QPaintEngine *motor = p.paintEngine(); motor && motor->paintDevice())
+        return motor->paintDevice()->devicePixelRatioF();
+    return p.device()->devicePixelRatioF();
 }

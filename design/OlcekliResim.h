@@ -25,3 +25,8 @@ QPixmap olcekliResim(const QString &anahtar, QSize boyut, double olcek, qreal dp
 // A 1:1 picture made by `yap` once per process and shared afterwards (QImage
 // copies share their pixels until one is written to).
 QImage birebirResim(const QString &anahtar, const std::function<QImage()> &yap);
+
+// Device pixels per pixel of what a widget's painter paints on: the window's
+// backing store, or a picture of another density the widget is rendered into
+// (the painter's own device is then the widget, redirected).
+qreal aygitPikselOrani(QPainter &p);

@@ -41,7 +41,7 @@ void ResimKutusu::paintEvent(QPaintEvent *event)
     p.setClipRect(event->rect());
     // The painter's device tells the device pixels: the window's backing
     // store, or a picture of another density that the widget is rendered into.
-    const qreal dpr = p.device()->devicePixelRatioF();
+    const qreal dpr = aygitPikselOrani(p);
     if (!m_ciz || (m_olcek == 1.0 && dpr == 1.0)) {
         if (m_olcek == 1.0) {
             p.drawImage(0, 0, m_resim);
