@@ -103,9 +103,18 @@ constexpr int sonrakiAdim(int yuzde, int yon)
 // cells map to the same pixel, so areas side by side still touch.
 inline int ekrana(int sayfa, double olcek) { return int(std::lround(sayfa * olcek)); }
 
-// A screen pixel back on the sheet: the sheet pixel it shows (rounded down,
-// so that every screen pixel of a cell lies in that cell).
-inline int sayfaya(int ekran, double olcek) { return int(std::floor((ekran + 0.5) / olcek)); }
+// A screen pixel back on the sheet: the last sheet pixel that starts on or
+// before it, the exact inverse of ekrana(), so that every screen pixel of a
+// cell's rectangle (ekranDikdortgeni) reads back as that cell.
+inline int sayfaya(int ekran, double olcek)
+{
+    int x = int(std::floor((ekran + 0.5) / olcek));
+    while (ekrana(x, olcek) > ekran)
+        --x;
+    while (ekrana(x + 1, olcek) <= ekran)
+        ++x;
+    return x;
+}
 inline QPoint sayfaya(QPoint ekran, double olcek) { return QPoint(sayfaya(ekran.x(), olcek), sayfaya(ekran.y(), olcek)); }
 
 // The screen rectangle of a sheet rectangle: both edges rounded, so the
