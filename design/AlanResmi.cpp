@@ -182,7 +182,9 @@ void AlanResmi::paintEvent(QPaintEvent *event)
     }
     if (m_sorunlu) {
         const QColor kirmizi(220, 0, 0);
-        const int k = std::min({3, width() / 2, height() / 2});
+        // As thick as two sheet pixels and never under three screen pixels:
+        // it must stand out from the red bubbles at every zoom.
+        const int k = std::min({std::max(3, int(std::lround(2 * m_olcek))), width() / 2, height() / 2});
         p.fillRect(0, 0, width(), k, kirmizi);
         p.fillRect(0, height() - k, width(), k, kirmizi);
         p.fillRect(0, 0, k, height(), kirmizi);
