@@ -4,6 +4,7 @@
 
 #include "bench/BelgeOlcumleri.h"
 #include "bench/Olcum.h"
+#include "bench/TasarimOlcumleri.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -39,11 +40,7 @@ int main(int argc, char **argv)
 
     QList<Olcum> olcumler;
     olcumler << belgeOlcumleri(klasor.path());
-    // The design window's figures go here, each against its own floor:
-    //   an empty design opening       against the main window's own start
-    //   a corner drag step            against one blit of the sheet
-    //   a full repaint with 1000 fields against one blit of the sheet
-    //   memory over 200 openings      against the memory after the first
+    olcumler << tasarimOlcumleri();
 
     const QList<OlcumSonucu> sonuclar = olcumleriCalistir(olcumler);
     bool hepsi = true;

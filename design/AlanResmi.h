@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 // Where the builder writes one character of a field into the area's picture:
 // the top-left corner of its character cell, in picture pixels.
 struct KarakterYeri
@@ -52,6 +54,15 @@ public:
     // it was painted from, so that it can be painted again after a resize.
     void resimOlustur(int duzen, const QString &veri, const QString &yon, int tekrar);
 
+    // The zoom the area is shown at (its geometry is the window's to set).
+    double olcek() const { return m_olcek; }
+    void setOlcek(double olcek);
+
+    // Marked as having a problem: a red outline inside its edges, on screen
+    // only (the picture printed is resim(), which never carries it).
+    bool sorunlu() const { return m_sorunlu; }
+    void setSorunlu(bool sorunlu);
+
     int duzen() const { return m_duzen; }
     const QString &veri() const { return m_veri; }
     int tekrar() const { return m_tekrar; }
@@ -72,6 +83,14 @@ private:
     int m_duzen = 0;
     QString m_veri;
     int m_tekrar = 0;
+    // The area's size on the sheet at 100 %.
+    QSize sayfaBoyutu() const;
+    void sablonCiz(QPainter &p, qreal dpr);
+    void karakterleriCiz(QPainter &p, const QRect &acilan);
+
+    QString m_yon;
     QImage m_resim;
+    double m_olcek = 1.0;
+    bool m_sorunlu = false;
     Qt::MouseButton m_basilan = Qt::NoButton;
 };

@@ -176,7 +176,7 @@ void TControlHandler::FrameMouseMove(QPoint p)
     }
 
     // Measured in the parent, should anyone place the frame during a drag.
-    FNewRect = cerceveSurukle(FOldRect, FDragHandle, mapToParent(p) - FDownParentPos);
+    FNewRect = cerceveSurukle(FOldRect, FDragHandle, mapToParent(p) - FDownParentPos, FOlcek);
     applyRect();
 }
 

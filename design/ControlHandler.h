@@ -37,6 +37,12 @@ public:
     // Places and shapes the frame around Control().
     void UpdateFrame();
 
+    // The zoom the sheet is shown at: the drag snaps to whole cells of the
+    // sheet, whose pitch on screen is 17 times this. Ring and handles keep
+    // their size on screen.
+    double olcek() const { return FOlcek; }
+    void setOlcek(double olcek) { FOlcek = olcek; }
+
     // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right, 4 the ring (move).
     int HandleAt(QPoint p) const;
 
@@ -69,6 +75,7 @@ private:
     Qt::MouseButton FButton = Qt::NoButton;
     int FDragHandle = 4;
     bool FPressed = false;
+    double FOlcek = 1.0;
     // Guarded: a framed widget deleted without re-pointing the frame must not
     // leave it holding a dangling pointer.
     QPointer<QWidget> FControl;

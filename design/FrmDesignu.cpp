@@ -5,8 +5,10 @@
 #include "design/ControlHandler.h"
 #include "sheet/FmtSatirlari.h"
 #include "sheet/GeriAlKomutlari.h"
+#include "design/OlcekliResim.h"
 #include "design/ResimKutusu.h"
 #include "design/Resimler.h"
+#include "sheet/SayfaCizimi.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "document/Sayi.h"
 
@@ -18,10 +20,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -49,6 +53,7 @@ TFrmDesign::TFrmDesign(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)
       m_geriAl(new QUndoStack(this))
 {
     connect(m_model, &TasarimModeli::alanDegisti, this, [this](int n) { alaniGoster(n); });
+    connect(m_model, &TasarimModeli::sorunluAlanlarDegisti, this, [this] { sorunlulariGoster(); });
     setObjectName(QStringLiteral("FrmDesign"));
     setWindowTitle(QStringLiteral("FMT Dizayn"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -107,18 +112,25 @@ void TFrmDesign::bilesenleriKur()
     Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
 
-    Image3 = new ResimKutusu(yuzey, resimler::seritResmi(false));
+    Image3 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("seritSag"), [] { return resimler::seritResmi(false); }));
+    Image3->setCizim(QStringLiteral("seritSag"), QSize(geo::SeritGenislik, geo::IzgaraYukseklik),
+                     [](QPainter &p) { sayfaCizimi::seritCiz(p, false, geo::ResimSatirAdedi, false); });
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setGeometry(866, 0, geo::SeritGenislik, geo::IzgaraYukseklik);
     Image3->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    bevel1 = new ResimKutusu(yuzey, resimler::tamKirmiziIzgara());
+    bevel1 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("bant"), [] { return resimler::tamKirmiziIzgara(); }));
+    bevel1->setCizim(QStringLiteral("bant"), QSize(geo::IzgaraGenislik, geo::SablonYukseklik),
+                     [](QPainter &p) { sayfaCizimi::kirmiziBantCiz(p, QSize(geo::IzgaraGenislik, geo::SablonYukseklik)); });
     bevel1->setObjectName(QStringLiteral("bevel1"));
-    bevel1->setGeometry(geo::IzgaraSol, 0, geo::SablonGenislik, 1188);
+    m_bevelSayfa = QRect(geo::IzgaraSol, 0, geo::SablonGenislik, 1188);
+    bevel1->setGeometry(m_bevelSayfa);
     bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
     bevel1->hide();
 
-    Image5 = new ResimKutusu(yuzey, resimler::seritResmi(true));
+    Image5 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("seritSol"), [] { return resimler::seritResmi(true); }));
+    Image5->setCizim(QStringLiteral("seritSol"), QSize(geo::SeritGenislik, geo::IzgaraYukseklik),
+                     [](QPainter &p) { sayfaCizimi::seritCiz(p, true, geo::ResimSatirAdedi, false); });
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->setGeometry(0, 0, geo::Adim, geo::IzgaraYukseklik);
     Image5->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -136,6 +148,9 @@ void TFrmDesign::bilesenleriKur()
     Label3->hide();
 
     kutu->setWidget(yuzey);
+    // Ctrl + wheel zooms wherever the pointer is on the sheet: the wheel
+    // comes up to the viewport from whatever lies under the pointer.
+    kutu->viewport()->installEventFilter(this);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -222,6 +237,22 @@ void TFrmDesign::bilesenleriKur()
                 m_geriAl->redo();
         });
     });
+
+    Yakinlastir = new QAction(QStringLiteral("Yakınlaştır"), this);
+    Yakinlastir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    Uzaklastir = new QAction(QStringLiteral("Uzaklaştır"), this);
+    Uzaklastir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    GercekBoyut = new QAction(QStringLiteral("Gerçek Boyut"), this);
+    GercekBoyut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    for (QAction *a : {Yakinlastir, Uzaklastir, GercekBoyut}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(Yakinlastir, &QAction::triggered, this,
+            [this] { komut(this, [this] { setYakinlastirma(geo::sonrakiAdim(m_yuzde, 1)); }); });
+    connect(Uzaklastir, &QAction::triggered, this,
+            [this] { komut(this, [this] { setYakinlastirma(geo::sonrakiAdim(m_yuzde, -1)); }); });
+    connect(GercekBoyut, &QAction::triggered, this, [this] { komut(this, [this] { setYakinlastirma(100); }); });
 }
 
 // A drag in progress has not made its step yet: undo waits for the release.
@@ -238,8 +269,15 @@ void TFrmDesign::FormCreate()
     connect(Cerceve, &TControlHandler::controlChanged, this,
             [this](QWidget *k) { komut(this, [&] { alanDegisti(k); }); });
     seritiGoster();
-    Image1->setResim(resimler::yesilIzgara(m_ayar.TMSayi));
-    Image2 = resimler::kirmiziBaloncuklar(QSize(geo::SablonGenislik, geo::SablonYukseklik));
+    // The pictures are the same for every window: made once, then shared.
+    const int tmSayi = m_ayar.TMSayi;
+    const QString izgara = QStringLiteral("izgara%1").arg(std::clamp(tmSayi, -1, geo::ResimSatirAdedi + 1));
+    Image1->setResim(birebirResim(izgara, [tmSayi] { return resimler::yesilIzgara(tmSayi); }));
+    Image1->setCizim(izgara, QSize(geo::IzgaraGenislik, geo::IzgaraYukseklik),
+                     [tmSayi](QPainter &p) { sayfaCizimi::yesilIzgaraCiz(p, tmSayi); });
+    Image2 = birebirResim(QStringLiteral("sablon"), [] {
+        return resimler::kirmiziBaloncuklar(QSize(geo::SablonGenislik, geo::SablonYukseklik));
+    });
 }
 
 // ---- Opener interface ----------------------------------------------------------
@@ -255,21 +293,27 @@ void TFrmDesign::resimYukseklikleri(int izgara, int serit)
 {
     izgara = std::clamp(izgara, 0, EnBuyukYukseklik);
     serit = std::clamp(serit, 0, EnBuyukYukseklik);
-    Image1->resize(Image1->width(), izgara);
-    Image3->resize(Image3->width(), serit);
-    Image5->resize(Image5->width(), serit);
+    m_izgaraYuk = izgara;
+    m_seritYuk = serit;
+    resimleriYerlestir();
     yuzeyBoyutunuAyarla();
 }
 
 void TFrmDesign::setBevel1(const QRect &r)
 {
     m_yapilan = geo::piksedenHucre(r);
-    bevel1->setGeometry(geo::hucredenPiksel(m_yapilan));
+    bevelKoy(geo::hucredenPiksel(m_yapilan));
 }
 
 QRect TFrmDesign::bevel1Rect() const
 {
-    return bevel1->geometry();
+    return m_bevelSayfa;
+}
+
+void TFrmDesign::bevelKoy(const QRect &sayfa)
+{
+    m_bevelSayfa = sayfa;
+    bevel1->setGeometry(geo::ekranDikdortgeni(sayfa, m_olcek));
 }
 
 void TFrmDesign::Alanolustur(int n, const AlanDegerleri &d)
@@ -333,7 +377,9 @@ void TFrmDesign::alaniGoster(int n)
         // The frame stays above every area so that its ring can always be taken.
         Cerceve->raise();
     }
-    a->setGeometry(geo::hucredenPiksel(alan->hucreler));
+    a->setOlcek(m_olcek);
+    a->setGeometry(geo::ekranDikdortgeni(geo::hucredenPiksel(alan->hucreler), m_olcek));
+    a->setSorunlu(m_model->sorunluAlanlar().contains(n));
     alanResminiYap(a, alan->duzen, alan->veri, alan->tekrar);
     if (Cerceve->Control() == a)
         Cerceve->UpdateFrame();
@@ -357,8 +403,8 @@ void TFrmDesign::alanDegisti(QWidget *kontrol)
     if (!eski)
         return;
     Alan yeni = *eski;
-    yeni.hucreler = geo::piksedenHucre(a->geometry());
-    bevel1->setGeometry(geo::hucredenPiksel(yeni.hucreler));
+    yeni.hucreler = geo::piksedenHucre(geo::sayfaDikdortgeni(a->geometry(), m_olcek));
+    bevelKoy(geo::hucredenPiksel(yeni.hucreler));
     if (yeni == *eski) {
         // A release that moved nothing makes no step; the picture is shown
         // as the model has it.
@@ -405,7 +451,8 @@ QRect TFrmDesign::alanDikdortgeni(int n) const
 void TFrmDesign::yuzeyBoyutunuAyarla()
 {
     // The scroll box reaches as far as anything on the sheet does.
-    QRect kapsam(0, 0, YuzeyGenislik, 1);
+    const int genislik = geo::ekrana(YuzeyGenislik, m_olcek);
+    QRect kapsam(0, 0, genislik, 1);
     for (QWidget *w : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image3),
                        static_cast<QWidget *>(Image5)})
         if (!w->isHidden())
@@ -413,13 +460,97 @@ void TFrmDesign::yuzeyBoyutunuAyarla()
     for (const QPointer<AlanResmi> &a : std::as_const(Alanlar))
         if (a)
             kapsam |= a->geometry();
-    yuzey->resize(std::max(YuzeyGenislik, kapsam.right() + 1), std::max(1, kapsam.bottom() + 1));
+    yuzey->resize(std::max(genislik, kapsam.right() + 1), std::max(1, kapsam.bottom() + 1));
+}
+
+void TFrmDesign::resimleriYerlestir()
+{
+    const auto ekran = [this](const QRect &r) { return geo::ekranDikdortgeni(r, m_olcek); };
+    Image1->setGeometry(ekran(QRect(geo::IzgaraSol, 0, geo::IzgaraGenislik, m_izgaraYuk)));
+    Image3->setGeometry(ekran(QRect(866, 0, geo::SeritGenislik, m_seritYuk)));
+    Image5->setGeometry(ekran(QRect(0, 0, geo::Adim, m_seritYuk)));
+    bevel1->setGeometry(ekran(m_bevelSayfa));
+    for (ResimKutusu *r : {Image1, Image3, Image5, bevel1})
+        r->setOlcek(m_olcek);
+}
+
+void TFrmDesign::yerlestir()
+{
+    resimleriYerlestir();
+    for (auto i = Alanlar.cbegin(); i != Alanlar.cend(); ++i) {
+        AlanResmi *a = i.value();
+        const std::optional<Alan> alan = m_model->alan(i.key());
+        if (!a || !alan)
+            continue;
+        a->setOlcek(m_olcek);
+        a->setGeometry(geo::ekranDikdortgeni(geo::hucredenPiksel(alan->hucreler), m_olcek));
+    }
+    Cerceve->setOlcek(m_olcek);
+    if (Cerceve->Control())
+        Cerceve->UpdateFrame();
+    kutu->verticalScrollBar()->setSingleStep(std::max(1, geo::ekrana(geo::Adim, m_olcek)));
+    kutu->horizontalScrollBar()->setSingleStep(std::max(1, geo::ekrana(geo::Adim, m_olcek)));
+    yuzeyBoyutunuAyarla();
+}
+
+void TFrmDesign::sorunlulariGoster()
+{
+    const QSet<int> &sorunlu = m_model->sorunluAlanlar();
+    for (auto i = Alanlar.cbegin(); i != Alanlar.cend(); ++i)
+        if (AlanResmi *a = i.value())
+            a->setSorunlu(sorunlu.contains(i.key()));
+}
+
+// ---- Zoom ---------------------------------------------------------------------------
+
+void TFrmDesign::setYakinlastirma(int yuzde, QPoint odak)
+{
+    yuzde = std::clamp(yuzde, geo::YakinlastirmaAdimlari.front(), geo::YakinlastirmaAdimlari.back());
+    // A drag measures from where it began on screen: the zoom waits for it.
+    if (yuzde == m_yuzde || hareketVar())
+        return;
+    const double eski = m_olcek;
+    QScrollBar *yatay = kutu->horizontalScrollBar();
+    QScrollBar *dikey = kutu->verticalScrollBar();
+    const int x = yatay->value();
+    const int y = dikey->value();
+    m_yuzde = yuzde;
+    m_olcek = yuzde / 100.0;
+    yerlestir();
+    yatay->setValue(geo::odakliKaydirma(x, odak.x(), eski, m_olcek));
+    dikey->setValue(geo::odakliKaydirma(y, odak.y(), eski, m_olcek));
+}
+
+void TFrmDesign::setYakinlastirma(int yuzde)
+{
+    setYakinlastirma(yuzde, kutu->viewport()->rect().center());
+}
+
+void TFrmDesign::tekerlekleYakinlastir(QWheelEvent *e)
+{
+    // A mouse wheel turns in notches of 120; a touchpad sends small steps,
+    // gathered until they make a notch.
+    m_tekerBirikim += e->angleDelta().y();
+    const QPoint odak = e->position().toPoint();   // in the viewport: the filter sits there
+    while (m_tekerBirikim >= 120 || m_tekerBirikim <= -120) {
+        const int yon = m_tekerBirikim > 0 ? 1 : -1;
+        m_tekerBirikim -= 120 * yon;
+        setYakinlastirma(geo::sonrakiAdim(m_yuzde, yon), odak);
+    }
 }
 
 // ---- Mouse on the sheet ------------------------------------------------------------
 
 bool TFrmDesign::eventFilter(QObject *nesne, QEvent *olay)
 {
+    if (nesne == kutu->viewport() && olay->type() == QEvent::Wheel) {
+        auto *w = static_cast<QWheelEvent *>(olay);
+        if (w->modifiers() & Qt::ControlModifier) {
+            komut(this, [&] { tekerlekleYakinlastir(w); });
+            return true;
+        }
+        return QDialog::eventFilter(nesne, olay);
+    }
     if (nesne == Image1) {
         switch (olay->type()) {
         case QEvent::MouseButtonPress:
@@ -437,8 +568,9 @@ bool TFrmDesign::eventFilter(QObject *nesne, QEvent *olay)
             // Some platforms ask for the menu at the press, before the release
             // that names the paste point: take the point here as well.
             if (c->reason() == QContextMenuEvent::Mouse) {
-                SagTikX = c->pos().x();
-                SagTikY = c->pos().y();
+                const QPoint p = geo::sayfaya(c->pos(), m_olcek);
+                SagTikX = p.x();
+                SagTikY = p.y();
             }
             Popup1->popup(c->globalPos());
             return true;
@@ -468,7 +600,7 @@ void TFrmDesign::okumaYaz(QLabel *etiket, int deger)
 void TFrmDesign::kaydirmayiHizala()
 {
     QScrollBar *s = kutu->verticalScrollBar();
-    s->setValue(geo::hizala(s->value()));
+    s->setValue(geo::kaydirmaHizasi(s->value(), m_olcek));
 }
 
 void TFrmDesign::Image1MouseDown(QMouseEvent *e)
@@ -480,7 +612,8 @@ void TFrmDesign::Image1MouseDown(QMouseEvent *e)
     // is: the band starts on the cell under the pointer now, in the
     // coordinates the moves and the release will come in, so a click without
     // a move is one cell whatever the scroll position was.
-    const QPoint p = Image1->mapFromGlobal(e->globalPosition().toPoint());
+    const QPoint ekran = Image1->mapFromGlobal(e->globalPosition().toPoint());
+    const QPoint p = geo::sayfaya(ekran, m_olcek);
     // The read-out follows the pointer; a press that came without a move
     // before it must still start on the cell under the pointer.
     FareX = p.x();
@@ -491,34 +624,37 @@ void TFrmDesign::Image1MouseDown(QMouseEvent *e)
     m_bantCiziliyor = true;
     m_bantSutun = geo::kes(p.x());
     m_bantSatir = geo::kes(p.y());
-    bandiBoyutla(p.x(), p.y());
+    bandiBoyutla(p.x(), p.y(), ekran);
     bevel1->show();
     Label3->show();
 }
 
 void TFrmDesign::Image1MouseMove(QMouseEvent *e)
 {
-    const QPoint p = e->position().toPoint();
+    const QPoint ekran = e->position().toPoint();
+    const QPoint p = geo::sayfaya(ekran, m_olcek);
     if (m_bantCiziliyor && (e->buttons() & Qt::LeftButton))
-        bandiBoyutla(p.x(), p.y());
+        bandiBoyutla(p.x(), p.y(), ekran);
     FareX = p.x();
     FareY = p.y();
     Surukle();
 }
 
-void TFrmDesign::bandiBoyutla(int x, int y)
+void TFrmDesign::bandiBoyutla(int x, int y, QPoint ekran)
 {
     const auto [i0, sutunlar] = bantKapsami(x, m_bantSutun);
     const auto [j0, satirlar] = bantKapsami(y, m_bantSatir);
-    bevel1->setGeometry(geo::alanDikdortgeni(i0, j0, i0 + sutunlar - 1, j0 + satirlar - 1));
-    Label3->move(x + 20, y + 20);
+    bevelKoy(geo::alanDikdortgeni(i0, j0, i0 + sutunlar - 1, j0 + satirlar - 1));
+    // The read-out follows the pointer on screen, at every zoom.
+    Label3->move(ekran.x() + 20, ekran.y() + 20);
     Label3->setText(QStringLiteral("(%1 Satır)\n(%2 Sütun)").arg(satirlar).arg(sutunlar));
     Label3->adjustSize();
 }
 
 void TFrmDesign::Image1MouseUp(QMouseEvent *e)
 {
-    const QPoint p = e->position().toPoint();
+    const QPoint ekran = e->position().toPoint();
+    const QPoint p = geo::sayfaya(ekran, m_olcek);
     if (e->button() != Qt::LeftButton) {
         SagTikX = p.x();
         SagTikY = p.y();
@@ -530,7 +666,7 @@ void TFrmDesign::Image1MouseUp(QMouseEvent *e)
         return;
     m_bantCiziliyor = false;
     if (p.x() != FareX || p.y() != FareY) {
-        bandiBoyutla(p.x(), p.y());
+        bandiBoyutla(p.x(), p.y(), ekran);
         FareX = p.x();
         FareY = p.y();
         Surukle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheet/AlanHesabi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "sheet/TasarimModeli.h"
 
 #include <QDialog>
@@ -19,6 +20,7 @@ class QLabel;
 class QMenu;
 class QMouseEvent;
 class QPushButton;
+class QWheelEvent;
 class QScrollArea;
 class ResimKutusu;
 class TControlHandler;
@@ -94,6 +96,20 @@ public:
     // The current area number, kept by the model.
     int AktifAlanNo() const { return m_model->AktifAlanNo(); }
 
+    // ---- Zoom --------------------------------------------------------------------
+    // The sheet is shown at 50 % to 400 % in the steps of
+    // geo::YakinlastirmaAdimlari (Ctrl + wheel around the pointer, Ctrl++ and
+    // Ctrl+= in, Ctrl+- out, Ctrl+0 back to 100 %). The model keeps cells; the
+    // widgets of the sheet lie at the screen pixels of their sheet rectangles.
+    int yakinlastirma() const { return m_yuzde; }
+    double olcek() const { return m_olcek; }
+    // Zooms to `yuzde` (kept within 50..400) so that the sheet point under
+    // `odak` (viewport coordinates of kutu) stays under it. Nothing happens
+    // while a drag runs.
+    void setYakinlastirma(int yuzde, QPoint odak);
+    // ... around the middle of the view.
+    void setYakinlastirma(int yuzde);
+
     // ---- The design surface's state ---------------------------------------
     // The pictures of the model's areas, by number.
     QMap<int, QPointer<AlanResmi>> Alanlar;
@@ -138,6 +154,9 @@ public:
     QAction *HafzadanYaptr1 = nullptr;
     QAction *GeriAl = nullptr;          // Ctrl+Z
     QAction *Yinele = nullptr;          // Ctrl+Y, Ctrl+Shift+Z
+    QAction *Yakinlastir = nullptr;     // Ctrl++, Ctrl+=
+    QAction *Uzaklastir = nullptr;      // Ctrl+-
+    QAction *GercekBoyut = nullptr;     // Ctrl+0
 
     // ---- Commands -------------------------------------------------------------
     void Surukle();
@@ -170,7 +189,7 @@ private:
     void Image2Click(AlanResmi *alan);
     void Image2MouseDown(AlanResmi *alan, Qt::MouseButton dugme);
     void alanMenusu(AlanResmi *alan, QPoint genelKonum);
-    void bandiBoyutla(int x, int y);
+    void bandiBoyutla(int x, int y, QPoint ekran);
     void kaydirmayiHizala();
     void okumaYaz(QLabel *etiket, int deger);
 
@@ -187,6 +206,13 @@ private:
     bool hareketVar() const;
 
     void yuzeyBoyutunuAyarla();
+    // Every widget of the sheet placed and scaled for the present zoom.
+    void resimleriYerlestir();
+    void yerlestir();
+    // The rubber band (and rectangle holder) over a sheet rectangle.
+    void bevelKoy(const QRect &sayfa);
+    void sorunlulariGoster();
+    void tekerlekleYakinlastir(QWheelEvent *e);
 
     FormAyarlari &m_ayar;
     TasarimVerisi &m_veri;
@@ -198,4 +224,11 @@ private:
     int m_bantSutun = 0;   // start cell of the rubber band, 0-based
     int m_bantSatir = 0;
     bool m_acik = false;   // shown and not yet written back
+    int m_yuzde = 100;
+    double m_olcek = 1.0;
+    int m_tekerBirikim = 0;  // wheel turns not yet made into a zoom step
+    // Sheet rectangles of what is placed on the sheet, whatever the zoom.
+    QRect m_bevelSayfa;
+    int m_izgaraYuk = geo::IzgaraYukseklik;
+    int m_seritYuk = geo::IzgaraYukseklik;
 };

@@ -42,7 +42,7 @@ void TFrmDesign::Image2Click(AlanResmi *alan)
     m_model->setAktifAlanNo(alan->tag());
     Cerceve->setControl(alan);
     Cerceve->raise();
-    bevel1->setGeometry(alan->geometry());
+    bevelKoy(geo::sayfaDikdortgeni(alan->geometry(), m_olcek));
 }
 
 void TFrmDesign::alanMenusu(AlanResmi *, QPoint genelKonum)
@@ -108,7 +108,7 @@ void TFrmDesign::FMTSatrOlutur1Click()
     dlg.bevelYuksekligi = [this](int h) {
         // A typed end row past the form's last row: the area ends on it.
         m_yapilan.setHeight(std::max(h, 0) / geo::Adim);
-        bevel1->setGeometry(geo::hucredenPiksel(m_yapilan));
+        bevelKoy(geo::hucredenPiksel(m_yapilan));
     };
     dlg.doldur();
     dlg.exec();
@@ -174,13 +174,16 @@ QImage TFrmDesign::sayfaResmi()
     for (int n = 1; n <= m_veri.AlanSayisi; ++n) {
         if (!m_veri.canli(n))
             continue;
-        if (const AlanResmi *a = Alanlar.value(n))
-            alanlar.append({a->pos(), a->resim()});
+        // Placed where the model has the area, whatever the zoom on screen.
+        const AlanResmi *a = Alanlar.value(n);
+        const std::optional<Alan> yer = m_model->alan(n);
+        if (a && yer)
+            alanlar.append({geo::hucredenPiksel(yer->hucreler).topLeft(), a->resim()});
     }
     // The strip as it shows: as many timing marks as the form has rows.
     const ResimKutusu *serit = m_ayar.TMSolda ? Image5 : Image3;
     const QImage seritResmi =
-        serit->resim().copy(0, 0, serit->resim().width(), std::min(serit->height(), serit->resim().height()));
+        serit->resim().copy(0, 0, serit->resim().width(), std::min(m_seritYuk, serit->resim().height()));
     return TFrmYazdir::Birlestir(Image1->resim(), seritResmi, m_ayar.TMSolda, alanlar);
 }
 

@@ -1,12 +1,21 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
+
+#include <functional>
+
+class QPainter;
 
 // A picture on the sheet (the grid, the strips, the rubber band, the
 // placeholder): the picture is drawn unscaled from the widget's top-left
 // corner, so a widget made shorter than its picture shows the picture's top
 // part, and a taller one shows the sheet below it.
+//
+// At 100 % on a normal screen it shows its 1:1 picture pixel for pixel. At any
+// other zoom, or on a high density screen, it shows the same picture drawn
+// from its vectors (setCizim) for the device pixels, kept once per process.
 class ResimKutusu : public QWidget
 {
     Q_OBJECT
@@ -14,12 +23,24 @@ class ResimKutusu : public QWidget
 public:
     explicit ResimKutusu(QWidget *parent = nullptr, const QImage &resim = QImage());
 
+    // The 1:1 picture (also what printing composes).
     const QImage &resim() const { return m_resim; }
     void setResim(const QImage &resim);
+
+    // How the picture is drawn at other scales: `ciz` draws it in sheet
+    // pixels over `boyut`; `anahtar` names it among the kept pictures.
+    void setCizim(const QString &anahtar, QSize boyut, std::function<void(QPainter &)> ciz);
+
+    double olcek() const { return m_olcek; }
+    void setOlcek(double olcek);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage m_resim;
+    QString m_anahtar;
+    QSize m_boyut;
+    std::function<void(QPainter &)> m_ciz;
+    double m_olcek = 1.0;
 };

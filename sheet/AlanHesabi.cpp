@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -148,6 +149,14 @@ QRect cerceveSurukle(const QRect &eski, int tutamac, QPoint d)
             alt = std::max(geo::hizala(eskiAlt + d.y()), ust + enAz);
     }
     return QRect(sol, ust, sag - sol, alt - ust);
+}
+
+QRect cerceveSurukle(const QRect &eski, int tutamac, QPoint fark, double olcek)
+{
+    if (olcek == 1.0)
+        return cerceveSurukle(eski, tutamac, fark);
+    const QPoint sayfaFarki(int(std::lround(fark.x() / olcek)), int(std::lround(fark.y() / olcek)));
+    return geo::ekranDikdortgeni(cerceveSurukle(geo::sayfaDikdortgeni(eski, olcek), tutamac, sayfaFarki), olcek);
 }
 
 BalonDenetimi balonSayisiDenetle(int duzen, const QString &bas, const QString &bit, const QString &veri)

@@ -90,6 +90,12 @@ int tekrarSayisi(const AlanDegerleri &d);
 // the opposite edge stops one cell short of it.
 QRect cerceveSurukle(const QRect &eski, int tutamac, QPoint fark);
 
+// The same drag on screen at a zoom factor: `eski` and `fark` in screen
+// pixels, the framed rectangle's edges on cell edges (see
+// geo::sayfaDikdortgeni). The drag is made on the sheet, in whole cells, and
+// the result given back in screen pixels; at 1 it is the drag above.
+QRect cerceveSurukle(const QRect &eski, int tutamac, QPoint fark, double olcek);
+
 // The field line dialog's check: the bubbles along the data direction (rows
 // of a vertical field, duzen 0; columns of a horizontal one, duzen 1) against
 // the number of data characters. Boxes read leniently; each character counts

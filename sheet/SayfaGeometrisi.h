@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
+
+#include <array>
+#include <cmath>
 
 // The answer sheet at screen scale: every rule that turns pixels into rows and
 // columns (and back) lives here, free of widgets.
@@ -67,6 +71,90 @@ constexpr int fmtSatiri(int ustenSatir, int tmSayi, bool tmSolda)
 inline QRect alanDikdortgeni(int i0, int j0, int i1, int j1, int P = 0)
 {
     return QRect(Adim * (i0 + 1), Adim * j0 - P, Adim * (i1 - i0 + 1), Adim * (j1 - j0 + 1));
+}
+
+// ---- Zoom ---------------------------------------------------------------------
+//
+// The design window shows the sheet at a zoom factor `olcek` (1 = 100 %, one
+// screen pixel per sheet pixel). Sheet pixels stay the unit of every rule
+// above; the window turns a screen point into sheet pixels before it asks
+// them, and places what it shows at the screen pixels of a sheet rectangle.
+
+// The zoom steps in percent, smallest first; 100 is the one a window opens at.
+inline constexpr std::array<int, 9> YakinlastirmaAdimlari = {50, 67, 75, 100, 125, 150, 200, 300, 400};
+
+// The next step up (yon > 0) or down (yon < 0) from `yuzde`, which need not
+// be a step itself; the ends stay where they are.
+constexpr int sonrakiAdim(int yuzde, int yon)
+{
+    if (yon > 0) {
+        for (int a : YakinlastirmaAdimlari)
+            if (a > yuzde)
+                return a;
+        return YakinlastirmaAdimlari.back();
+    }
+    for (auto i = YakinlastirmaAdimlari.rbegin(); i != YakinlastirmaAdimlari.rend(); ++i)
+        if (*i < yuzde)
+            return *i;
+    return YakinlastirmaAdimlari.front();
+}
+
+// A sheet coordinate on screen: the nearest screen pixel. Edges of adjacent
+// cells map to the same pixel, so areas side by side still touch.
+inline int ekrana(int sayfa, double olcek) { return int(std::lround(sayfa * olcek)); }
+
+// A screen pixel back on the sheet: the last sheet pixel that starts on or
+// before it, the exact inverse of ekrana(), so that every screen pixel of a
+// cell's rectangle (ekranDikdortgeni) reads back as that cell.
+inline int sayfaya(int ekran, double olcek)
+{
+    int x = int(std::floor((ekran + 0.5) / olcek));
+    while (ekrana(x, olcek) > ekran)
+        --x;
+    while (ekrana(x + 1, olcek) <= ekran)
+        ++x;
+    return x;
+}
+inline QPoint sayfaya(QPoint ekran, double olcek) { return QPoint(sayfaya(ekran.x(), olcek), sayfaya(ekran.y(), olcek)); }
+
+// The screen rectangle of a sheet rectangle: both edges rounded, so the
+// rectangle covers exactly the pixels its cells cover.
+inline QRect ekranDikdortgeni(const QRect &sayfa, double olcek)
+{
+    const int sol = ekrana(sayfa.x(), olcek);
+    const int ust = ekrana(sayfa.y(), olcek);
+    return QRect(sol, ust, ekrana(sayfa.x() + sayfa.width(), olcek) - sol,
+                 ekrana(sayfa.y() + sayfa.height(), olcek) - ust);
+}
+
+// The sheet rectangle an on-screen rectangle of whole cells shows. At 100 %
+// it is the rectangle itself; zoomed, every edge goes to the nearest cell edge
+// (a screen edge is off its true place by under a pixel, which is less than
+// a cell at every zoom step).
+inline QRect sayfaDikdortgeni(const QRect &ekran, double olcek)
+{
+    if (olcek == 1.0)
+        return ekran;
+    const int sol = hizala(int(std::lround(ekran.x() / olcek)));
+    const int ust = hizala(int(std::lround(ekran.y() / olcek)));
+    const int sag = hizala(int(std::lround((ekran.x() + ekran.width()) / olcek)));
+    const int alt = hizala(int(std::lround((ekran.y() + ekran.height()) / olcek)));
+    return QRect(sol, ust, sag - sol, alt - ust);
+}
+
+// A scroll position snapped to a whole cell at the zoom: the screen position
+// of the cell edge nearest to the sheet pixel shown at the top.
+inline int kaydirmaHizasi(int ekran, double olcek)
+{
+    return ekrana(hizala(int(std::lround(ekran / olcek))), olcek);
+}
+
+// Zooming around a point: the scroll position that keeps the sheet point
+// under the pointer in place. `imlec` is the pointer in the viewport, `kaydirma`
+// the scroll position before, from `eski` to `yeni` zoom.
+inline int odakliKaydirma(int kaydirma, int imlec, double eski, double yeni)
+{
+    return int(std::lround((kaydirma + imlec) / eski * yeni)) - imlec;
 }
 
 } // namespace geo

@@ -51,6 +51,14 @@ void TasarimModeli::alanKaldir(int n)
         emit alanDegisti(n);
 }
 
+void TasarimModeli::setSorunluAlanlar(const QSet<int> &alanlar)
+{
+    if (m_sorunlu == alanlar)
+        return;
+    m_sorunlu = alanlar;
+    emit sorunluAlanlarDegisti();
+}
+
 AlanDurumu TasarimModeli::durum(int n) const
 {
     return {satirKopyasi(n), alan(n)};

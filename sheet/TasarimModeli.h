@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QObject>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -79,14 +80,23 @@ public:
     // those records, as closing the window does.
     QStringList geriYaz(int tmSayi, bool tmSolda);
 
+    // Areas whose field line has a problem: the view outlines them in red.
+    // Whoever checks the form sets the whole set at once; numbers without an
+    // area are kept and show nothing until the area is there.
+    const QSet<int> &sorunluAlanlar() const { return m_sorunlu; }
+    void setSorunluAlanlar(const QSet<int> &alanlar);
+
 signals:
     // Area n was made, moved, resized, repainted or removed, or its line
     // record was replaced.
     void alanDegisti(int n);
     void aktifAlanDegisti(int n);
+    // The set of areas with problems changed.
+    void sorunluAlanlarDegisti();
 
 private:
     TasarimVerisi &m_veri;
     QMap<int, Alan> m_alanlar;
     int m_aktif = 0;
+    QSet<int> m_sorunlu;
 };

@@ -23,6 +23,9 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <QWheelEvent>
+
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -206,6 +209,14 @@ private slots:
     void geriAl();
     void geriAlCokAdim();
     void hareketsizBirakmaAdimYapmaz();
+    void yakinlastirmadaTamHucreler_data();
+    void yakinlastirmadaTamHucreler();
+    void tekerlekImlecAltindakiNoktayiTutar();
+    void yakinlastirmaTuslari();
+    void yuksekYogunluktaKeskin_data();
+    void yuksekYogunluktaKeskin();
+    void sorunCercevesi_data();
+    void sorunCercevesi();
 };
 
 // ---- The read-out -----------------------------------------------------------------
@@ -969,6 +980,258 @@ void TestDesignSurface::hareketsizBirakmaAdimYapmaz()
 
     QCOMPARE(yigin->index(), adim);
     QCOMPARE(geriYazilacak(t), once);
+}
+
+// ---- Zoom ------------------------------------------------------------------------------
+
+namespace {
+
+// A sheet point of the grid as it lies on screen (Image1's coordinates) at
+// the window's zoom.
+QPoint ekranda(const TFrmDesign &w, QPoint sayfa)
+{
+    return QPoint(int(std::lround(sayfa.x() * w.olcek())), int(std::lround(sayfa.y() * w.olcek())));
+}
+
+// The ring's top edge, halfway along, and the bottom-right handle.
+QPoint halkaNoktasi(const TControlHandler *c) { return QPoint(c->width() / 2, 2); }
+QPoint koseNoktasi(const TControlHandler *c) { return QPoint(c->width() - 3, c->height() - 3); }
+
+void cerceveyiSurukle(TControlHandler *c, QPoint bas, QPoint fark)
+{
+    QTest::mousePress(c, Qt::LeftButton, {}, bas);
+    QTest::mouseMove(c, bas + fark / 2);
+    QTest::mouseMove(c, bas + fark);
+    QTest::mouseRelease(c, Qt::LeftButton, {}, bas + fark);
+}
+
+// One design session at a zoom: an area drawn with the rubber band, moved two
+// columns right and one row down by the ring, then grown by a column and a row
+// at its corner, all with the mouse. Returns the written-back text.
+QStringList yakinOturum(int yuzde)
+{
+    Tasarim t(true);
+    t.w->setYakinlastirma(yuzde);
+    TFrmDesign &w = *t.w;
+    // The cells used lie near the top-left corner: in view at every zoom.
+    w.kutu->horizontalScrollBar()->setValue(0);
+    w.kutu->verticalScrollBar()->setValue(0);
+    const double s = w.olcek();
+    alanCiz(t, ekranda(w, hucre(3, 5, true)), ekranda(w, hucre(5, 6, true, 8, 9)), "ABC");
+    AlanResmi *a = t.alan(1);
+    if (!a)
+        return {};
+    QTest::mouseClick(a, Qt::LeftButton, {}, a->rect().center());
+    TControlHandler *c = w.Cerceve;
+    // A little over whole cells on screen: the edges snap back to the cells.
+    const int hucre = int(std::lround(geo::Adim * s));
+    cerceveyiSurukle(c, halkaNoktasi(c), QPoint(2 * hucre + 2, hucre + 2));
+    cerceveyiSurukle(c, koseNoktasi(c), QPoint(hucre + 3, hucre - 2));
+    // Every picture where the model has its area, on screen at the zoom.
+    for (int n : w.model().alanNumaralari())
+        if (t.alan(n)->geometry() != geo::ekranDikdortgeni(geo::hucredenPiksel(w.model().alan(n)->hucreler), s))
+            return {QStringLiteral("area %1 off its cells").arg(n)};
+    w.close();
+    return t.geriYazilan;
+}
+
+} // namespace
+
+// The gestures work in whole cells at every zoom: the text written back after
+// the same gestures is the one written at 100 %.
+void TestDesignSurface::yakinlastirmadaTamHucreler_data()
+{
+    QTest::addColumn<int>("yuzde");
+    for (int y : {50, 67, 150, 200, 300, 400})
+        QTest::addRow("%d %%", y) << y;
+}
+
+void TestDesignSurface::yakinlastirmadaTamHucreler()
+{
+    QFETCH(int, yuzde);
+    const QStringList birebir = yakinOturum(100);
+    QCOMPARE(birebir.size(), 2);
+    // Moved to columns 7-8 and rows 4-6, grown to 7-9 and 4-7 (rows counted
+    // from the bottom of the 60 with the strip on the left).
+    QCOMPARE(birebir.at(1).left(12), QStringLiteral("57=54=07=09="));
+    QCOMPARE(yakinOturum(yuzde), birebir);
+}
+
+// Ctrl + wheel zooms step by step, and the sheet point under the pointer stays
+// under it (to the pixel the zoom allows).
+void TestDesignSurface::tekerlekImlecAltindakiNoktayiTutar()
+{
+    Tasarim t(true);
+    TFrmDesign &w = *t.w;
+    QWidget *vp = w.kutu->viewport();
+    // Some way down the sheet, so that the zoom has to scroll to keep the point.
+    w.kutu->verticalScrollBar()->setValue(170);
+    const QPoint imlec(400, 300);
+    const auto altindaki = [&] {
+        const QPointF p = w.Image1->mapFrom(vp, imlec);
+        return QPointF(p.x() / w.olcek(), p.y() / w.olcek());
+    };
+    const auto tekerlek = [&](int derece) {
+        QWheelEvent e(QPointF(imlec), vp->mapToGlobal(imlec), QPoint(), QPoint(0, derece), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vp, &e);
+    };
+    const QPointF once = altindaki();
+    const int kaydirma = w.kutu->verticalScrollBar()->value();
+
+    for (int beklenen : {125, 150, 200, 300, 400, 400}) {
+        tekerlek(120);
+        QCOMPARE(w.yakinlastirma(), beklenen);
+        const QPointF simdi = altindaki();
+        QVERIFY2(std::abs(simdi.x() - once.x()) <= 1 && std::abs(simdi.y() - once.y()) <= 1,
+                 qPrintable(QStringLiteral("%1 %%: %2,%3").arg(beklenen).arg(simdi.x()).arg(simdi.y())));
+    }
+    // A touchpad's small steps add up to one notch.
+    for (int i = 0; i < 4; ++i)
+        tekerlek(-30);
+    QCOMPARE(w.yakinlastirma(), 300);
+    for (int i = 0; i < 5; ++i)
+        tekerlek(-120);
+    QCOMPARE(w.yakinlastirma(), 75);
+    QVERIFY(std::abs(altindaki().y() - once.y()) <= 2);
+
+    // Without Ctrl the wheel scrolls and leaves the zoom alone.
+    QWheelEvent e(QPointF(imlec), vp->mapToGlobal(imlec), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    w.setYakinlastirma(100);
+    w.kutu->verticalScrollBar()->setValue(kaydirma);
+    QApplication::sendEvent(vp, &e);
+    QCOMPARE(w.yakinlastirma(), 100);
+    QVERIFY(w.kutu->verticalScrollBar()->value() > kaydirma);
+}
+
+void TestDesignSurface::yakinlastirmaTuslari()
+{
+    Tasarim t(true);
+    TFrmDesign &w = *t.w;
+    const QList<std::pair<QKeyCombination, int>> adimlar = {
+        {Qt::CTRL | Qt::Key_Plus, 125}, {Qt::CTRL | Qt::Key_Equal, 150}, {Qt::CTRL | Qt::Key_Minus, 125},
+        {Qt::CTRL | Qt::Key_Minus, 100}, {Qt::CTRL | Qt::Key_Minus, 75}, {Qt::CTRL | Qt::Key_Minus, 67},
+        {Qt::CTRL | Qt::Key_Minus, 50}, {Qt::CTRL | Qt::Key_Minus, 50}, {Qt::CTRL | Qt::Key_0, 100},
+    };
+    for (const auto &[tus, beklenen] : adimlar) {
+        tusla(t, tus);
+        QCOMPARE(w.yakinlastirma(), beklenen);
+        // The grid covers its 50 columns at the zoom.
+        QCOMPARE(w.Image1->width(), geo::ekrana(geo::IzgaraSol + geo::IzgaraGenislik, w.olcek())
+                                         - geo::ekrana(geo::IzgaraSol, w.olcek()));
+    }
+}
+
+// On a screen of two device pixels per pixel the bubbles of the grid and of an
+// area are drawn for the device pixels: their outlines are as thin as a
+// device pixel allows and the curve is finer than blown-up 2 x 2 blocks.
+void TestDesignSurface::yuksekYogunluktaKeskin_data()
+{
+    QTest::addColumn<int>("yuzde");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("200 %") << 200;
+}
+
+void TestDesignSurface::yuksekYogunluktaKeskin()
+{
+    QFETCH(int, yuzde);
+    Tasarim t(true);
+    TFrmDesign &w = *t.w;
+    w.model().alanKoy(1, Alan{QRect(4, 2, 3, 2), 0, QString(), 0});
+    w.setYakinlastirma(yuzde);
+    AlanResmi *a = t.alan(1);
+    QVERIFY(a);
+    const qreal k = 2 * w.olcek();   // device pixels per sheet pixel
+
+    QImage resim(a->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    resim.setDevicePixelRatio(2);
+    resim.fill(Qt::green);
+    a->render(&resim);
+    resim = resim.convertToFormat(QImage::Format_RGB32);
+
+    // Across the middle of the first bubble: white, then its outline in red
+    // (the circle's 1 px pen covers whole device pixels there), then white
+    // again inside; no smoothed pink between them as a scaled bitmap has.
+    const int y = int(8.5 * k);
+    int kirmizi = 0;
+    for (int x = 0; x < int(9 * k); ++x) {
+        const QColor p = resim.pixelColor(x, y);
+        const bool beyaz = p.green() >= 240 && p.blue() >= 240;
+        const bool kirmiziMi = p.red() >= 240 && p.green() <= 24 && p.blue() <= 24;
+        QVERIFY2(beyaz || kirmiziMi, qPrintable(QStringLiteral("x %1: %2").arg(x).arg(p.name())));
+        kirmizi += kirmiziMi;
+    }
+    QCOMPARE(kirmizi, int(k));
+    // A blown-up bitmap is made of uniform 2 x 2 blocks; a drawing for the
+    // device pixels is not.
+    bool ince = false;
+    for (int yy = 0; yy + 1 < int(17 * k) && !ince; yy += 2)
+        for (int x = 0; x + 1 < int(17 * k) && !ince; x += 2)
+            ince = resim.pixel(x, yy) != resim.pixel(x + 1, yy) || resim.pixel(x, yy) != resim.pixel(x, yy + 1);
+    QVERIFY(ince);
+
+    // The grid the same way: a green outline with no blocks.
+    QImage izgara(QSize(int(17 * w.olcek()), int(17 * w.olcek())) * 2, QImage::Format_ARGB32_Premultiplied);
+    izgara.setDevicePixelRatio(2);
+    izgara.fill(Qt::white);
+    w.Image1->render(&izgara, QPoint(), QRegion(0, 0, izgara.width() / 2, izgara.height() / 2));
+    izgara = izgara.convertToFormat(QImage::Format_RGB32);
+    int yesil = 0;
+    for (int x = 0; x < int(9 * k); ++x) {
+        const QColor p = izgara.pixelColor(x, y);
+        const bool beyaz = p.red() >= 250 && p.blue() >= 250;
+        const bool yesilMi = std::abs(p.red() - 192) <= 4 && std::abs(p.green() - 220) <= 4;
+        QVERIFY2(beyaz || yesilMi, qPrintable(QStringLiteral("x %1: %2").arg(x).arg(p.name())));
+        yesil += yesilMi;
+    }
+    QCOMPARE(yesil, int(k));
+}
+
+// Areas the model marks as having a problem show a red outline at every zoom,
+// and lose it when the mark goes; the printed sheet never shows it.
+void TestDesignSurface::sorunCercevesi_data()
+{
+    QTest::addColumn<int>("yuzde");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("50 %") << 50;
+    QTest::newRow("300 %") << 300;
+}
+
+void TestDesignSurface::sorunCercevesi()
+{
+    QFETCH(int, yuzde);
+    Tasarim t(true);
+    TFrmDesign &w = *t.w;
+    w.model().alanKoy(1, Alan{QRect(4, 2, 2, 2), 0, QStringLiteral("AB"), 2});
+    w.model().alanKoy(2, Alan{QRect(10, 2, 2, 2), 0, QStringLiteral("AB"), 2});
+    w.setYakinlastirma(yuzde);
+    const QRgb cerceve = qRgb(220, 0, 0);
+    // A point on each edge's outer pixels, where an area is otherwise white.
+    const auto kenarlar = [&](int n) {
+        const QImage r = t.alan(n)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int yari = r.height() / 2 + 1;
+        return QList<QRgb>{r.pixel(0, yari), r.pixel(r.width() - 1, yari), r.pixel(r.width() / 2 + 1, 0),
+                           r.pixel(r.width() / 2 + 1, r.height() - 1)};
+    };
+    const QList<QRgb> yok(4, cerceve);
+    for (QRgb p : kenarlar(1))
+        QVERIFY(p != cerceve);
+
+    w.model().setSorunluAlanlar({1, 7});
+    QCOMPARE(kenarlar(1), yok);
+    for (QRgb p : kenarlar(2))
+        QVERIFY(p != cerceve);
+    QCOMPARE(w.sayfaResmi().pixel(17 * 5, 17 * 3), qRgb(255, 255, 255));
+
+    // A new area with a marked number shows it from the start.
+    w.model().alanKoy(7, Alan{QRect(20, 2, 1, 1), 0, QStringLiteral("A"), 1});
+    QCOMPARE(kenarlar(7), yok);
+
+    w.model().setSorunluAlanlar({});
+    for (int n : {1, 7})
+        for (QRgb p : kenarlar(n))
+            QVERIFY(p != cerceve);
 }
 
 QTEST_MAIN(TestDesignSurface)

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 // The sheet's pixel <-> cell rules. Every other piece of the design surface
@@ -37,6 +38,12 @@ private slots:
     void cerceveSurukle();
     void balonSayisi_data();
     void balonSayisi();
+    void yakinlastirmaHucreleri_data();
+    void yakinlastirmaHucreleri();
+    void yakinCerceveSurukle_data();
+    void yakinCerceveSurukle();
+    void yakinlastirmaAdimlari_data();
+    void yakinlastirmaAdimlari();
 };
 
 using Olcu = QList<int>;   // start row, end row, start column, end column
@@ -403,6 +410,98 @@ void TestGeometry::balonSayisi()
         QTEST(d.beklenen, "beklenen");
         QTEST(d.girilen, "girilen");
     }
+}
+
+// ---- Zoom ----------------------------------------------------------------------------
+
+// At every zoom step each cell of the sheet (and a few past it) covers a
+// screen rectangle whose every pixel reads back as that cell, neighbours
+// touch without gap or overlap, and the rectangle turns back into the cell.
+void TestGeometry::yakinlastirmaHucreleri_data()
+{
+    QTest::addColumn<int>("yuzde");
+    for (int y : geo::YakinlastirmaAdimlari)
+        QTest::addRow("%d %%", y) << y;
+}
+
+void TestGeometry::yakinlastirmaHucreleri()
+{
+    QFETCH(int, yuzde);
+    const double s = yuzde / 100.0;
+    for (int i = 0; i < 54; ++i) {
+        const QRect sayfa(geo::Adim * i, geo::Adim * i, geo::Adim, geo::Adim);
+        const QRect ekran = geo::ekranDikdortgeni(sayfa, s);
+        QVERIFY(!ekran.isEmpty());
+        for (const QPoint &p : {ekran.topLeft(), ekran.bottomRight(), ekran.center()})
+            QCOMPARE(QPoint(geo::kes(geo::sayfaya(p, s).x()), geo::kes(geo::sayfaya(p, s).y())), QPoint(i, i));
+        QCOMPARE(geo::ekranDikdortgeni(sayfa.translated(geo::Adim, 0), s).left(), ekran.right() + 1);
+        QCOMPARE(geo::sayfaDikdortgeni(ekran, s), sayfa);
+        // An area of several cells the same way.
+        const QRect alan(geo::Adim * (i + 1), geo::Adim * i, geo::Adim * 3, geo::Adim * 7);
+        QCOMPARE(geo::sayfaDikdortgeni(geo::ekranDikdortgeni(alan, s), s), alan);
+    }
+    // Snapping the scroll position lands on a cell edge as it shows on screen.
+    for (int v : {0, 5, 100, 1000}) {
+        const int h = geo::kaydirmaHizasi(v, s);
+        QCOMPARE(geo::ekrana(geo::Adim * geo::kes(geo::sayfaya(h, s)), s), h);
+        QVERIFY(std::abs(h - v) <= geo::ekrana(geo::Adim, s) / 2 + 1);
+    }
+}
+
+// The frame's drag on screen at a zoom moves and resizes in whole cells, by
+// the cells the pointer went over on the sheet.
+void TestGeometry::yakinCerceveSurukle_data()
+{
+    QTest::addColumn<double>("olcek");
+    QTest::addColumn<int>("tutamac");
+    QTest::addColumn<QPoint>("sayfaFarki");   // the pointer's move in sheet pixels
+    QTest::addColumn<QRect>("beklenen");      // cells after the drag
+
+    // The area: columns 4-5, rows 2-4 (surface pixels from 17(i+1), 17j).
+    for (double s : {0.5, 0.67, 2.0, 3.0, 4.0}) {
+        const QByteArray o = QByteArray::number(s);
+        QTest::newRow(o + " move by 2 cells and a bit") << s << 4 << QPoint(36, 20) << QRect(6, 3, 2, 3);
+        QTest::newRow(o + " move short of half a cell") << s << 4 << QPoint(8, -8) << QRect(4, 2, 2, 3);
+        QTest::newRow(o + " grow at bottom-right") << s << 3 << QPoint(17, 30) << QRect(4, 2, 3, 5);
+        QTest::newRow(o + " top-left past the far edge") << s << 0 << QPoint(80, 80) << QRect(5, 4, 1, 1);
+    }
+}
+
+void TestGeometry::yakinCerceveSurukle()
+{
+    QFETCH(double, olcek);
+    QFETCH(int, tutamac);
+    QFETCH(QPoint, sayfaFarki);
+    QFETCH(QRect, beklenen);
+    const QRect eski = geo::ekranDikdortgeni(geo::hucredenPiksel(QRect(4, 2, 2, 3)), olcek);
+    const QPoint fark(int(std::lround(sayfaFarki.x() * olcek)), int(std::lround(sayfaFarki.y() * olcek)));
+    const QRect yeni = ::cerceveSurukle(eski, tutamac, fark, olcek);
+    QCOMPARE(yeni, geo::ekranDikdortgeni(geo::hucredenPiksel(beklenen), olcek));
+    // The same drag at 100 % gives the same cells.
+    QCOMPARE(geo::piksedenHucre(::cerceveSurukle(geo::hucredenPiksel(QRect(4, 2, 2, 3)), tutamac, sayfaFarki)),
+             beklenen);
+}
+
+void TestGeometry::yakinlastirmaAdimlari_data()
+{
+    QTest::addColumn<int>("yuzde");
+    QTest::addColumn<int>("yon");
+    QTest::addColumn<int>("beklenen");
+    QTest::newRow("100 up") << 100 << 1 << 125;
+    QTest::newRow("100 down") << 100 << -1 << 75;
+    QTest::newRow("top stays") << 400 << 1 << 400;
+    QTest::newRow("bottom stays") << 50 << -1 << 50;
+    QTest::newRow("between steps, up") << 110 << 1 << 125;
+    QTest::newRow("between steps, down") << 110 << -1 << 100;
+    QTest::newRow("67 up") << 67 << 1 << 75;
+}
+
+void TestGeometry::yakinlastirmaAdimlari()
+{
+    QFETCH(int, yuzde);
+    QFETCH(int, yon);
+    QFETCH(int, beklenen);
+    QCOMPARE(geo::sonrakiAdim(yuzde, yon), beklenen);
 }
 
 QTEST_GUILESS_MAIN(TestGeometry)

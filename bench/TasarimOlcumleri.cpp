@@ -1,0 +1,239 @@
+#include "bench/TasarimOlcumleri.h"
+
+#include "app/MainFrmu.h"
+#include "design/AlanResmi.h"
+#include "design/ControlHandler.h"
+#include "design/FrmDesignu.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+
+#include <algorithm>
+#include <memory>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// A design window as the openers show it, for a 60-row form with the strip on
+// the left; `alanlar` areas of one column and three rows side by side.
+struct Tasarim
+{
+    FormAyarlari ayar;
+    TasarimVerisi veri;
+    std::unique_ptr<TFrmDesign> w;
+
+    explicit Tasarim(int alanlar = 0)
+    {
+        ayar.TMSayi = 60;
+        ayar.TMSolda = true;
+        veri.baslik() = QStringLiteral("60=48=4=T=");
+        w = std::make_unique<TFrmDesign>(ayar, veri);
+        w->resimYukseklikleri(64 * 17, 60 * 17);
+        w->setWindowState(Qt::WindowNoState);
+        for (int n = 1; n <= alanlar; ++n) {
+            const int k = n - 1;
+            w->model().alanKoy(n, Alan{QRect(k % 50, (k / 50) * 3, 1, 3), 0, QStringLiteral("ABC"), 1});
+        }
+        w->model().setAlanSayisi(alanlar);
+    }
+
+    void goster()
+    {
+        w->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+// The sheet picture as big as the printed page, and one plain copy of it onto
+// a window-sized picture: what a paint of the whole sheet cannot beat.
+struct Blit
+{
+    QImage kaynak{867, 1190, QImage::Format_RGB32};
+    QImage hedef{867, 1190, QImage::Format_ARGB32_Premultiplied};
+    Blit()
+    {
+        kaynak.fill(Qt::white);
+        hedef.fill(Qt::white);
+    }
+    void yap()
+    {
+        QPainter p(&hedef);
+        p.drawImage(0, 0, kaynak);
+    }
+};
+
+void fareyeGonder(QWidget *w, QEvent::Type tur, QPoint yer, Qt::MouseButtons dugmeler)
+{
+    QMouseEvent e(tur, QPointF(yer), QPointF(w->mapToGlobal(yer)), Qt::LeftButton, dugmeler, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+double bellekKb()
+{
+#ifdef __GLIBC__
+    return double(mallinfo2().uordblks) / 1024.0;
+#else
+    return 0;
+#endif
+}
+
+} // namespace
+
+QList<Olcum> tasarimOlcumleri()
+{
+    QList<Olcum> olcumler;
+
+    // ---- Opening an empty design against the main window's own start ---------
+    {
+        struct Durum
+        {
+            std::unique_ptr<TMainFrm> ana;
+            std::unique_ptr<Tasarim> tasarim;
+        };
+        auto d = std::make_shared<Durum>();
+        Olcum o;
+        o.ad = QStringLiteral("open an empty design");
+        o.tabanAdi = QStringLiteral("the main window's start");
+        o.hedef = 1.3;
+        o.tekrar = 11;
+        o.taban = sureOlc([d] { d->ana.reset(); }, [d] {
+            d->ana = std::make_unique<TMainFrm>();
+            d->ana->show();
+            QCoreApplication::processEvents();
+        });
+        o.olculen = sureOlc([d] { d->tasarim.reset(); }, [d] {
+            d->tasarim = std::make_unique<Tasarim>();
+            d->tasarim->goster();
+        });
+        olcumler << o;
+    }
+
+    // ---- A corner drag step of the frame against one blit --------------------
+    auto blit = std::make_shared<Blit>();
+    {
+        struct Durum
+        {
+            std::unique_ptr<Tasarim> tasarim;
+            int adim = 0;
+            QPoint kose;
+            QImage hedef;
+        };
+        auto d = std::make_shared<Durum>();
+        const auto hazirla = [d] {
+            if (d->tasarim)
+                return;
+            d->tasarim = std::make_unique<Tasarim>(1);
+            d->tasarim->goster();
+            TFrmDesign &w = *d->tasarim->w;
+            AlanResmi *a = w.findChild<AlanResmi *>(QStringLiteral("Alan1"));
+            fareyeGonder(a, QEvent::MouseButtonPress, QPoint(8, 8), Qt::LeftButton);
+            fareyeGonder(a, QEvent::MouseButtonRelease, QPoint(8, 8), Qt::NoButton);
+            QCoreApplication::processEvents();
+            TControlHandler *c = w.Cerceve;
+            d->kose = QPoint(c->width() - 3, c->height() - 3);
+            fareyeGonder(c, QEvent::MouseButtonPress, d->kose, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            d->hedef = QImage(w.yuzey->size(), QImage::Format_ARGB32_Premultiplied);
+        };
+        // One step: the pointer one cell further along the diagonal, out to
+        // ten cells and back, and the part of the sheet it changed painted
+        // again (the area before and after), as the screen would be.
+        const auto adim = [d] {
+            const int k = d->adim % 20 < 10 ? d->adim % 20 : 20 - d->adim % 20;
+            ++d->adim;
+            TFrmDesign &w = *d->tasarim->w;
+            QWidget *alan = w.Cerceve->Control();
+            const QRect once = alan->geometry();
+            fareyeGonder(w.Cerceve, QEvent::MouseMove, d->kose + QPoint(17 * k, 17 * k), Qt::LeftButton);
+            w.yuzey->render(&d->hedef, QPoint(), QRegion(once | alan->geometry()));
+        };
+        Olcum o;
+        o.ad = QStringLiteral("corner drag step of the frame");
+        o.tabanAdi = QStringLiteral("one blit of the 867 x 1190 sheet");
+        o.hedef = 1.5;
+        o.tekrar = 41;
+        o.taban = sureOlc(nullptr, [blit] { blit->yap(); });
+        o.olculen = sureOlc(hazirla, adim);
+        olcumler << o;
+
+        Olcum enUzun;
+        enUzun.ad = QStringLiteral("slowest of 100 corner drag steps");
+        enUzun.tabanAdi = QStringLiteral("a frame at 60 Hz (16 ms)");
+        enUzun.hedef = 1.0;
+        enUzun.tekrar = 3;
+        enUzun.taban = [] { return 16.0; };
+        enUzun.olculen = [hazirla, adim] {
+            hazirla();
+            double enCok = 0;
+            for (int i = 0; i < 100; ++i)
+                enCok = std::max(enCok, duvarSuresiOlc(nullptr, adim)());
+            return enCok;
+        };
+        olcumler << enUzun;
+    }
+
+    // ---- A full repaint with 1000 fields against one blit --------------------
+    {
+        struct Durum
+        {
+            std::unique_ptr<Tasarim> tasarim;
+            QImage hedef;
+        };
+        auto d = std::make_shared<Durum>();
+        Olcum o;
+        o.ad = QStringLiteral("full repaint with 1000 fields");
+        o.tabanAdi = QStringLiteral("one blit of the 867 x 1190 sheet");
+        o.hedef = 3.0;
+        o.tekrar = 11;
+        o.taban = sureOlc(nullptr, [blit] { blit->yap(); });
+        o.olculen = sureOlc(
+            [d] {
+                if (d->tasarim)
+                    return;
+                d->tasarim = std::make_unique<Tasarim>(1000);
+                // Tall enough for the whole sheet to be in view.
+                d->tasarim->w->resize(1032, 1300);
+                d->tasarim->goster();
+                d->hedef = QImage(d->tasarim->w->kutu->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+            },
+            // Painted into a picture of the window's size: the same paint
+            // events in the same order as a repaint of the screen, whatever
+            // the platform does with a window it does not show.
+            [d] { d->tasarim->w->kutu->viewport()->render(&d->hedef); });
+        olcumler << o;
+    }
+
+    // ---- Memory over 200 design openings ------------------------------------------
+    {
+        const auto ac = [] {
+            Tasarim t(20);
+            t.goster();
+            t.w->close();
+            QCoreApplication::processEvents();
+        };
+        Olcum o;
+        o.ad = QStringLiteral("memory after 200 design openings");
+        o.tabanAdi = QStringLiteral("memory after the first");
+        o.birim = QStringLiteral("kB");
+        o.hedef = 1.1;
+        o.tekrar = 1;
+        o.taban = [ac] {
+            ac();
+            return bellekKb();
+        };
+        o.olculen = [ac] {
+            for (int i = 0; i < 200; ++i)
+                ac();
+            return bellekKb();
+        };
+        olcumler << o;
+    }
+
+    return olcumler;
+}
