@@ -14,38 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-bool tersSiraMi(int duzen, const QString &yon)
-{
-    const int yonHarfi = duzen == 0 ? 0 : 1;
-    return yon.size() > yonHarfi && yon.at(yonHarfi) == u'2';
-}
-
-QList<KarakterYeri> karakterYerleri(int duzen, const QString &veri, const QString &yon, int tekrar,
-                                    QSize sinir)
-{
-    const bool dikey = duzen == 0;
-    const bool tersSira = tersSiraMi(duzen, yon);
-    const qsizetype L = veri.size();
-
-    // A typed column range can be huge; only what starts inside the picture
-    // can show, so the loops stop there and never run away.
-    const int sutunSiniri = (sinir.width() + geo::Adim - 1) / geo::Adim;
-    const int satirSiniri = (sinir.height() + geo::Adim - 1) / geo::Adim;
-    const int k = std::min(std::max(tekrar, 0), dikey ? sutunSiniri : satirSiniri);
-    const qsizetype f0 = std::min<qsizetype>(L, dikey ? satirSiniri : sutunSiniri);
-
-    QList<KarakterYeri> yerler;
-    yerler.reserve(k * f0);
-    for (int d = 0; d < k; ++d)
-        for (qsizetype f = 0; f < f0; ++f) {
-            const QChar c = tersSira ? veri.at(L - 1 - f) : veri.at(f);
-            const int boyunca = geo::Adim * int(f);
-            const int karsi = geo::Adim * d;
-            yerler.append({c, dikey ? QPoint(karsi + 7, boyunca + 3) : QPoint(boyunca + 7, karsi + 3)});
-        }
-    return yerler;
-}
-
 QImage alanResmiCiz(QSize boyut, int duzen, const QString &veri, const QString &yon, int tekrar)
 {
     QImage r = resimler::kirmiziBaloncuklar(boyut);

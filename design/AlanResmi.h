@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/SayfaCizimi.h"
+
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -8,28 +10,11 @@
 
 class QPainter;
 
-// Where the builder writes one character of a field into the area's picture:
-// the top-left corner of its character cell, in picture pixels.
-struct KarakterYeri
-{
-    QChar karakter;
-    QPoint konum;
-};
-
-// A field's characters are written in reverse order when the direction's
-// first character (vertical layout, duzen 0) or second character (horizontal)
-// is "2"; a shorter direction counts as not "2".
-bool tersSiraMi(int duzen, const QString &yon);
-
-// The characters of a field laid out over its cells. duzen 0 (vertical): every
-// one of the `tekrar` columns carries the whole data down its rows, character f
-// of column d at (17d+7, 17f+3); any other duzen (horizontal): every one of the
-// `tekrar` rows carries it along its columns, at (17f+7, 17d+3). The order is
-// reversed when the direction's first character (vertical) or second
-// character (horizontal) is "2". Places that start beyond `sinir` (the
-// picture's size) are left out: they would be cut off anyway.
-QList<KarakterYeri> karakterYerleri(int duzen, const QString &veri, const QString &yon, int tekrar,
-                                    QSize sinir);
+// How a field's characters are laid out over its cells, and when their order
+// is reversed: the same rules the sheet's drawing uses.
+using sayfaCizimi::KarakterYeri;
+using sayfaCizimi::karakterYerleri;
+using sayfaCizimi::tersSiraMi;
 
 // The whole picture of an area of the given size: the red template bubbles
 // over every cell, then the characters in bold Courier New, black.

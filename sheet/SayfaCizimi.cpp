@@ -67,13 +67,21 @@ QRect alanKutusu(const QRect &hucreler)
     return QRect(Adim * hucreler.x(), Adim * hucreler.y(), Adim * hucreler.width(), Adim * hucreler.height());
 }
 
+bool tersSiraMi(int duzen, const QString &yon)
+{
+    const int yonHarfi = duzen == 0 ? 0 : 1;
+    return yon.size() > yonHarfi && yon.at(yonHarfi) == u'2';
+}
+
 QList<KarakterYeri> karakterYerleri(int duzen, const QString &veri, const QString &yon, int tekrar,
                                     QSize sinir)
 {
     const bool dikey = duzen == 0;
-    const int yonHarfi = dikey ? 0 : 1;
-    const bool tersSira = yon.size() > yonHarfi && yon.at(yonHarfi) == u'2';
+    const bool tersSira = tersSiraMi(duzen, yon);
     const qsizetype L = veri.size();
+
+    // A typed column range can be huge; only what starts inside the picture
+    // can show, so the loops stop there and never run away.
 
     const int sutunSiniri = hucreSayisi(sinir.width());
     const int satirSiniri = hucreSayisi(sinir.height());

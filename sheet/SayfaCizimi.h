@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/SayfaGeometrisi.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -25,12 +27,13 @@ class QPainter;
 // can repaint an exposed part by clipping and calling the piece again.
 namespace sayfaCizimi {
 
-inline constexpr int Adim = 17;              // cell pitch, both directions
-inline constexpr int SutunAdedi = 50;        // bubble columns, always drawn in full
-inline constexpr int SatirAdedi = 70;        // rows the sheet holds
-inline constexpr int IzgaraGenislik = 850;   // 50 x 17
-inline constexpr int IzgaraYukseklik = 1190; // 70 x 17
-inline constexpr int SeritGenislik = 20;     // a timing-mark strip
+// The sheet's measures, as the geometry gives them.
+inline constexpr int Adim = geo::Adim;                      // cell pitch, both directions
+inline constexpr int SutunAdedi = geo::SutunAdedi;          // bubble columns, always drawn in full
+inline constexpr int SatirAdedi = geo::ResimSatirAdedi;     // rows the sheet holds
+inline constexpr int IzgaraGenislik = geo::IzgaraGenislik;  // 50 x 17
+inline constexpr int IzgaraYukseklik = geo::IzgaraYukseklik; // 70 x 17
+inline constexpr int SeritGenislik = geo::SeritGenislik;    // a timing-mark strip
 
 // Outline colour of the green bubbles of the sheet.
 inline constexpr QRgb YesilCizgi = qRgb(192, 220, 192);
@@ -69,6 +72,11 @@ struct KarakterYeri
 };
 QList<KarakterYeri> karakterYerleri(int duzen, const QString &veri, const QString &yon, int tekrar,
                                     QSize sinir);
+
+// A field's characters are written in reverse order when the direction's
+// first character (vertical layout, duzen 0) or second character (horizontal)
+// is "2"; a shorter direction counts as not "2".
+bool tersSiraMi(int duzen, const QString &yon);
 
 // --- Pieces, each in sheet pixels from the painter's origin ----------------------------
 
