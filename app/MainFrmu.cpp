@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QValidator>
@@ -359,6 +360,16 @@ void TMainFrm::FormCreate()
                                tr("S Satır"), tr("B Sütun"), tr("S Sütun"),
                                tr("Dizilim"), tr("Veri"), tr("Başlangıç"),
                                tr("Uzunluk")});
+    // A heading wider than its column (the English ones are longer) widens
+    // it; the Turkish headings fit the widths above as they are.
+    QHeaderView *basliklar = RzStringGrid1->horizontalHeader();
+    const int kenar = 2 * basliklar->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, basliklar);
+    for (int s = 0; s < TabloSutunSayisi; ++s) {
+        const QString metin = tabloModeli->headerData(s, Qt::Horizontal).toString();
+        const int gerekli = basliklar->fontMetrics().horizontalAdvance(metin) + kenar;
+        if (gerekli > genislikler[s])
+            RzStringGrid1->setColumnWidth(s, gerekli);
+    }
 }
 
 void TMainFrm::setVisible(bool visible)

@@ -18,7 +18,7 @@ QString dilSeceneginiAyir(QStringList &argumanlar, QString *hata)
         if (a == QLatin1String("--lang") || a == QLatin1String("-lang")) {
             if (i + 1 >= argumanlar.size()) {
                 if (hata)
-                    *hata = QStringLiteral("--lang needs a value: en or tr");
+                    *hata = QStringLiteral("--lang bir dil ister: en ya da tr");
                 argumanlar.remove(i);
                 return QString();
             }
@@ -34,7 +34,7 @@ QString dilSeceneginiAyir(QStringList &argumanlar, QString *hata)
         argumanlar.remove(i, alinan);
         if (deger != QLatin1String("en") && deger != QLatin1String("tr")) {
             if (hata)
-                *hata = QStringLiteral("--lang takes en or tr, not \"%1\"").arg(deger);
+                *hata = QStringLiteral("--lang yalnız en ya da tr alır, \"%1\" değil").arg(deger);
             return QString();
         }
         secilen = deger;   // the last one given wins, as with any option

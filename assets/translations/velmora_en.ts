@@ -353,7 +353,7 @@ Data length given:%2</translation>
     </message>
     <message>
         <source>Form Adı:</source>
-        <translation>Form Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>TM Yeri:</source>
