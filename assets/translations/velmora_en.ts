@@ -321,7 +321,7 @@ Data length given:%2</translation>
     </message>
     <message>
         <source>Kaydetme</source>
-        <translation>Don't Save</translation>
+        <translation>Don&apos;t Save</translation>
     </message>
     <message>
         <source>Vazgeç</source>
