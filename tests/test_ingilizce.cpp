@@ -1,10 +1,12 @@
 // The interface in English: who gets it, and that every caption of the main
-// window, both dialogs and the design window's panel is whole in English.
+// window, both dialogs, the design window's panel and the About window is
+// whole in English.
 #include "app/MainFrmu.h"
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
 #include "common/Dil.h"
 #include "design/FrmDesignu.h"
+#include "dialogs/Hakkinda.h"
 #include "dialogs/FrmSatiru.h"
 #include "dialogs/FrmilkSatiru.h"
 
@@ -54,7 +56,7 @@ void metinlerSigar(QWidget *pencere)
     QVERIFY(bakilan > 0);
 }
 
-enum Pencere { AnaPencere, YeniForm, AlanSatiri, TasarimPaneli };
+enum Pencere { AnaPencere, YeniForm, AlanSatiri, TasarimPaneli, HakkindaPenceresi };
 
 } // namespace
 
@@ -161,6 +163,7 @@ void TestIngilizce::metinlerSigiyor_data()
     QTest::newRow("new form") << int(YeniForm) << QStringLiteral("FMT First Line Settings");
     QTest::newRow("field line") << int(AlanSatiri) << QStringLiteral("Edit FMT Line");
     QTest::newRow("design window") << int(TasarimPaneli) << QStringLiteral("FMT Design");
+    QTest::newRow("about") << int(HakkindaPenceresi) << QStringLiteral("About");
 }
 
 void TestIngilizce::metinlerSigiyor()
@@ -205,6 +208,10 @@ void TestIngilizce::metinlerSigiyor()
         bakilacak = d->Panel1;
         break;
     }
+    case HakkindaPenceresi:
+        w = std::make_unique<Hakkinda>();
+        bakilacak = w.get();
+        break;
     }
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
