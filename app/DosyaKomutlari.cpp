@@ -12,6 +12,7 @@
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QUndoStack>
@@ -23,15 +24,22 @@ namespace {
 
 // The open dialog offers FMT and text files; the save dialog adds all files.
 // The patterns stay out of sight, as the entries' names say it all.
-const QStringList AcmaFiltreleri = {
-    QStringLiteral("FMT Dosyaları (*.fmt)"),
-    QStringLiteral("TXT Dosyaları (*.txt)"),
-};
-const QStringList KayitFiltreleri = {
-    QStringLiteral("FMT dosyaları (*.FMT)"),
-    QStringLiteral("TXT Dosyaları (*.txt)"),
-    QStringLiteral("Tüm Dosyalar (*)"),
-};
+// Built when asked, not at start-up, so they come in the chosen language.
+QStringList AcmaFiltreleri()
+{
+    return {
+        QCoreApplication::translate("TMainFrm", "FMT Dosyaları (*.fmt)"),
+        QCoreApplication::translate("TMainFrm", "TXT Dosyaları (*.txt)"),
+    };
+}
+QStringList KayitFiltreleri()
+{
+    return {
+        QCoreApplication::translate("TMainFrm", "FMT dosyaları (*.FMT)"),
+        QCoreApplication::translate("TMainFrm", "TXT Dosyaları (*.txt)"),
+        QCoreApplication::translate("TMainFrm", "Tüm Dosyalar (*)"),
+    };
+}
 // A name typed without an extension gets the one of the chosen entry, and the
 // FMT one under "all files".
 const QStringList KayitUzantilari = {QStringLiteral("FMT"), QStringLiteral("txt"), QStringLiteral("FMT")};
@@ -51,7 +59,7 @@ int filtreSirasi(const QStringList &filtreler, const QString &secilen)
 void TMainFrm::tasarimKomutu()
 {
     // All that one opening of the design window writes back is one step.
-    adim(QStringLiteral("Tasarım"), [this] { Button1Click(); });
+    adim(tr("Tasarım"), [this] { Button1Click(); });
 }
 
 void TMainFrm::Button2Click()
@@ -64,12 +72,12 @@ void TMainFrm::Button2Click()
         OD.setOption(QFileDialog::HideNameFilterDetails);
         OD.setAcceptMode(QFileDialog::AcceptOpen);
         OD.setFileMode(QFileDialog::ExistingFile);
-        OD.setNameFilters(AcmaFiltreleri);
-        OD.selectNameFilter(AcmaFiltreleri.at(m_acmaFiltresi));
+        OD.setNameFilters(AcmaFiltreleri());
+        OD.selectNameFilter(AcmaFiltreleri().at(m_acmaFiltresi));
         OD.setDirectory(ProgDizin + QStringLiteral("fmt"));
         if (OD.exec() != QDialog::Accepted)
             return;
-        m_acmaFiltresi = std::max(0, filtreSirasi(AcmaFiltreleri, OD.selectedNameFilter()));
+        m_acmaFiltresi = std::max(0, filtreSirasi(AcmaFiltreleri(), OD.selectedNameFilter()));
         const QString ad = OD.selectedFiles().value(0);
         belge.Metin.clear();
         belge.Metin = fmtDosyasiOku(ad);
@@ -90,14 +98,14 @@ QString TMainFrm::kayitYeriSor(const QString &onerilenAd, int filtre)
     SD.setOption(QFileDialog::HideNameFilterDetails);
     SD.setAcceptMode(QFileDialog::AcceptSave);
     SD.setFileMode(QFileDialog::AnyFile);
-    SD.setNameFilters(KayitFiltreleri);
+    SD.setNameFilters(KayitFiltreleri());
     SD.setDirectory(ProgDizin + QStringLiteral("fmt"));
     // The entry first: choosing an entry rewrites the extension of a name
     // already in the box.
-    SD.selectNameFilter(KayitFiltreleri.at(filtre));
+    SD.selectNameFilter(KayitFiltreleri().at(filtre));
     SD.setDefaultSuffix(KayitUzantilari.at(filtre));
     connect(&SD, &QFileDialog::filterSelected, &SD, [&SD](const QString &secilen) {
-        const int i = filtreSirasi(KayitFiltreleri, secilen);
+        const int i = filtreSirasi(KayitFiltreleri(), secilen);
         if (i >= 0)
             SD.setDefaultSuffix(KayitUzantilari.at(i));
     });
@@ -140,7 +148,7 @@ void TMainFrm::SpeedButton1Click()
     // Undone, the old document goes back to its file.
     const QString eskiDosya = m_dosyaAdi;
     m_dosyaAdi.clear();
-    adimlar->push(new BelgeAdimi(QStringLiteral("Yeni Form"), belge, once, [this, eskiDosya](bool geriAlindi) {
+    adimlar->push(new BelgeAdimi(tr("Yeni Form"), belge, once, [this, eskiDosya](bool geriAlindi) {
         durumuGoster();
         m_dosyaAdi = geriAlindi ? eskiDosya : QString();
     }));
@@ -153,12 +161,12 @@ void TMainFrm::BitBtn2Click()
 
 void TMainFrm::SatrEkle1Click()
 {
-    adim(QStringLiteral("Satır ekle"), [this] { tabloModeli->satirEkle(); });
+    adim(tr("Satır ekle"), [this] { tabloModeli->satirEkle(); });
 }
 
 void TMainFrm::SatrSil1Click()
 {
-    adim(QStringLiteral("Satır sil"), [this] {
+    adim(tr("Satır sil"), [this] {
         tabloModeli->yenile();
         const int R = belge.satirSayisi();
         if (R <= 2) {
@@ -191,7 +199,7 @@ void TMainFrm::RzStringGrid1RowMoved(int kaynak, int hedef)
         once.Satirlar.move(hedef, kaynak);
     komut(this, [this] { BaslangiclariHesapla(belge); });
     belgeyiGoster();
-    adimiKaydet(QStringLiteral("Satır taşı"), once);
+    adimiKaydet(tr("Satır taşı"), once);
 }
 
 void TMainFrm::BilgileriKaydet1Click()

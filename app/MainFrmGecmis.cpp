@@ -64,10 +64,10 @@ bool TMainFrm::degisiklikleriSor()
     if (adimlar->isClean())
         return true;
     QMessageBox kutu(QMessageBox::Warning, QStringLiteral("Velmora FMT"),
-                     QStringLiteral("Değişiklikler kaydedilsin mi?"), QMessageBox::NoButton, this);
-    QPushButton *kaydetDugmesi = kutu.addButton(QStringLiteral("Kaydet"), QMessageBox::AcceptRole);
-    QPushButton *kaydetmeDugmesi = kutu.addButton(QStringLiteral("Kaydetme"), QMessageBox::DestructiveRole);
-    QPushButton *vazgecDugmesi = kutu.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
+                     tr("Değişiklikler kaydedilsin mi?"), QMessageBox::NoButton, this);
+    QPushButton *kaydetDugmesi = kutu.addButton(tr("Kaydet"), QMessageBox::AcceptRole);
+    QPushButton *kaydetmeDugmesi = kutu.addButton(tr("Kaydetme"), QMessageBox::DestructiveRole);
+    QPushButton *vazgecDugmesi = kutu.addButton(tr("Vazgeç"), QMessageBox::RejectRole);
     kutu.setDefaultButton(kaydetDugmesi);
     // Escape and the box's close button keep the work and go nowhere.
     kutu.setEscapeButton(vazgecDugmesi);
@@ -141,6 +141,6 @@ void TMainFrm::baslikDegisti(QString FmtDocument::*alan, int no, const QString &
         return;
     // Steps of different fields never merge: ids 1 to 4.
     adimlar->push(new BelgeAdimi(
-        QStringLiteral("Başlık düzenle"), belge, once, [this](bool) { durumuGoster(); }, 1 + no,
+        tr("Başlık düzenle"), belge, once, [this](bool) { durumuGoster(); }, 1 + no,
         m_baslikOturumu));
 }

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QValidator>
@@ -147,7 +148,7 @@ TMainFrm::~TMainFrm() = default;
 
 void TMainFrm::bilesenleriKur()
 {
-    setWindowTitle(QStringLiteral("Velmora FMT Hazırlama Programı"));
+    setWindowTitle(tr("Velmora FMT Hazırlama Programı"));
     // A fixed single-border window: system menu and close box, nothing to
     // minimise, maximise or resize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -158,25 +159,25 @@ void TMainFrm::bilesenleriKur()
     setAutoFillBackground(true);
 
     // ---- Command buttons ---------------------------------------------------
-    SpeedButton1 = komutDugmesi(new QToolButton(this), QStringLiteral("Yeni Form"),
+    SpeedButton1 = komutDugmesi(new QToolButton(this), tr("Yeni Form"),
                                 QStringLiteral(":/main/yeniform.svg"), 612, 6);
-    SpeedButton2 = komutDugmesi(new QToolButton(this), QStringLiteral("Tasarım"),
+    SpeedButton2 = komutDugmesi(new QToolButton(this), tr("Tasarım"),
                                 QStringLiteral(":/main/tasarim.svg"), 612, 85);
-    SpeedButton3 = komutDugmesi(new QToolButton(this), QStringLiteral("FMT Aç"),
+    SpeedButton3 = komutDugmesi(new QToolButton(this), tr("FMT Aç"),
                                 QStringLiteral(":/main/fmtac.svg"), 612, 164);
-    BitBtn1 = komutDugmesi(new ResimliDugme(this), QStringLiteral("Kaydet"), QStringLiteral(":/main/kaydet.svg"),
+    BitBtn1 = komutDugmesi(new ResimliDugme(this), tr("Kaydet"), QStringLiteral(":/main/kaydet.svg"),
                            612, 243);
-    BitBtn2 = komutDugmesi(new ResimliDugme(this), QStringLiteral("Kapat"), QStringLiteral(":/main/kapat.svg"),
+    BitBtn2 = komutDugmesi(new ResimliDugme(this), tr("Kapat"), QStringLiteral(":/main/kapat.svg"),
                            612, 322);
     for (QToolButton *d : {SpeedButton1, SpeedButton2, SpeedButton3})
         d->setFocusPolicy(Qt::NoFocus);
     for (QToolButton *d : {BitBtn1, BitBtn2})
         d->setFocusPolicy(Qt::StrongFocus);
 
-    Button1 = new QPushButton(QStringLiteral("Form Tasarla"), this);
+    Button1 = new QPushButton(tr("Form Tasarla"), this);
     Button1->setGeometry(608, 326, 72, 25);
     Button1->hide();
-    Button2 = new QPushButton(QStringLiteral("FMT AÇ"), this);
+    Button2 = new QPushButton(tr("FMT AÇ"), this);
     Button2->setGeometry(608, 358, 72, 25);
     Button2->hide();
 
@@ -210,10 +211,10 @@ void TMainFrm::bilesenleriKur()
     EdtSutSayi = new QLineEdit(Panel1);
     EdtSutSayi->setGeometry(558, 3, 38, 21);
 
-    Label1 = etiketKoy(Panel1, QStringLiteral("Form Adı:"), 3, 8, EdtFormAd->x() + 2);
-    Label2 = etiketKoy(Panel1, QStringLiteral("TM Yeri:"), 224, 6, EdtTMYer->x() + 2);
-    Label3 = etiketKoy(Panel1, QStringLiteral("TM Sayısı:"), 369, 6, EdtTMSayi->x() + 2);
-    Label4 = etiketKoy(Panel1, QStringLiteral("Sütun Sayısı:"), 493, 6, EdtSutSayi->x() + 2);
+    Label1 = etiketKoy(Panel1, tr("Form Adı:"), 3, 8, EdtFormAd->x() + 2);
+    Label2 = etiketKoy(Panel1, tr("TM Yeri:"), 224, 6, EdtTMYer->x() + 2);
+    Label3 = etiketKoy(Panel1, tr("TM Sayısı:"), 369, 6, EdtTMSayi->x() + 2);
+    Label4 = etiketKoy(Panel1, tr("Sütun Sayısı:"), 493, 6, EdtSutSayi->x() + 2);
 
     auto *suzgec = new SatirSonuSuzgeci(this);
     for (QLineEdit *alan : {EdtFormAd, EdtTMYer->lineEdit(), EdtTMSayi, EdtSutSayi})
@@ -282,11 +283,11 @@ void TMainFrm::bilesenleriKur()
 
     // ---- Popup menu: its shortcuts work while the table has the focus ----
     PopupMenu1 = new QMenu(this);
-    SatrEkle1 = new QAction(QStringLiteral("Satır Ekle"), this);
+    SatrEkle1 = new QAction(tr("Satır Ekle"), this);
     SatrEkle1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    SatrSil1 = new QAction(QStringLiteral("Satır Sil"), this);
+    SatrSil1 = new QAction(tr("Satır Sil"), this);
     SatrSil1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    BilgileriKaydet1 = new QAction(QStringLiteral("Bilgileri Kaydet"), this);
+    BilgileriKaydet1 = new QAction(tr("Bilgileri Kaydet"), this);
     BilgileriKaydet1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     for (QAction *a : {SatrEkle1, SatrSil1, BilgileriKaydet1}) {
         a->setShortcutContext(Qt::WidgetShortcut);
@@ -302,11 +303,11 @@ void TMainFrm::bilesenleriKur()
 
     // ---- History and the quick save: anywhere in the window ------------
     adimlar = new QUndoStack(this);
-    geriAlEylemi = new QAction(QStringLiteral("Geri Al"), this);
+    geriAlEylemi = new QAction(tr("Geri Al"), this);
     geriAlEylemi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    yineleEylemi = new QAction(QStringLiteral("Yinele"), this);
+    yineleEylemi = new QAction(tr("Yinele"), this);
     yineleEylemi->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    hizliKaydetEylemi = new QAction(QStringLiteral("Kaydet"), this);
+    hizliKaydetEylemi = new QAction(tr("Kaydet"), this);
     hizliKaydetEylemi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     for (QAction *a : {geriAlEylemi, yineleEylemi, hizliKaydetEylemi}) {
         a->setShortcutContext(Qt::WindowShortcut);
@@ -355,10 +356,20 @@ void TMainFrm::FormCreate()
     const int genislikler[TabloSutunSayisi] = {10, 100, 48, 48, 48, 48, 48, 120, 65, 65};
     for (int s = 0; s < TabloSutunSayisi; ++s)
         RzStringGrid1->setColumnWidth(s, genislikler[s]);
-    tabloModeli->setBasliklar({QStringLiteral("•"), QStringLiteral("Alan Adı"), QStringLiteral("B Satır"),
-                               QStringLiteral("S Satır"), QStringLiteral("B Sütun"), QStringLiteral("S Sütun"),
-                               QStringLiteral("Dizilim"), QStringLiteral("Veri"), QStringLiteral("Başlangıç"),
-                               QStringLiteral("Uzunluk")});
+    tabloModeli->setBasliklar({QStringLiteral("•"), tr("Alan Adı"), tr("B Satır"),
+                               tr("S Satır"), tr("B Sütun"), tr("S Sütun"),
+                               tr("Dizilim"), tr("Veri"), tr("Başlangıç"),
+                               tr("Uzunluk")});
+    // A heading wider than its column (the English ones are longer) widens
+    // it; the Turkish headings fit the widths above as they are.
+    QHeaderView *basliklar = RzStringGrid1->horizontalHeader();
+    const int kenar = 2 * basliklar->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, basliklar);
+    for (int s = 0; s < TabloSutunSayisi; ++s) {
+        const QString metin = tabloModeli->headerData(s, Qt::Horizontal).toString();
+        const int gerekli = basliklar->fontMetrics().horizontalAdvance(metin) + kenar;
+        if (gerekli > genislikler[s])
+            RzStringGrid1->setColumnWidth(s, gerekli);
+    }
 }
 
 void TMainFrm::setVisible(bool visible)
@@ -395,7 +406,7 @@ void TMainFrm::FormShow()
     });
     belgeyiGoster();
     if (tasarimdanOnce)
-        adimiKaydet(QStringLiteral("Tasarım"), *tasarimdanOnce);
+        adimiKaydet(tr("Tasarım"), *tasarimdanOnce);
 }
 
 void TMainFrm::formAdiniDosyadanAl()

@@ -1,13 +1,11 @@
 #include "app/MainFrmu.h"
 #include "cli/KomutSatiri.h"
+#include "common/Dil.h"
 #include "common/HakkindaTusu.h"
 #include "print/FrmYazdiru.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,15 +32,6 @@ void baslangicYazicisi(QtMsgType tur, const QMessageLogContext &yer, const QStri
         oncekiYazici(tur, yer, mesaj);
 }
 
-// The program speaks Turkish: so do Qt's own file dialogs, buttons and
-// command line messages.
-void qtCevirisiniKur(QTranslator &ceviri)
-{
-    if (ceviri.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&ceviri);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -52,12 +41,20 @@ int main(int argc, char *argv[])
     QStringList argumanlar;
     for (int i = 0; i < argc; ++i)
         argumanlar << QString::fromLocal8Bit(argv[i]);
+    // The language is the program's own option: taken out before the rest is
+    // read, so it goes with a window and with every command alike.
+    QString dilHatasi;
+    const QString dilSecenegi = dilSeceneginiAyir(argumanlar, &dilHatasi);
+    if (!dilHatasi.isEmpty()) {
+        std::fprintf(stderr, "velmora-fmt: %s\n", dilHatasi.toLocal8Bit().constData());
+        return 2;
+    }
+    const Dil dil = dilSec(dilSecenegi);
     const KomutSatiri komutSatiri = komutSatiriniAyir(argumanlar);
     if (!komutSatiri.pencere) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Velmora FMT"));
-        QTranslator qtCevirisi;
-        qtCevirisiniKur(qtCevirisi);
+        diliKur(dil);
         return komutuCalistir(argumanlar);
     }
 
@@ -67,8 +64,7 @@ int main(int argc, char *argv[])
     // The title the error boxes carry; the main window has its own caption.
     QApplication::setApplicationName(QStringLiteral("Velmora FMT"));
     hakkindaTusunuKur(&app);
-    QTranslator qtCevirisi;
-    qtCevirisiniKur(qtCevirisi);
+    diliKur(dil);
 
     auto MainFrm = std::make_unique<TMainFrm>();
     // The print form lives as long as the program and is never shown.

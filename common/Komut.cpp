@@ -2,6 +2,7 @@
 
 #include "document/FmtError.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -24,11 +25,11 @@ bool komut(QWidget *ebeveyn, const std::function<void()> &is)
     } catch (const FmtError &e) {
         hataGoster(ebeveyn, e.mesaj());
     } catch (const std::bad_alloc &) {
-        hataGoster(ebeveyn, QStringLiteral("Bellek yetersiz; işlem yarıda kaldı"));
+        hataGoster(ebeveyn, QCoreApplication::translate("Komut", "Bellek yetersiz; işlem yarıda kaldı"));
     } catch (const std::exception &e) {
         hataGoster(ebeveyn, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        hataGoster(ebeveyn, QStringLiteral("Beklenmeyen bir hata oluştu"));
+        hataGoster(ebeveyn, QCoreApplication::translate("Komut", "Beklenmeyen bir hata oluştu"));
     }
     return false;
 }

@@ -55,7 +55,7 @@ TFrmDesign::TFrmDesign(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)
     connect(m_model, &TasarimModeli::alanDegisti, this, [this](int n) { alaniGoster(n); });
     connect(m_model, &TasarimModeli::sorunluAlanlarDegisti, this, [this] { sorunlulariGoster(); });
     setObjectName(QStringLiteral("FrmDesign"));
-    setWindowTitle(QStringLiteral("FMT Dizayn"));
+    setWindowTitle(tr("FMT Dizayn"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     setFont(yaziTipi(QStringLiteral("MS Sans Serif"), 11, false));
@@ -173,21 +173,21 @@ void TFrmDesign::bilesenleriKur()
         l->adjustSize();
         return l;
     };
-    Label1 = etiket(QStringLiteral("Satır"), 24, 11, 16, Qt::black);
+    Label1 = etiket(tr("Satır"), 24, 11, 16, Qt::black);
     LblSatir = etiket(QStringLiteral("0"), 34, 33, 27, Qt::red);
     LblSatir->setObjectName(QStringLiteral("LblSatir"));
-    Label2 = etiket(QStringLiteral("Sütun"), 22, 60, 16, Qt::black);
+    Label2 = etiket(tr("Sütun"), 22, 60, 16, Qt::black);
     LblSutun = etiket(QStringLiteral("0"), 34, 81, 27, Qt::red);
     LblSutun->setObjectName(QStringLiteral("LblSutun"));
 
     // Neither button may be pressed by Enter: a stray Enter would print.
-    Button1 = new QPushButton(QStringLiteral("Yazdır"), Panel1);
+    Button1 = new QPushButton(tr("Yazdır"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
     Button1->setGeometry(8, 158, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { komut(this, [this] { Button1Click(); }); });
 
-    BtnPdf = new QPushButton(QStringLiteral("PDF Kaydet"), Panel1);
+    BtnPdf = new QPushButton(tr("PDF Kaydet"), Panel1);
     BtnPdf->setObjectName(QStringLiteral("BtnPdf"));
     BtnPdf->setAutoDefault(false);
     BtnPdf->setGeometry(8, 188, std::max(75, BtnPdf->sizeHint().width()), 25);
@@ -195,9 +195,9 @@ void TFrmDesign::bilesenleriKur()
 
     Menupop = new QMenu(this);
     Menupop->setObjectName(QStringLiteral("Menupop"));
-    AlanSil1 = Menupop->addAction(QStringLiteral("Alan Sil"));
-    FMTSatrOlutur1 = Menupop->addAction(QStringLiteral("FMT Satırı Düzenle"));
-    HafzayaKopyala1 = Menupop->addAction(QStringLiteral("Hafızaya Kopyala"));
+    AlanSil1 = Menupop->addAction(tr("Alan Sil"));
+    FMTSatrOlutur1 = Menupop->addAction(tr("FMT Satırı Düzenle"));
+    HafzayaKopyala1 = Menupop->addAction(tr("Hafızaya Kopyala"));
     connect(AlanSil1, &QAction::triggered, this, [this] { komut(this, [this] { AlanSil1Click(); }); });
     connect(FMTSatrOlutur1, &QAction::triggered, this, [this] {
         komut(this, [this] {
@@ -210,16 +210,16 @@ void TFrmDesign::bilesenleriKur()
 
     Popup1 = new QMenu(this);
     Popup1->setObjectName(QStringLiteral("Popup1"));
-    YeniAlanEkle1 = Popup1->addAction(QStringLiteral("Yeni Alan Ekle"));   // does nothing
-    HafzadanYaptr1 = Popup1->addAction(QStringLiteral("Hafızadan Yapıştır"));
+    YeniAlanEkle1 = Popup1->addAction(tr("Yeni Alan Ekle"));   // does nothing
+    HafzadanYaptr1 = Popup1->addAction(tr("Hafızadan Yapıştır"));
     connect(Popup1, &QMenu::aboutToShow, this, [this] { Popup1Popup(); });
     connect(HafzadanYaptr1, &QAction::triggered, this, [this] { komut(this, [this] { HafzadanYaptr1Click(); }); });
 
     // Undo and redo work wherever the focus is inside the window; the field
     // line dialog, being modal, keeps them away while it is open.
-    GeriAl = new QAction(QStringLiteral("Geri Al"), this);
+    GeriAl = new QAction(tr("Geri Al"), this);
     GeriAl->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Yinele = new QAction(QStringLiteral("Yinele"), this);
+    Yinele = new QAction(tr("Yinele"), this);
     Yinele->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (QAction *a : {GeriAl, Yinele}) {
         a->setShortcutContext(Qt::WindowShortcut);
@@ -238,11 +238,11 @@ void TFrmDesign::bilesenleriKur()
         });
     });
 
-    Yakinlastir = new QAction(QStringLiteral("Yakınlaştır"), this);
+    Yakinlastir = new QAction(tr("Yakınlaştır"), this);
     Yakinlastir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    Uzaklastir = new QAction(QStringLiteral("Uzaklaştır"), this);
+    Uzaklastir = new QAction(tr("Uzaklaştır"), this);
     Uzaklastir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    GercekBoyut = new QAction(QStringLiteral("Gerçek Boyut"), this);
+    GercekBoyut = new QAction(tr("Gerçek Boyut"), this);
     GercekBoyut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     for (QAction *a : {Yakinlastir, Uzaklastir, GercekBoyut}) {
         a->setShortcutContext(Qt::WindowShortcut);
@@ -647,7 +647,7 @@ void TFrmDesign::bandiBoyutla(int x, int y, QPoint ekran)
     bevelKoy(geo::alanDikdortgeni(i0, j0, i0 + sutunlar - 1, j0 + satirlar - 1));
     // The read-out follows the pointer on screen, at every zoom.
     Label3->move(ekran.x() + 20, ekran.y() + 20);
-    Label3->setText(QStringLiteral("(%1 Satır)\n(%2 Sütun)").arg(satirlar).arg(sutunlar));
+    Label3->setText(tr("(%1 Satır)\n(%2 Sütun)").arg(satirlar).arg(sutunlar));
     Label3->adjustSize();
 }
 

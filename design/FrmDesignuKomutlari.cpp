@@ -204,7 +204,7 @@ void TFrmDesign::PdfKaydetClick()
     // The folder the main window's dialogs start in.
     const QDir fmt(programKlasoru().yol + QStringLiteral("fmt"));
     const QString oneri = ad.isEmpty() ? QString() : ad + QStringLiteral(".pdf");
-    QFileDialog dlg(this, QStringLiteral("PDF Kaydet"), fmt.exists() ? fmt.path() : QString(),
+    QFileDialog dlg(this, tr("PDF Kaydet"), fmt.exists() ? fmt.path() : QString(),
                     QStringLiteral("PDF (*.pdf)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);

@@ -63,7 +63,7 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
 {
     okResimleriniYukle();
 
-    setWindowTitle(QStringLiteral("FMT Satırı Düzenleme"));
+    setWindowTitle(tr("FMT Satırı Düzenleme"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(387, 252);
     move(313, 190);
@@ -73,17 +73,17 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     edtbitsat = duzKutu(this, 124, 39, 41, 19);
     edtbassutun = duzKutu(this, 314, 18, 41, 19);
     edtbitsutun = duzKutu(this, 314, 39, 41, 19);
-    etiketKoy(this, QStringLiteral("Başlangıç Satırı:"), 48, 24, 124);
-    etiketKoy(this, QStringLiteral("Bitiş Satırı:"), 75, 45, 124);
-    etiketKoy(this, QStringLiteral("Başlangıç Sütunu:"), 227, 24, 314);
-    etiketKoy(this, QStringLiteral("Bitiş Sütunu:"), 254, 45, 314);
+    etiketKoy(this, tr("Başlangıç Satırı:"), 48, 24, 124);
+    etiketKoy(this, tr("Bitiş Satırı:"), 75, 45, 124);
+    etiketKoy(this, tr("Başlangıç Sütunu:"), 227, 24, 314);
+    etiketKoy(this, tr("Bitiş Sütunu:"), 254, 45, 314);
 
     TopToBottom = yonDugmesi(this, QStringLiteral(":/arrows/asagi.svg"), 85, 59);
     BottomToTop = yonDugmesi(this, QStringLiteral(":/arrows/yukari.svg"), 134, 59);
     LeftToRight = yonDugmesi(this, QStringLiteral(":/arrows/saga.svg"), 273, 59);
     RightToLeft = yonDugmesi(this, QStringLiteral(":/arrows/sola.svg"), 323, 59);
-    etiketKoy(this, QStringLiteral("Okuma Yönü:"), 14, 72, 85);
-    etiketKoy(this, QStringLiteral("Okuma Yönü:"), 206, 74, 273);
+    etiketKoy(this, tr("Okuma Yönü:"), 14, 72, 85);
+    etiketKoy(this, tr("Okuma Yönü:"), 206, 74, 273);
     auto *satirYonu = new QButtonGroup(this);
     satirYonu->addButton(TopToBottom);
     satirYonu->addButton(BottomToTop);
@@ -94,7 +94,7 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     LeftToRight->setChecked(true);
 
     EdtAlanAd = duzKutu(this, 112, 122, 175, 19);
-    etiketKoy(this, QStringLiteral("Alan Adı:"), 67, 126, 112);
+    etiketKoy(this, tr("Alan Adı:"), 67, 126, 112);
 
     cmbduzen = new QComboBox(this);
     yazilabilir(cmbduzen);
@@ -102,7 +102,7 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     cmbduzen->addItems({QStringLiteral("DİKEY"), QStringLiteral("YATAY")});
     cmbduzen->setCurrentIndex(0);
     cmbduzen->setGeometry(163, 153, 62, 21);
-    etiketKoy(this, QStringLiteral("Veri Düzeni:"), 104, 159, 163);
+    etiketKoy(this, tr("Veri Düzeni:"), 104, 159, 163);
 
     cmbveriler = new QComboBox(this);
     yazilabilir(cmbveriler);
@@ -119,12 +119,12 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     cmbveriler->setCurrentIndex(-1);
     cmbveriler->setEditText(QString());
     cmbveriler->setGeometry(3, 194, 380, 21);
-    etiketKoy(this, QStringLiteral("Okunacak Veri"), 7, 178, width());
+    etiketKoy(this, tr("Okunacak Veri"), 7, 178, width());
 
-    Devam = new QPushButton(QStringLiteral("Devam"), this);
+    Devam = new QPushButton(tr("Devam"), this);
     Devam->setGeometry(111, 222, 75, 25);
     Devam->setDefault(true);
-    Button1 = new QPushButton(QStringLiteral("Vazgeç"), this);
+    Button1 = new QPushButton(tr("Vazgeç"), this);
     Button1->setGeometry(199, 222, 75, 25);
 
     setTabOrder(cmbveriler, edtbassat);
@@ -222,7 +222,7 @@ void TFrmSatir::DevamClick()
     VeriUygun = denetim.uygun;
     if (denetim.mesaj) {
         QMessageBox kutu(QMessageBox::NoIcon, QStringLiteral("Velmora FMT"),
-                         QStringLiteral("Hatalı Veri Seçimi Yaptınız\nGirilecek Veri Uzunluğu:%1\nGirilen Veri Uzunluğu:%2")
+                         tr("Hatalı Veri Seçimi Yaptınız\nGirilecek Veri Uzunluğu:%1\nGirilen Veri Uzunluğu:%2")
                              .arg(denetim.beklenen)
                              .arg(denetim.girilen),
                          QMessageBox::Ok, this);

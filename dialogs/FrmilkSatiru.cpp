@@ -48,7 +48,7 @@ int yukseklik(qint64 satirlar)
 TFrmilkSatir::TFrmilkSatir(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)
     : QDialog(parent), m_ayar(ayar), m_veri(veri)
 {
-    setWindowTitle(QStringLiteral("FMT İlk Satır Ayarları"));
+    setWindowTitle(tr("FMT İlk Satır Ayarları"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(323, 83);
     QFont yazi(QStringLiteral("MS Sans Serif"));
@@ -58,9 +58,9 @@ TFrmilkSatir::TFrmilkSatir(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *par
     EdtFormAd = kutu(this, QString(), 69, 5, 171, 21);
     edttmsay = kutu(this, QStringLiteral("60"), 70, 31, 33, 21);
     edtsutunsay = kutu(this, QStringLiteral("48"), 70, 54, 33, 21);
-    etiketKoy(this, QStringLiteral("Form Adı:"), 16, 8, 69);
-    etiketKoy(this, QStringLiteral("Satır Sayısı:"), 15, 34, 70);
-    etiketKoy(this, QStringLiteral("Sütun Sayısı:"), 8, 57, 70);
+    etiketKoy(this, tr("Form Adı:"), 16, 8, 69);
+    etiketKoy(this, tr("Satır Sayısı:"), 15, 34, 70);
+    etiketKoy(this, tr("Sütun Sayısı:"), 8, 57, 70);
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(true);
@@ -69,10 +69,10 @@ TFrmilkSatir::TFrmilkSatir(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *par
     ComboBox1->addItems({QStringLiteral("SAĞDA"), QStringLiteral("SOLDA")});
     ComboBox1->setCurrentIndex(1);
     ComboBox1->setGeometry(176, 47, 65, 21);
-    etiketKoy(this, QStringLiteral("TM Çizgileri:"), 112, 50, 176);
+    etiketKoy(this, tr("TM Çizgileri:"), 112, 50, 176);
 
-    Button1 = dugme(this, QStringLiteral("Devam"), 245, 5);
-    Button2 = dugme(this, QStringLiteral("Vazgeç"), 245, 45);
+    Button1 = dugme(this, tr("Devam"), 245, 5);
+    Button2 = dugme(this, tr("Vazgeç"), 245, 45);
 
     // The form name comes last although it stands at the top.
     setTabOrder(edttmsay, edtsutunsay);
@@ -103,7 +103,7 @@ void TFrmilkSatir::Button1Click()
 
     // The design window reads TMSayi and TMSolda while it is created.
     TFrmDesign w(m_ayar, m_veri, this);
-    w.setWindowTitle(QStringLiteral("VELMORA FORM TANIM  -  ") + formAdi);
+    w.setWindowTitle(tr("VELMORA FORM TANIM  -  ") + formAdi);
     // The counts go into the header exactly as typed; the form name does not.
     FmtBasligi baslik;
     baslik.tmSayi = edttmsay->text();

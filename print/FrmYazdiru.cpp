@@ -3,6 +3,7 @@
 #include "sheet/SayfaGeometrisi.h"
 #include "document/FmtError.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QMetaObject>
 #include <QPageLayout>
@@ -70,7 +71,7 @@ QImage TFrmYazdir::Birlestir(const QImage &izgara, const QImage &serit, bool tmS
     const int genislik = tmSolda ? geo::Adim + geo::IzgaraGenislik : geo::IzgaraGenislik + geo::SeritGenislik;
     QImage tuval(genislik, geo::IzgaraYukseklik, QImage::Format_RGB32);
     if (tuval.isNull())
-        throw FmtError(QStringLiteral("Yazdırılacak sayfa resmi için bellek ayrılamadı; sayfa yazdırılmadı"));
+        throw FmtError(QCoreApplication::translate("TFrmYazdir", "Yazdırılacak sayfa resmi için bellek ayrılamadı; sayfa yazdırılmadı"));
     tuval.fill(Qt::white);
 
     const QPoint izgaraYeri = tmSolda ? QPoint(geo::Adim, 0) : QPoint(0, 0);
@@ -102,7 +103,7 @@ static void sayfayiCiz(QPagedPaintDevice &aygit, const std::function<void(QPaint
 
     QPainter p;
     if (!p.begin(&aygit))
-        throw FmtError(QStringLiteral("Sayfa çizilemedi: çıktı aygıtı açılmadı"));
+        throw FmtError(QCoreApplication::translate("TFrmYazdir", "Sayfa çizilemedi: çıktı aygıtı açılmadı"));
 
     // The painter's origin is the top-left of the printable area, which a
     // printer may have moved; the box is measured from the paper's corner.
@@ -117,7 +118,7 @@ static void sayfayiCiz(QPagedPaintDevice &aygit, const std::function<void(QPaint
                       ResimYukseklikMm * sy);
     ciz(p, kutu);
     if (!p.end())
-        throw FmtError(QStringLiteral("Sayfa çizilemedi: çıktı aygıtı sayfayı almadı"));
+        throw FmtError(QCoreApplication::translate("TFrmYazdir", "Sayfa çizilemedi: çıktı aygıtı sayfayı almadı"));
 }
 
 void TFrmYazdir::sayfayaCiz(QPagedPaintDevice &aygit, const QImage &resim)
@@ -145,7 +146,7 @@ QPrinterInfo TFrmYazdir::varsayilanYazici()
 {
     const QPrinterInfo varsayilan = QPrinterInfo::defaultPrinter();
     if (varsayilan.isNull())
-        throw FmtError(QStringLiteral("Varsayılan yazıcı bulunamadı; sayfa yazdırılmadı. Bir yazıcı kurun ya da "
+        throw FmtError(QCoreApplication::translate("TFrmYazdir", "Varsayılan yazıcı bulunamadı; sayfa yazdırılmadı. Bir yazıcı kurun ya da "
                                       "\"PDF Kaydet\" ile PDF dosyası oluşturun"));
     return varsayilan;
 }
@@ -161,14 +162,14 @@ static void varsayilanaYazdir(const std::function<void(QPagedPaintDevice &)> &ci
     yazici.setPaperSource(QPrinter::Auto);
     const QString ad = varsayilan.printerName();
     if (!yazici.isValid())
-        throw FmtError(QStringLiteral("\"%1\" yazıcısı kullanılamıyor; sayfa yazdırılmadı").arg(ad));
+        throw FmtError(QCoreApplication::translate("TFrmYazdir", "\"%1\" yazıcısı kullanılamıyor; sayfa yazdırılmadı").arg(ad));
     try {
         ciz(yazici);
     } catch (const FmtError &e) {
-        throw FmtError(QStringLiteral("\"%1\" yazıcısına yazdırılamadı; sayfa yazdırılmadı. %2").arg(ad, e.mesaj()));
+        throw FmtError(QCoreApplication::translate("TFrmYazdir", "\"%1\" yazıcısına yazdırılamadı; sayfa yazdırılmadı. %2").arg(ad, e.mesaj()));
     }
     if (yazici.printerState() == QPrinter::Error)
-        throw FmtError(QStringLiteral("\"%1\" yazıcısı sayfayı almadı; sayfa yazdırılmadı").arg(ad));
+        throw FmtError(QCoreApplication::translate("TFrmYazdir", "\"%1\" yazıcısı sayfayı almadı; sayfa yazdırılmadı").arg(ad));
 }
 
 void TFrmYazdir::Yazdir(const QImage &resim)
@@ -226,7 +227,7 @@ void TFrmYazdir::Onizle(const sayfaCizimi::SayfaTanimi &sayfa, QWidget *ust)
     sayfaDuzeniKur(yazici);
 
     QPrintPreviewDialog onizleme(&yazici, ust);
-    onizleme.setWindowTitle(QStringLiteral("Önizleme"));
+    onizleme.setWindowTitle(QCoreApplication::translate("TFrmYazdir", "Önizleme"));
     // The page is drawn inside the dialog's event loop: an error must not
     // leave it there. The dialog closes and the error is reported afterwards.
     QString hata;

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  qt6-l10n-tools qt6-tools-dev   # lupdate, lrelease and their CMake functions: the English interface
   libgl-dev fonts-liberation fonts-dejavu-core
   qt6-translations-l10n   # Qt's own dialogs and buttons in Turkish
   poppler-utils   # pdfinfo and pdftoppm: the print test reads back the PDF page
