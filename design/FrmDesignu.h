@@ -129,6 +129,7 @@ public:
     QLabel *LblSutun = nullptr;
     QPushButton *Button1 = nullptr;     // "Yazdır"
     QPushButton *BtnPdf = nullptr;      // "PDF Kaydet"
+    QPushButton *BtnOnizleme = nullptr; // "Önizleme"
     QMenu *Menupop = nullptr;
     QAction *AlanSil1 = nullptr;
     QAction *FMTSatrOlutur1 = nullptr;
@@ -148,6 +149,7 @@ public:
     void Popup1Popup();
     void Button1Click();
     void PdfKaydetClick();
+    void OnizlemeClick();
 
     // The rectangle of the live area n (null when n has none), as the
     // write-back reads it.
