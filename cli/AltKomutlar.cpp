@@ -83,7 +83,8 @@ int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi)
         else
             sayfaCiktisi::pdfKaydet(sayfa, cikti);
     } catch (const FmtError &e) {
-        hataYaz(QStringLiteral("%1: %2").arg(dosya, e.mesaj()));
+        // As summary says it: the file errors name the file themselves.
+        hataYaz(e.mesaj());
         return 2;
     }
     return 0;
