@@ -1,4 +1,5 @@
 #include "design/AlanResmi.h"
+#include "design/FrmDesignu.h"
 #include "design/Resimler.h"
 #include "sheet/TasarimVerisi.h"
 #include "sheet/SayfaGeometrisi.h"
@@ -8,6 +9,8 @@
 #include "sheet/TasarimModeli.h"
 
 #include <QPainter>
+#include <QFrame>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -146,6 +149,7 @@ private slots:
     void vektorSayfaYerleri_data();
     void vektorSayfaYerleri();
     void onizlemeTekSayfa();
+    void onizlemeTusu();
     void tasarimdanSayfa_data();
     void tasarimdanSayfa();
 };
@@ -431,6 +435,36 @@ void TestPrint::onizlemeTekSayfa()
                                                              QStringLiteral("11"), 2}}},
                        nullptr);
     QVERIFY(acildi);
+    QCOMPARE(sayfalar, 1);
+}
+
+// The design window's "Önizleme", under "PDF Kaydet" and as big, shows the
+// design's one page in the preview.
+void TestPrint::onizlemeTusu()
+{
+    FormAyarlari ayar{60, true};
+    TasarimVerisi veri;
+    TFrmDesign w(ayar, veri);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.BtnOnizleme->text(), QStringLiteral("Önizleme"));
+    QVERIFY(w.BtnOnizleme->parentWidget() == static_cast<QWidget *>(w.Panel1));
+    QCOMPARE(w.BtnOnizleme->geometry(), w.BtnPdf->geometry().translated(0, 30));
+    QVERIFY(!w.BtnOnizleme->autoDefault());
+
+    int sayfalar = -1;
+    QWidget *ust = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        ust = dlg->parentWidget();
+        if (auto *onizleme = dlg->findChild<QPrintPreviewWidget *>())
+            sayfalar = onizleme->pageCount();
+        dlg->reject();
+    });
+    QTest::mouseClick(w.BtnOnizleme, Qt::LeftButton);
+    QCOMPARE(ust, &w);
     QCOMPARE(sayfalar, 1);
 }
 
