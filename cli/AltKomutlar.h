@@ -17,7 +17,7 @@ int summaryKomutu(const QString &dosya, const QString &cikti);
 // as a PNG picture at `dpi` on white. Needs a QGuiApplication (offscreen).
 inline constexpr int VarsayilanDpi = 300;
 inline constexpr int EnAzDpi = 50;
-inline constexpr int EnCokDpi = 1200;
+inline constexpr int EnCokDpi = 600;    // a 140 MB picture in memory already
 int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi);
 
 // A line on stderr, with the program's name in front.

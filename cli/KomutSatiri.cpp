@@ -32,7 +32,7 @@ const QString Yardim = QStringLiteral(
     "  -h, --help             bu yardımı gösterir\n"
     "  -v, --version          sürümü gösterir\n"
     "  -o, --output <DOSYA>   summary ve render için çıktı dosyası\n"
-    "  --dpi <N>              render için PNG çözünürlüğü, 50 ile 1200 arası\n"
+    "  --dpi <N>              render için PNG çözünürlüğü, 50 ile 600 arası\n"
     "\n"
     "Adı \"-\" ile başlayan bir dosya \"--\" ardından verilir: velmora-fmt -- -form.fmt\n"
     "\n"
