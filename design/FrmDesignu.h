@@ -44,9 +44,9 @@ class QUndoStack;
 //   w.setWindowTitle(...);                 // a new form only
 //   w.resimYukseklikleri(izgara, serit);
 //   w.seritiGoster();                      // when TMSolda was set afterwards
-//   for each loaded line i: w.AlanVar = false; w.YeniAlan = true;
-//       y = yuklenenAlan(...); w.setBevel1(geo::hucredenPiksel(y.hucreler));
-//       w.Alanolustur(i, y.degerler);       // no undo step: loading is not a gesture
+//   for each area n of the loaded model (tasarimiYukle): w.AlanVar = false;
+//       w.YeniAlan = true; w.setBevel1(geo::hucredenPiksel(a.hucreler));
+//       w.Alanolustur(n, yuklenenDegerler(a)); // no undo step: loading is not a gesture
 //   w.YeniAlan = false;
 //   w.geriYazildi = ...; w.formAdi = ...; w.FrmYazdir = ...;
 //   w.exec();                              // the write-back runs as it closes
