@@ -4,22 +4,10 @@
 
 #include "app/MainFrmu.h"
 
-#include "document/FmtSatiri.h"
 #include "sheet/AlanHesabi.h"
-#include "sheet/FmtSatirlari.h"
+#include "sheet/TasarimYukleyici.h"
 #include "design/FrmDesignu.h"
 #include "dialogs/FrmilkSatiru.h"
-#include "document/FmtError.h"
-#include "document/Sayi.h"
-
-namespace {
-
-// Every field covers at least one of the sheet's 50 x 70 cells; a document with
-// more field lines than that is not a sheet, and building ever more areas would
-// make the design window slow to open and to use.
-constexpr int EnFazlaAlanSatiri = 50 * 70;
-
-} // namespace
 
 void TMainFrm::Button1Click()
 {
@@ -47,24 +35,12 @@ void TMainFrm::Button1Click()
         dlg.FrmYazdir = FrmYazdir;
         dlg.exec();
     } else {
-        const int alanSatiri = int(belge.Metin.size()) - 1;
-        if (alanSatiri > EnFazlaAlanSatiri)
-            throw FmtError(QStringLiteral("Bu belgede %1 alan satırı var; tasarım en çok %2 alan açabilir")
-                               .arg(alanSatiri)
-                               .arg(EnFazlaAlanSatiri));
-
-        // 4. The header and every field line into the line records; empty
-        //    lines count too and give records without a start row.
-        const QString baslik = belge.Metin.first();
-        veri.baslik() = baslik;
-        for (int i = 1; i <= alanSatiri; ++i) {
-            ++veri.AlanSayisi;
-            veri.satir(i) = yuklenenSatir(belge.Metin[i]);
-        }
-
-        // 5. The form's rows from the header.
-        const FmtBasligi okunan = FmtBasligi::oku(baslik);
-        ayar.TMSayi = StrToInt(okunan.tmSayi);
+        // 4.-5. and 9. The records, the form's rows and strip side, and the
+        //    areas where their rows and columns put them. A line that is not
+        //    readable stops here: no window is made.
+        TasarimModeli yuklenen(veri);
+        const FormAyarlari okunan = tasarimiYukle(belge.Metin, yuklenen);
+        ayar.TMSayi = okunan.TMSayi;
 
         // 6.-8. The window, its picture heights and its strip side.
         TFrmDesign w(ayar, veri, this);
@@ -72,24 +48,17 @@ void TMainFrm::Button1Click()
         w.formAdi = belge.EdtFormAd;
         const int yukseklik = ayar.TMSayi * 17 + 2;
         w.resimYukseklikleri(yukseklik, yukseklik);
-        ayar.TMSolda = okunan.tmSolda();
+        ayar.TMSolda = okunan.TMSolda;
         w.seritiGoster();
 
-        // 9. One area per field line, where its rows and columns put it. A
-        //    line that is not readable stops here: the window is never shown.
-        for (int i = 1; i <= alanSatiri; ++i) {
-            FmtSatiri &s = veri.satir(i);
-            if (s[FsBasSatir].isEmpty())
-                continue;
-            yonuSayilardanBul(s, ayar.TMSayi, ayar.TMSolda);
+        // The loaded areas built in the window, in number order, each from
+        // the values the hidden field line dialog would hand the builder.
+        for (int n : yuklenen.alanNumaralari()) {
+            const Alan a = *yuklenen.alan(n);
             w.AlanVar = false;
             w.YeniAlan = true;
-
-            // Its cells, cut back at the form's last row as the field line
-            // dialog would, and the values its picture is painted from.
-            const YuklenenAlan y = yuklenenAlan(s, yuklenenVeri(belge.Metin[i]), ayar.TMSayi, ayar.TMSolda);
-            w.setBevel1(geo::hucredenPiksel(y.hucreler));
-            w.Alanolustur(i, y.degerler);
+            w.setBevel1(geo::hucredenPiksel(a.hucreler));
+            w.Alanolustur(n, yuklenenDegerler(a));
         }
 
         // 10.-11. The loaded areas are existing areas from now on.

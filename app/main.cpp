@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,15 @@ void baslangicYazicisi(QtMsgType tur, const QMessageLogContext &yer, const QStri
         oncekiYazici(tur, yer, mesaj);
 }
 
+// Lets only serious messages through, to whoever wrote them before.
+void sessizYazici(QtMsgType tur, const QMessageLogContext &yer, const QString &mesaj)
+{
+    if (tur == QtDebugMsg || tur == QtInfoMsg || tur == QtWarningMsg)
+        return;
+    if (oncekiYazici)
+        oncekiYazici(tur, yer, mesaj);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -52,7 +62,22 @@ int main(int argc, char *argv[])
     const Dil dil = dilSec(dilSecenegi);
     const KomutSatiri komutSatiri = komutSatiriniAyir(argumanlar);
     if (!komutSatiri.pencere) {
-        QCoreApplication app(argc, argv);
+        // Drawing the page needs fonts and a paint engine, not a screen: the
+        // offscreen platform, whatever the environment or the arguments name.
+        // The command's own arguments are already read above.
+        std::unique_ptr<QCoreApplication> app;
+        if (komutSatiri.cizim) {
+            static char platformSecenegi[] = "-platform";
+            static char ekransiz[] = "offscreen";
+            static int cizimArgc = 3;
+            static char *cizimArgv[] = {argv[0], platformSecenegi, ekransiz, nullptr};
+            // The platform's notes (no runtime folder and the like) are no
+            // concern of a command whose own errors go to stderr itself.
+            oncekiYazici = qInstallMessageHandler(sessizYazici);
+            app = std::make_unique<QGuiApplication>(cizimArgc, cizimArgv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
         QCoreApplication::setApplicationName(QStringLiteral("Velmora FMT"));
         diliKur(dil);
         return komutuCalistir(argumanlar);

@@ -5,6 +5,9 @@
 #include "document/FmtDocument.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
+#include "sheet/SayfaCiktisi.h"
+#include "sheet/TasarimModeli.h"
+#include "sheet/TasarimYukleyici.h"
 
 #include <cstdio>
 
@@ -65,14 +68,24 @@ int summaryKomutu(const QString &dosya, const QString &cikti)
     return 0;
 }
 
-int renderKomutu(const QString &dosya, const QString &cikti)
+int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi)
 {
-    // The printed sheet is drawn by the sheet layer with the same code as
-    // "Yazdır" and "PDF Kaydet"; this command draws it into cikti (PDF or
-    // PNG by its extension) once that layer can draw without widgets.
-    Q_UNUSED(dosya);
-    Q_UNUSED(cikti);
-    hataYaz(QStringLiteral("render bu sürümde henüz kullanılamıyor; sayfayı ana penceredeki tasarımdan "
-                           "\"Yazdır\" ya da \"PDF Kaydet\" ile alın"));
-    return 2;
+    try {
+        // The file as the main window opens it, the design as the design
+        // window loads it, the page as "PDF Kaydet" draws it.
+        const QStringList satirlar = fmtDosyasiOku(dosya);
+        TasarimVerisi veri;
+        TasarimModeli model(veri);
+        const FormAyarlari ayar = tasarimiYukle(satirlar, model);
+        const sayfaCizimi::SayfaTanimi sayfa = sayfaCiktisi::tasarimSayfasi(model, ayar);
+        if (png)
+            sayfaCiktisi::pngKaydet(sayfa, dpi, cikti);
+        else
+            sayfaCiktisi::pdfKaydet(sayfa, cikti);
+    } catch (const FmtError &e) {
+        // As summary says it: the file errors name the file themselves.
+        hataYaz(e.mesaj());
+        return 2;
+    }
+    return 0;
 }

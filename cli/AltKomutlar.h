@@ -13,8 +13,12 @@ int checkKomutu(const QStringList &dosyalar);
 // the form; to stdout (the same bytes) when no output file is given.
 int summaryKomutu(const QString &dosya, const QString &cikti);
 
-// The printed sheet as PDF or PNG.
-int renderKomutu(const QString &dosya, const QString &cikti);
+// The printed sheet: the very PDF "PDF Kaydet" writes, or the whole A4 page
+// as a PNG picture at `dpi` on white. Needs a QGuiApplication (offscreen).
+inline constexpr int VarsayilanDpi = 300;
+inline constexpr int EnAzDpi = 50;
+inline constexpr int EnCokDpi = 600;    // a 140 MB picture in memory already
+int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi);
 
 // A line on stderr, with the program's name in front.
 void hataYaz(const QString &mesaj);

@@ -4,6 +4,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -15,7 +16,7 @@ const QString Yardim = QStringLiteral(
     "Kullanım: velmora-fmt [FORM.fmt]\n"
     "          velmora-fmt check FORM.fmt...\n"
     "          velmora-fmt summary FORM.fmt [-o ÇIKTI]\n"
-    "          velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png\n"
+    "          velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png [--dpi N]\n"
     "\n"
     "Velmora FMT optik okuyucu formlarının FMT dosyalarını tasarlar. Bir dosya adıyla\n"
     "başlatıldığında o dosyayı penceresinde açar. Aşağıdaki komutlar pencere açmadan,\n"
@@ -24,12 +25,14 @@ const QString Yardim = QStringLiteral(
     "  check     formları denetler; her sorunu \"DOSYA:SATIR: ileti\" olarak yazar\n"
     "  summary   alan özeti dosyasını ana pencerenin \"Bilgileri Kaydet\" komutuyla\n"
     "            aynı baytlarla yazar; -o verilmezse standart çıktıya\n"
-    "  render    formun basılı sayfasını PDF ya da PNG olarak çizer\n"
+    "  render    formun basılı sayfasını \"PDF Kaydet\" ile aynı PDF ya da A4 sayfanın\n"
+    "            PNG resmi olarak çizer (beyaz zemin, öntanımlı 300 dpi)\n"
     "\n"
     "Seçenekler:\n"
     "  -h, --help             bu yardımı gösterir\n"
     "  -v, --version          sürümü gösterir\n"
     "  -o, --output <DOSYA>   summary ve render için çıktı dosyası\n"
+    "  --dpi <N>              render için PNG çözünürlüğü, 50 ile 600 arası\n"
     "\n"
     "Adı \"-\" ile başlayan bir dosya \"--\" ardından verilir: velmora-fmt -- -form.fmt\n"
     "\n"
@@ -44,6 +47,7 @@ void tanimla(QCommandLineParser &p)
     p.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()));
     p.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QString()));
     p.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("DOSYA")));
+    p.addOption(QCommandLineOption(QStringLiteral("dpi"), QString(), QStringLiteral("N")));
     for (const char *ad : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
                            "qwindowicon", "qwindowtitle", "style", "stylesheet", "display", "geometry", "session",
                            "title", "name", "qmljsdebugger"}) {
@@ -79,15 +83,17 @@ KomutSatiri komutSatiriniAyir(const QStringList &argumanlar)
     QCommandLineParser p;
     tanimla(p);
     KomutSatiri k;
+    const bool okundu = p.parse(argumanlar);
+    const QStringList konumlu = p.positionalArguments();
+    k.cizim = okundu && !konumlu.isEmpty() && konumlu.first() == QLatin1String("render");
     // Anything that is not a plain start with a file (an unknown option
     // too) goes to the command side, which answers on stderr: a mistyped
     // option never opens a window with it as a file name.
-    if (!p.parse(argumanlar) || p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("version"))
-        || p.isSet(QStringLiteral("output"))) {
+    if (!okundu || p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("version"))
+        || p.isSet(QStringLiteral("output")) || p.isSet(QStringLiteral("dpi"))) {
         k.pencere = false;
         return k;
     }
-    const QStringList konumlu = p.positionalArguments();
     if (!konumlu.isEmpty() && AltKomutAdlari.contains(konumlu.first())) {
         k.pencere = false;
         return k;
@@ -114,10 +120,14 @@ int komutuCalistir(const QStringList &argumanlar)
 
     QStringList konumlu = p.positionalArguments();
     if (konumlu.isEmpty() || !AltKomutAdlari.contains(konumlu.first()))
-        return kullanimHatasi(QStringLiteral("-o yalnız summary ve render komutlarıyla kullanılır"));
+        return kullanimHatasi(p.isSet(QStringLiteral("dpi"))
+                                  ? QStringLiteral("--dpi yalnız render komutuyla kullanılır")
+                                  : QStringLiteral("-o yalnız summary ve render komutlarıyla kullanılır"));
     const QString komut = konumlu.takeFirst();
     const bool ciktiVar = p.isSet(QStringLiteral("output"));
     const QString cikti = p.value(QStringLiteral("output"));
+    if (komut != QLatin1String("render") && p.isSet(QStringLiteral("dpi")))
+        return kullanimHatasi(QStringLiteral("--dpi yalnız render komutuyla kullanılır"));
 
     if (komut == QLatin1String("check")) {
         if (ciktiVar)
@@ -135,5 +145,19 @@ int komutuCalistir(const QStringList &argumanlar)
     }
     if (konumlu.size() != 1 || cikti.isEmpty())
         return kullanimHatasi(QStringLiteral("render: tek bir FMT dosyası ve -o ile bir .pdf ya da .png dosyası verin"));
-    return renderKomutu(konumlu.first(), cikti);
+    const QString tur = QFileInfo(cikti).suffix().toLower();
+    if (tur != QLatin1String("pdf") && tur != QLatin1String("png"))
+        return kullanimHatasi(QStringLiteral("render: çıktı dosyasının uzantısı .pdf ya da .png olmalı: \"%1\"").arg(cikti));
+    int dpi = VarsayilanDpi;
+    if (p.isSet(QStringLiteral("dpi"))) {
+        bool sayi = false;
+        dpi = p.value(QStringLiteral("dpi")).toInt(&sayi);
+        if (!sayi || dpi < EnAzDpi || dpi > EnCokDpi)
+            return kullanimHatasi(QStringLiteral("render: --dpi %1 ile %2 arasında bir tamsayı olmalı")
+                                      .arg(EnAzDpi)
+                                      .arg(EnCokDpi));
+        if (tur != QLatin1String("png"))
+            return kullanimHatasi(QStringLiteral("render: --dpi yalnız PNG çıktısı için verilir; PDF sayfası vektördür"));
+    }
+    return renderKomutu(konumlu.first(), cikti, tur == QLatin1String("png"), dpi);
 }

@@ -10,6 +10,7 @@ struct KomutSatiri
 {
     bool pencere = true;   // false: a command, help, version or a usage error
     QString dosya;         // the FMT file the window opens at start, if any
+    bool cizim = false;    // the command draws (render): it needs the offscreen platform
 };
 
 // The raw arguments, program name first.
@@ -17,5 +18,6 @@ KomutSatiri komutSatiriniAyir(const QStringList &argumanlar);
 
 // Runs what the arguments ask for when they ask for no window, and returns
 // the exit code: 0 fine, 1 problems found, 2 usage or file error. Needs a
-// QCoreApplication and nothing more: no display.
+// QCoreApplication and nothing more (a QGuiApplication on the offscreen
+// platform for a command with `cizim`): no display.
 int komutuCalistir(const QStringList &argumanlar);

@@ -180,7 +180,7 @@ void TFrmDesign::bilesenleriKur()
     LblSutun = etiket(QStringLiteral("0"), 34, 81, 27, Qt::red);
     LblSutun->setObjectName(QStringLiteral("LblSutun"));
 
-    // Neither button may be pressed by Enter: a stray Enter would print.
+    // No button may be pressed by Enter: a stray Enter would print.
     Button1 = new QPushButton(tr("Yazdır"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
@@ -192,6 +192,13 @@ void TFrmDesign::bilesenleriKur()
     BtnPdf->setAutoDefault(false);
     BtnPdf->setGeometry(8, 188, std::max(75, BtnPdf->sizeHint().width()), 25);
     connect(BtnPdf, &QPushButton::clicked, this, [this] { komut(this, [this] { PdfKaydetClick(); }); });
+
+    // The page as "Yazdır" and "PDF Kaydet" make it, in Qt's print preview.
+    BtnOnizleme = new QPushButton(tr("Önizleme"), Panel1);
+    BtnOnizleme->setObjectName(QStringLiteral("BtnOnizleme"));
+    BtnOnizleme->setAutoDefault(false);
+    BtnOnizleme->setGeometry(8, 218, BtnPdf->width(), 25);
+    connect(BtnOnizleme, &QPushButton::clicked, this, [this] { komut(this, [this] { OnizlemeClick(); }); });
 
     Menupop = new QMenu(this);
     Menupop->setObjectName(QStringLiteral("Menupop"));

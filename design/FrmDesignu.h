@@ -46,9 +46,9 @@ class QUndoStack;
 //   w.setWindowTitle(...);                 // a new form only
 //   w.resimYukseklikleri(izgara, serit);
 //   w.seritiGoster();                      // when TMSolda was set afterwards
-//   for each loaded line i: w.AlanVar = false; w.YeniAlan = true;
-//       y = yuklenenAlan(...); w.setBevel1(geo::hucredenPiksel(y.hucreler));
-//       w.Alanolustur(i, y.degerler);       // no undo step: loading is not a gesture
+//   for each area n of the loaded model (tasarimiYukle): w.AlanVar = false;
+//       w.YeniAlan = true; w.setBevel1(geo::hucredenPiksel(a.hucreler));
+//       w.Alanolustur(n, yuklenenDegerler(a)); // no undo step: loading is not a gesture
 //   w.YeniAlan = false;
 //   w.geriYazildi = ...; w.formAdi = ...; w.FrmYazdir = ...;
 //   w.exec();                              // the write-back runs as it closes
@@ -145,6 +145,7 @@ public:
     QLabel *LblSutun = nullptr;
     QPushButton *Button1 = nullptr;     // "Yazdır"
     QPushButton *BtnPdf = nullptr;      // "PDF Kaydet"
+    QPushButton *BtnOnizleme = nullptr; // "Önizleme"
     QMenu *Menupop = nullptr;
     QAction *AlanSil1 = nullptr;
     QAction *FMTSatrOlutur1 = nullptr;
@@ -167,6 +168,7 @@ public:
     void Popup1Popup();
     void Button1Click();
     void PdfKaydetClick();
+    void OnizlemeClick();
 
     // The rectangle of the live area n (null when n has none), as the
     // write-back reads it.

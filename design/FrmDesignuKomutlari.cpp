@@ -13,6 +13,7 @@
 #include "document/FmtSatiri.h"
 #include "document/Sayi.h"
 #include "print/FrmYazdiru.h"
+#include "sheet/SayfaCiktisi.h"
 #include "sheet/GeriAlKomutlari.h"
 
 #include <QAction>
@@ -190,11 +191,11 @@ QImage TFrmDesign::sayfaResmi()
 void TFrmDesign::Button1Click()
 {
     // Without a printer nothing happens but the message: not even the scroll
-    // to the top that composing the sheet does.
+    // to the top that printing leaves behind.
     TFrmYazdir::varsayilanYazici();
-    const QImage resim = sayfaResmi();
+    kutu->verticalScrollBar()->setValue(0);
     TFrmYazdir yerel;
-    (FrmYazdir ? FrmYazdir : &yerel)->Yazdir(resim);
+    (FrmYazdir ? FrmYazdir : &yerel)->Yazdir(sayfaCiktisi::tasarimSayfasi(*m_model, m_ayar));
 }
 
 void TFrmDesign::PdfKaydetClick()
@@ -216,9 +217,16 @@ void TFrmDesign::PdfKaydetClick()
     const QString dosya = dlg.selectedFiles().value(0);
     if (dosya.isEmpty())
         return;
-    const QImage resim = sayfaResmi();
+    // Like "Yazdır", the view is left at the top.
+    kutu->verticalScrollBar()->setValue(0);
     TFrmYazdir yerel;
-    (FrmYazdir ? FrmYazdir : &yerel)->PdfKaydet(resim, dosya);
+    (FrmYazdir ? FrmYazdir : &yerel)->PdfKaydet(sayfaCiktisi::tasarimSayfasi(*m_model, m_ayar), dosya);
+}
+
+void TFrmDesign::OnizlemeClick()
+{
+    // Only a look at the page: the view stays where the user left it.
+    TFrmYazdir::Onizle(sayfaCiktisi::tasarimSayfasi(*m_model, m_ayar), this);
 }
 
 // ---- Window ----------------------------------------------------------------------------

@@ -1,54 +1,18 @@
 #include "print/FrmYazdiru.h"
 
+#include "sheet/SayfaCiktisi.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "document/FmtError.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
 #include <QMetaObject>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 #include <functional>
-
-namespace {
-
-// The page: A4 portrait with 5 mm margins, and the box the picture is
-// stretched into, measured from the paper's top-left corner. The box is fixed
-// whatever the picture's proportions, so a printed sheet always lines up with
-// the reader's expectations of where the bubbles lie.
-constexpr double KenarMm = 5.0;
-constexpr double ResimSolMm = 5.26;
-constexpr double ResimUstMm = 5.26;
-constexpr double ResimGenislikMm = 199.2;
-constexpr double ResimYukseklikMm = 286.8;
-constexpr double MmInc = 25.4;
-
-QPageLayout a4Sayfa()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(KenarMm, KenarMm, KenarMm, KenarMm), QPageLayout::Millimeter);
-}
-
-void sayfaDuzeniKur(QPagedPaintDevice &aygit)
-{
-    if (aygit.setPageLayout(a4Sayfa()))
-        return;
-    // A printer that cannot reach 5 mm from the edge refuses the whole
-    // layout; it still gets A4 portrait with its own smallest margins. The
-    // picture is placed from the paper's corner below, so it does not move.
-    aygit.setPageSize(QPageSize(QPageSize::A4));
-    aygit.setPageOrientation(QPageLayout::Portrait);
-    aygit.setPageMargins(QMarginsF(KenarMm, KenarMm, KenarMm, KenarMm), QPageLayout::Millimeter);
-}
-
-} // namespace
 
 QImage TFrmYazdir::beyazSeffaf(const QImage &resim)
 {
@@ -95,35 +59,9 @@ QImage TFrmYazdir::Birlestir(const QImage &izgara, const QImage &serit, bool tmS
     return tuval;
 }
 
-// Draws one page: the painter is handed over with the box the sheet's picture
-// fills, in the device's pixels.
-static void sayfayiCiz(QPagedPaintDevice &aygit, const std::function<void(QPainter &, const QRectF &)> &ciz)
-{
-    sayfaDuzeniKur(aygit);
-
-    QPainter p;
-    if (!p.begin(&aygit))
-        throw FmtError(QCoreApplication::translate("TFrmYazdir", "Sayfa çizilemedi: çıktı aygıtı açılmadı"));
-
-    // The painter's origin is the top-left of the printable area, which a
-    // printer may have moved; the box is measured from the paper's corner.
-    // The device rounds that corner to its own pixels, so it is taken in them.
-    const QPageLayout duzen = aygit.pageLayout();
-    const int dpiX = aygit.logicalDpiX();
-    const int dpiY = aygit.logicalDpiY();
-    const double sx = dpiX / MmInc;
-    const double sy = dpiY / MmInc;
-    const QRectF kutu(ResimSolMm * sx - duzen.paintRectPixels(dpiX).left(),
-                      ResimUstMm * sy - duzen.paintRectPixels(dpiY).top(), ResimGenislikMm * sx,
-                      ResimYukseklikMm * sy);
-    ciz(p, kutu);
-    if (!p.end())
-        throw FmtError(QCoreApplication::translate("TFrmYazdir", "Sayfa çizilemedi: çıktı aygıtı sayfayı almadı"));
-}
-
 void TFrmYazdir::sayfayaCiz(QPagedPaintDevice &aygit, const QImage &resim)
 {
-    sayfayiCiz(aygit, [&resim](QPainter &p, const QRectF &kutu) {
+    sayfaCiktisi::sayfayaCiz(aygit, [&resim](QPainter &p, const QRectF &kutu) {
         // A JPEG copy of the sheet would blur the bubbles' edges.
         p.setRenderHint(QPainter::LosslessImageRendering);
         p.drawImage(kutu, resim);
@@ -132,14 +70,7 @@ void TFrmYazdir::sayfayaCiz(QPagedPaintDevice &aygit, const QImage &resim)
 
 void TFrmYazdir::sayfayaCiz(QPagedPaintDevice &aygit, const sayfaCizimi::SayfaTanimi &sayfa)
 {
-    sayfayiCiz(aygit, [&sayfa](QPainter &p, const QRectF &kutu) {
-        // The sheet's pixels stretched over the box exactly as the composed
-        // picture's are: unevenly, its whole width across and 1190 pixels down.
-        const QSize resim = sayfaCizimi::sayfaBoyutu(sayfa.tmSolda);
-        p.translate(kutu.topLeft());
-        p.scale(kutu.width() / resim.width(), kutu.height() / resim.height());
-        sayfaCizimi::sayfaCiz(p, sayfa);
-    });
+    sayfaCiktisi::sayfayaCiz(aygit, sayfa);
 }
 
 QPrinterInfo TFrmYazdir::varsayilanYazici()
@@ -182,39 +113,15 @@ void TFrmYazdir::Yazdir(const sayfaCizimi::SayfaTanimi &sayfa)
     varsayilanaYazdir([&sayfa](QPagedPaintDevice &aygit) { sayfayaCiz(aygit, sayfa); });
 }
 
-static void pdfYaz(const std::function<void(QPagedPaintDevice &)> &ciz, const QString &dosyaAdi)
-{
-    // The whole document is made in memory first, so an existing file is
-    // replaced only by a complete PDF.
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&tampon);
-        pdf.setCreator(QStringLiteral("Velmora FMT"));
-        pdf.setTitle(QStringLiteral("Velmora FMT"));
-        try {
-            ciz(pdf);
-        } catch (const FmtError &e) {
-            throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, e.mesaj()));
-        }
-    }
-    const QByteArray &baytlar = tampon.data();
-
-    QSaveFile dosya(dosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly))
-        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
-    if (dosya.write(baytlar) != baytlar.size() || !dosya.commit())
-        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
-}
-
 void TFrmYazdir::PdfKaydet(const QImage &resim, const QString &dosyaAdi)
 {
-    pdfYaz([&resim](QPagedPaintDevice &aygit) { sayfayaCiz(aygit, resim); }, dosyaAdi);
+    sayfaCiktisi::pdfKaydet([&resim](QPagedPaintDevice &aygit) { sayfayaCiz(aygit, resim); }, dosyaAdi);
 }
 
 void TFrmYazdir::PdfKaydet(const sayfaCizimi::SayfaTanimi &sayfa, const QString &dosyaAdi)
 {
-    pdfYaz([&sayfa](QPagedPaintDevice &aygit) { sayfayaCiz(aygit, sayfa); }, dosyaAdi);
+    // The very page the command line's render writes.
+    sayfaCiktisi::pdfKaydet(sayfa, dosyaAdi);
 }
 
 void TFrmYazdir::Onizle(const sayfaCizimi::SayfaTanimi &sayfa, QWidget *ust)
@@ -224,7 +131,7 @@ void TFrmYazdir::Onizle(const sayfaCizimi::SayfaTanimi &sayfa, QWidget *ust)
     yazici.setCopyCount(1);
     yazici.setDuplex(QPrinter::DuplexNone);
     // The preview's own page controls start on the page it will show.
-    sayfaDuzeniKur(yazici);
+    sayfaCiktisi::sayfaDuzeniKur(yazici);
 
     QPrintPreviewDialog onizleme(&yazici, ust);
     onizleme.setWindowTitle(QCoreApplication::translate("TFrmYazdir", "Önizleme"));

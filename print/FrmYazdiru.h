@@ -21,7 +21,9 @@ class QWidget;
 // Two ways to the same page: a composed picture (Birlestir), stretched as a
 // bitmap, or the sheet's description, drawn as vectors where that picture's
 // pixels would land, so a bubble is as sharp as the printer can make it and
-// still lies where the reader's timing marks expect it.
+// still lies where the reader's timing marks expect it. The page itself is
+// drawn by sheet/SayfaCiktisi, the same code the command line's render uses;
+// this form adds the printer and the preview.
 class TFrmYazdir
 {
 public:

@@ -1,13 +1,22 @@
 // The command line run as a user runs it: the built program as a process,
-// with no display at all.
+// with no display at all. Only the test itself makes a design window, to
+// compare render's page with the one "PDF Kaydet" writes.
 
+#include "app/MainFrmu.h"
 #include "cli/KomutSatiri.h"
+#include "design/FrmDesignu.h"
+#include "document/FmtDosyasi.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -53,6 +62,75 @@ const QByteArray OgrenciOzeti = "\r\n"
                                 "\xD6\xD0RENC\xDD NO:1-8\r\n"
                                 "ADI SOYADI:9-20\r\n"
                                 "\xDEUBE:29-1\r\n";
+
+// A page of a PDF as a PDF reader shows it: pdftoppm at `dpi`.
+QImage pdfSayfasi(const QString &pdf, int dpi)
+{
+    const QString yol = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (yol.isEmpty())
+        qFatal("pdftoppm not found: install poppler-utils (scripts/setup.sh does)");
+    const QString onEk = pdf + QStringLiteral("-sayfa");
+    QProcess p;
+    p.start(yol, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                  pdf, onEk});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QImage();
+    return QImage(onEk + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+int pdfSayfaSayisi(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                                         QRegularExpression::MultilineOption)
+                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The bounding box of the pixels that are not white: where the sheet lies.
+QRect cizilenKutu(const QImage &resim)
+{
+    QRect kutu;
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x)
+            if (qGray(resim.pixel(x, y)) < 250)
+                kutu |= QRect(x, y, 1, 1);
+    return kutu;
+}
+
+// The form opened with "Tasarım" in the main window and saved with the
+// design window's "PDF Kaydet" as a user does it.
+bool pdfKaydetIle(const QString &fmt, const QString &pdf)
+{
+    QTemporaryDir kok;
+    qputenv("VELMORA_PROG_DIZIN", kok.path().toUtf8());
+    TMainFrm m;
+    m.belge.Metin = fmtDosyasiOku(fmt);
+    bool kaydedildi = false;
+    QTimer::singleShot(0, &m, [&] {
+        auto *w = qobject_cast<TFrmDesign *>(QApplication::activeModalWidget());
+        if (!w)
+            return;
+        QTimer::singleShot(0, w, [&] {
+            auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            auto *ad = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!ad)
+                return dlg->reject();
+            ad->setText(pdf);
+            QTest::keyClick(ad, Qt::Key_Return);
+            kaydedildi = true;
+        });
+        QTest::mouseClick(w->BtnPdf, Qt::LeftButton);
+        w->close();
+    });
+    m.Button1Click();
+    return kaydedildi && QFile::exists(pdf);
+}
 
 } // namespace
 
@@ -117,14 +195,95 @@ private slots:
         QCOMPARE(eksik.cikti, QString());
     }
 
-    void renderHenuzYok()
+    // render draws the page "PDF Kaydet" writes: one A4 page, the same
+    // pixels when a PDF reader shows both.
+    void renderPdf()
     {
         QTemporaryDir dizin;
         const QString pdf = dizin.filePath(QStringLiteral("form.pdf"));
         const Sonuc s = calistir({QStringLiteral("render"), veri("ogrenci.fmt"), QStringLiteral("-o"), pdf});
+        QCOMPARE(s.kod, 0);
+        QCOMPARE(s.hata, QString());
+        QCOMPARE(s.cikti, QString());
+        QCOMPARE(pdfSayfaSayisi(pdf), 1);
+
+        const QString pencereden = dizin.filePath(QStringLiteral("pencere.pdf"));
+        QVERIFY(pdfKaydetIle(veri("ogrenci.fmt"), pencereden));
+        const QImage beklenen = pdfSayfasi(pencereden, 100);
+        const QImage cizilen = pdfSayfasi(pdf, 100);
+        QVERIFY(!beklenen.isNull());
+        QCOMPARE(cizilen.size(), beklenen.size());
+        QVERIFY(cizilen == beklenen);
+        // Not a blank page: the sheet with its areas is on it.
+        QVERIFY(cizilenKutu(cizilen).width() > cizilen.width() / 2);
+    }
+
+    // The PNG is the whole A4 page on white at the resolution asked (300
+    // dpi unless told), the sheet where the PDF page has it.
+    void renderPng()
+    {
+        QTemporaryDir dizin;
+        const QString png = dizin.filePath(QStringLiteral("form.png"));
+        const Sonuc s = calistir({QStringLiteral("render"), veri("ogrenci.fmt"), QStringLiteral("-o"), png});
+        QCOMPARE(s.kod, 0);
+        QCOMPARE(s.hata, QString());
+        QCOMPARE(QImage(png).size(), QSize(2480, 3508));
+
+        const QString kucuk = dizin.filePath(QStringLiteral("form-100.PNG"));
+        QCOMPARE(calistir({QStringLiteral("render"), veri("ogrenci.fmt"), QStringLiteral("-o"), kucuk,
+                           QStringLiteral("--dpi"), QStringLiteral("100")})
+                     .kod,
+                 0);
+        const QImage resim = QImage(kucuk).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(resim.size(), QSize(827, 1169));
+        QCOMPARE(resim.pixel(0, 0), qRgb(255, 255, 255));
+
+        const QString pdf = dizin.filePath(QStringLiteral("form.pdf"));
+        QCOMPARE(calistir({QStringLiteral("render"), veri("ogrenci.fmt"), QStringLiteral("-o"), pdf}).kod, 0);
+        const QRect pngde = cizilenKutu(resim);
+        const QRect pdfde = cizilenKutu(pdfSayfasi(pdf, 100));
+        const auto yakin = [](int a, int b) { return qAbs(a - b) <= 1; };
+        QVERIFY2(yakin(pngde.left(), pdfde.left()) && yakin(pngde.top(), pdfde.top())
+                     && yakin(pngde.right(), pdfde.right()) && yakin(pngde.bottom(), pdfde.bottom()),
+                 qPrintable(QStringLiteral("PNG %1,%2 %3x%4, PDF %5,%6 %7x%8")
+                                .arg(pngde.x()).arg(pngde.y()).arg(pngde.width()).arg(pngde.height())
+                                .arg(pdfde.x()).arg(pdfde.y()).arg(pdfde.width()).arg(pdfde.height())));
+    }
+
+    // What cannot be drawn is said on stderr with exit code 2, and no file
+    // is left behind.
+    void renderHatalari_data()
+    {
+        QTest::addColumn<QStringList>("argumanlar");
+        QTest::addColumn<QString>("cikti");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("missing file") << QStringList{"render", "yok.fmt", "-o"} << "form.pdf"
+                                      << "Cannot open file \"yok.fmt\". ";
+        QTest::newRow("bad line") << QStringList{"render", veri("hatali.fmt"), "-o"} << "form.png"
+                                  << "'1x' is not a valid integer value";
+        QTest::newRow("unknown extension") << QStringList{"render", veri("ogrenci.fmt"), "-o"} << "form.jpg"
+                                           << ".pdf ya da .png";
+        QTest::newRow("no extension") << QStringList{"render", veri("ogrenci.fmt"), "-o"} << "form"
+                                      << ".pdf ya da .png";
+        QTest::newRow("unwritable output") << QStringList{"render", veri("ogrenci.fmt"), "-o"} << "yok/form.pdf"
+                                           << "Cannot create file \"yok/form.pdf\"";
+        QTest::newRow("dpi out of range") << QStringList{"render", veri("ogrenci.fmt"), "--dpi", "20", "-o"}
+                                          << "form.png" << "--dpi";
+        QTest::newRow("dpi for a PDF") << QStringList{"render", veri("ogrenci.fmt"), "--dpi", "200", "-o"}
+                                       << "form.pdf" << "--dpi";
+    }
+
+    void renderHatalari()
+    {
+        QFETCH(QStringList, argumanlar);
+        QFETCH(QString, cikti);
+        QFETCH(QString, mesaj);
+        QTemporaryDir dizin;
+        const Sonuc s = calistir(argumanlar << cikti, dizin.path());
         QCOMPARE(s.kod, 2);
-        QVERIFY2(s.hata.contains(QStringLiteral("render")), qPrintable(s.hata));
-        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(s.cikti, QString());
+        QVERIFY2(s.hata.startsWith(QStringLiteral("velmora-fmt: ")) && s.hata.contains(mesaj), qPrintable(s.hata));
+        QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{});
     }
 
     void yardimVeSurum()
@@ -149,19 +308,20 @@ private slots:
         QTest::addColumn<QStringList>("argumanlar");
         QTest::addColumn<bool>("pencere");
         QTest::addColumn<QString>("dosya");
-        QTest::newRow("dosyasız") << QStringList{} << true << QString();
-        QTest::newRow("dosya") << QStringList{"form.fmt"} << true << "form.fmt";
-        QTest::newRow("yalnız ilki sayılır") << QStringList{"a.fmt", "b.fmt"} << true << "a.fmt";
+        QTest::addColumn<bool>("cizim");
+        QTest::newRow("dosyasız") << QStringList{} << true << QString() << false;
+        QTest::newRow("dosya") << QStringList{"form.fmt"} << true << "form.fmt" << false;
+        QTest::newRow("yalnız ilki sayılır") << QStringList{"a.fmt", "b.fmt"} << true << "a.fmt" << false;
         QTest::newRow("Qt'nin pencere seçenekleri") << QStringList{"-platform", "offscreen", "-reverse", "form.fmt"}
-                                                    << true << "form.fmt";
-        QTest::newRow("tireyle başlayan ad") << QStringList{"--", "-form.fmt"} << true << "-form.fmt";
-        QTest::newRow("komut adını taşımayan dosya") << QStringList{"check.fmt"} << true << "check.fmt";
-        QTest::newRow("--help dosya adı değil") << QStringList{"--help"} << false << QString();
-        QTest::newRow("-v") << QStringList{"-v"} << false << QString();
-        QTest::newRow("check") << QStringList{"check", "form.fmt"} << false << QString();
-        QTest::newRow("summary") << QStringList{"summary", "form.fmt"} << false << QString();
-        QTest::newRow("render") << QStringList{"render", "form.fmt", "-o", "a.pdf"} << false << QString();
-        QTest::newRow("bilinmeyen seçenek") << QStringList{"--yok", "form.fmt"} << false << QString();
+                                                    << true << "form.fmt" << false;
+        QTest::newRow("tireyle başlayan ad") << QStringList{"--", "-form.fmt"} << true << "-form.fmt" << false;
+        QTest::newRow("komut adını taşımayan dosya") << QStringList{"check.fmt"} << true << "check.fmt" << false;
+        QTest::newRow("--help dosya adı değil") << QStringList{"--help"} << false << QString() << false;
+        QTest::newRow("-v") << QStringList{"-v"} << false << QString() << false;
+        QTest::newRow("check") << QStringList{"check", "form.fmt"} << false << QString() << false;
+        QTest::newRow("summary") << QStringList{"summary", "form.fmt"} << false << QString() << false;
+        QTest::newRow("render") << QStringList{"render", "form.fmt", "-o", "a.pdf"} << false << QString() << true;
+        QTest::newRow("bilinmeyen seçenek") << QStringList{"--yok", "form.fmt"} << false << QString() << false;
     }
 
     void pencereMi()
@@ -169,9 +329,11 @@ private slots:
         QFETCH(QStringList, argumanlar);
         QFETCH(bool, pencere);
         QFETCH(QString, dosya);
+        QFETCH(bool, cizim);
         const KomutSatiri k = komutSatiriniAyir(QStringList{QStringLiteral("velmora-fmt")} + argumanlar);
         QCOMPARE(k.pencere, pencere);
         QCOMPARE(k.dosya, dosya);
+        QCOMPARE(k.cizim, cizim);
     }
 
     // Usage mistakes are answered on stderr with exit code 2, never by
@@ -202,5 +364,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCli)
+QTEST_MAIN(TestCli)
 #include "test_cli.moc"

@@ -1,12 +1,16 @@
 #include "design/AlanResmi.h"
+#include "design/FrmDesignu.h"
 #include "design/Resimler.h"
 #include "sheet/TasarimVerisi.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "document/FmtError.h"
 #include "print/FrmYazdiru.h"
-#include "print/TasarimdanSayfa.h"
+#include "sheet/SayfaCiktisi.h"
+#include "sheet/TasarimModeli.h"
 
 #include <QPainter>
+#include <QFrame>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -145,6 +149,7 @@ private slots:
     void vektorSayfaYerleri_data();
     void vektorSayfaYerleri();
     void onizlemeTekSayfa();
+    void onizlemeTusu();
     void tasarimdanSayfa_data();
     void tasarimdanSayfa();
 };
@@ -433,9 +438,39 @@ void TestPrint::onizlemeTekSayfa()
     QCOMPARE(sayfalar, 1);
 }
 
-// The description taken from a design window's areas draws, at 1:1, the very
-// page that printing composes from the same window's pictures: live areas
-// only, each on its own cells with its own characters.
+// The design window's "Önizleme", under "PDF Kaydet" and as big, shows the
+// design's one page in the preview.
+void TestPrint::onizlemeTusu()
+{
+    FormAyarlari ayar{60, true};
+    TasarimVerisi veri;
+    TFrmDesign w(ayar, veri);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.BtnOnizleme->text(), QStringLiteral("Önizleme"));
+    QVERIFY(w.BtnOnizleme->parentWidget() == static_cast<QWidget *>(w.Panel1));
+    QCOMPARE(w.BtnOnizleme->geometry(), w.BtnPdf->geometry().translated(0, 30));
+    QVERIFY(!w.BtnOnizleme->autoDefault());
+
+    int sayfalar = -1;
+    QWidget *ust = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        ust = dlg->parentWidget();
+        if (auto *onizleme = dlg->findChild<QPrintPreviewWidget *>())
+            sayfalar = onizleme->pageCount();
+        dlg->reject();
+    });
+    QTest::mouseClick(w.BtnOnizleme, Qt::LeftButton);
+    QCOMPARE(ust, &w);
+    QCOMPARE(sayfalar, 1);
+}
+
+// The description taken from the design model draws, at 1:1, the very page
+// that printing composed from the design window's pictures of the same
+// areas: live areas only, each on its own cells with its own characters.
 void TestPrint::tasarimdanSayfa_data()
 {
     QTest::addColumn<bool>("tmSolda");
@@ -448,6 +483,7 @@ void TestPrint::tasarimdanSayfa()
     QFETCH(bool, tmSolda);
     const FormAyarlari ayar{60, tmSolda};
     TasarimVerisi veri;
+    TasarimModeli model(veri);
     QWidget yuzey;
     QMap<int, QPointer<AlanResmi>> alanlar;
     const struct
@@ -463,18 +499,19 @@ void TestPrint::tasarimdanSayfa()
         {QRect(20, 30, 2, 4), 0, "ŞĞÜÇ", "21"},
     };
     for (const auto &t : tanimlar) {
-        const int n = ++veri.AlanSayisi;
-        FmtSatiri &satir = veri.satir(n);
+        const int n = model.yeniNumara();
+        FmtSatiri &satir = model.satir(n);
         satir[FsBasSatir] = QStringLiteral("01");
         satir[FsYon] = QString::fromUtf8(t.yon);
+        const int tekrar = t.duzen == 0 ? t.hucreler.width() : t.hucreler.height();
+        model.alanKoy(n, Alan{t.hucreler, t.duzen, QString::fromUtf8(t.veri), tekrar});
         auto *a = new AlanResmi(n, &yuzey);
         a->setGeometry(geo::alanDikdortgeni(t.hucreler.left(), t.hucreler.top(), t.hucreler.right(),
                                             t.hucreler.bottom()));
-        a->resimOlustur(t.duzen, QString::fromUtf8(t.veri), satir[FsYon],
-                        t.duzen == 0 ? t.hucreler.width() : t.hucreler.height());
+        a->resimOlustur(t.duzen, QString::fromUtf8(t.veri), satir[FsYon], tekrar);
         alanlar.insert(n, a);
     }
-    veri.satir(2)[FsBasSatir].clear();
+    model.satir(2)[FsBasSatir].clear();
 
     QList<TFrmYazdir::AlanResmi> resimler;
     for (int n : {1, 3, 4})
@@ -482,7 +519,7 @@ void TestPrint::tasarimdanSayfa()
     const QImage serit = resimler::seritResmi(tmSolda).copy(0, 0, geo::SeritGenislik, geo::Adim * ayar.TMSayi);
     const QImage bugunku = TFrmYazdir::Birlestir(resimler::yesilIzgara(ayar.TMSayi), serit, tmSolda, resimler);
 
-    const sayfaCizimi::SayfaTanimi sayfa = ::tasarimdanSayfa(ayar, veri, alanlar);
+    const sayfaCizimi::SayfaTanimi sayfa = sayfaCiktisi::tasarimSayfasi(model, ayar);
     QCOMPARE(sayfa.alanlar.size(), 3);
     QImage cizilen(sayfaCizimi::sayfaBoyutu(tmSolda), QImage::Format_RGB32);
     QPainter p(&cizilen);

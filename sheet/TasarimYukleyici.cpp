@@ -1,0 +1,68 @@
+#include "sheet/TasarimYukleyici.h"
+
+#include "document/FmtError.h"
+#include "document/FmtSatiri.h"
+#include "document/Sayi.h"
+#include "sheet/AlanHesabi.h"
+#include "sheet/FmtSatirlari.h"
+
+FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
+{
+    if (satirlar.isEmpty())
+        throw FmtError(QStringLiteral("Belgede başlık satırı yok; tasarım açılamadı"));
+    const int alanSatiri = int(satirlar.size()) - 1;
+    if (alanSatiri > EnFazlaAlanSatiri)
+        throw FmtError(QStringLiteral("Bu belgede %1 alan satırı var; tasarım en çok %2 alan açabilir")
+                           .arg(alanSatiri)
+                           .arg(EnFazlaAlanSatiri));
+
+    // The header and every field line into the line records; empty lines
+    // count too and give records without a start row.
+    TasarimVerisi &veri = model.veri();
+    veri.bosalt();
+    for (int n : model.alanNumaralari())
+        model.alanKaldir(n);
+    const QString &baslik = satirlar.first();
+    veri.baslik() = baslik;
+    for (int i = 1; i <= alanSatiri; ++i) {
+        veri.AlanSayisi = i;
+        veri.satir(i) = yuklenenSatir(satirlar[i]);
+    }
+
+    // The form's rows and strip side from the header.
+    const FmtBasligi okunan = FmtBasligi::oku(baslik);
+    FormAyarlari ayar;
+    ayar.TMSayi = StrToInt(okunan.tmSayi);
+    ayar.TMSolda = okunan.tmSolda();
+
+    // One area per field line, where its rows and columns put it. A line
+    // without a "~" direction gets one from the order of its numbers, so a
+    // field read from the bottom or the right stays on its own cells.
+    for (int i = 1; i <= alanSatiri; ++i) {
+        FmtSatiri &s = veri.satir(i);
+        if (s[FsBasSatir].isEmpty())
+            continue;
+        yonuSayilardanBul(s, ayar.TMSayi, ayar.TMSolda);
+        const YuklenenAlan y = yuklenenAlan(s, yuklenenVeri(satirlar[i]), ayar.TMSayi, ayar.TMSolda);
+        Alan a;
+        a.hucreler = y.hucreler;
+        a.duzen = y.degerler.duzen;
+        a.veri = y.degerler.veri;
+        a.tekrar = tekrarSayisi(y.degerler);
+        model.alanKoy(i, a);
+    }
+    return ayar;
+}
+
+AlanDegerleri yuklenenDegerler(const Alan &alan)
+{
+    AlanDegerleri d;
+    d.duzen = alan.duzen;
+    d.veri = alan.veri;
+    const QRect &h = alan.hucreler;
+    d.basSat = QString::number(h.y() + 1);
+    d.bitSat = QString::number(h.y() + h.height());
+    d.basSut = QString::number(h.x() + 1);
+    d.bitSut = QString::number(h.x() + h.width());
+    return d;
+}
