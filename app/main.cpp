@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +89,10 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(oncekiYazici);
     // The title the error boxes carry; the main window has its own caption.
     QApplication::setApplicationName(QStringLiteral("Velmora FMT"));
+    // The menu entry's icon on every window, and the entry itself named, so a
+    // desktop (Wayland's above all) ties the windows to it.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/velmora-fmt.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VM_MASAUSTU_KIMLIGI));
     hakkindaTusunuKur(&app);
     diliKur(dil);
 

@@ -33,6 +33,8 @@ const QString Yardim = QStringLiteral(
     "  -v, --version          sürümü gösterir\n"
     "  -o, --output <DOSYA>   summary ve render için çıktı dosyası\n"
     "  --dpi <N>              render için PNG çözünürlüğü, 50 ile 600 arası\n"
+    "  --lang <tr|en>         arayüzün dili (öntanımlı: Türkçe; ortam İngilizce\n"
+    "                         istiyorsa İngilizce)\n"
     "\n"
     "Adı \"-\" ile başlayan bir dosya \"--\" ardından verilir: velmora-fmt -- -form.fmt\n"
     "\n"
