@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -21,6 +22,7 @@ class QMouseEvent;
 class QPushButton;
 class QScrollArea;
 class ResimKutusu;
+class SorunPaneli;
 class TControlHandler;
 class TFrmYazdir;
 class QUndoStack;
@@ -155,6 +157,12 @@ public:
     // The sheet composed for printing, with the view scrolled to the top.
     QImage sayfaResmi();
 
+    // ---- The form's problems, shown live ------------------------------------
+    // The list below the buttons, following every change of the design.
+    SorunPaneli *sorunPaneli = nullptr;
+    // The areas the problems name, as last handed to the sheet.
+    QSet<int> sorunluAlanlar() const { return m_sorunluAlanlar; }
+
 protected:
     void done(int r) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -188,6 +196,14 @@ private:
 
     void yuzeyBoyutunuAyarla();
 
+    // The problems are checked once the changes of one gesture are all in:
+    // a load or an undo step changes many areas one by one.
+    void sorunlariSirala();
+    void sorunlariGoster();
+    // The sheet outlines the areas with problems in red.
+    void sorunluAlanlariBildir(const QSet<int> &alanlar);
+    void sorunluAlaniSec(int n);
+
     FormAyarlari &m_ayar;
     TasarimVerisi &m_veri;
     TasarimModeli *m_model = nullptr;
@@ -198,4 +214,6 @@ private:
     int m_bantSutun = 0;   // start cell of the rubber band, 0-based
     int m_bantSatir = 0;
     bool m_acik = false;   // shown and not yet written back
+    bool m_denetimBekliyor = false;
+    QSet<int> m_sorunluAlanlar;
 };
