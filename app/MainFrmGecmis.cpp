@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QUndoStack>
 
 namespace {
@@ -54,9 +55,12 @@ QStringList kayitSorunlari(const QStringList &eski, const QStringList &yeni)
             sonuc << QStringLiteral("Başlık kaydedildiğinde değişir: \"%1\" yerine \"%2\" yazılır")
                          .arg(eski.first(), yeni.first());
     }
+    QSet<QString> gorulen(sonuc.cbegin(), sonuc.cend());
     for (const Sorun &s : formuDenetle(yeni))
-        if (!sonuc.contains(s.metin))
+        if (!gorulen.contains(s.metin)) {
+            gorulen.insert(s.metin);
             sonuc << s.metin;
+        }
     return sonuc;
 }
 

@@ -49,7 +49,8 @@ QVariant SatirModeli::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (const auto s = sorunlar().constFind(index.row()); s != m_sorunlar.cend())
-            return s->metinler.join(u'\n');
+            return s->digerleri == 0 ? s->metinler.join(u'\n')
+                                     : s->metinler.join(u'\n') + QStringLiteral("\n… ve %1 sorun daha").arg(s->digerleri);
         return {};
     default:
         return {};
@@ -97,6 +98,10 @@ const QHash<int, SatirModeli::SatirSorunu> &SatirModeli::sorunlar() const
     return m_sorunlar;
 }
 
+namespace {
+constexpr qsizetype EnFazlaIpucu = 10;
+}
+
 void SatirModeli::denetle() const
 {
     if (m_denetlendi)
@@ -116,9 +121,13 @@ void SatirModeli::denetle() const
             if (r < 0 || r >= satirSayisi)
                 return;
             SatirSorunu &ss = m_sorunlar[r];
-            if (!ss.metinler.contains(s.metin))
-                ss.metinler.append(s.metin);
             ss.hata = ss.hata || s.onem == SorunOnemi::Hata;
+            // A row every other row clashes with would gather thousands of
+            // texts: the tooltip keeps a screenful and counts the rest.
+            if (ss.metinler.size() >= EnFazlaIpucu)
+                ++ss.digerleri;
+            else if (!ss.metinler.contains(s.metin))
+                ss.metinler.append(s.metin);
         };
         for (const Sorun &s : formuDenetle(kopya.Metin)) {
             isaretle(s.satir, s);

@@ -56,6 +56,7 @@ public:
     struct SatirSorunu
     {
         QStringList metinler;
+        int digerleri = 0;   // more texts than the tooltip shows
         bool hata = false;   // at least one that the reader would misread
     };
     const QHash<int, SatirSorunu> &sorunlar() const;

@@ -111,6 +111,10 @@ SorunPaneli::SorunPaneli(QWidget *ebeveyn, int ust) : QWidget(ebeveyn), m_ust(us
     m_bos = new QLabel(QStringLiteral("Sorun yok."), m_icerik);
     m_bos->setWordWrap(true);
     m_duzen->addWidget(m_bos);
+    m_fazlasi = new QLabel(m_icerik);
+    m_fazlasi->setWordWrap(true);
+    m_fazlasi->hide();
+    m_duzen->addWidget(m_fazlasi);
     m_duzen->addStretch(1);
     m_kaydirma->setWidget(m_icerik);
     dis->addWidget(m_kaydirma, 1);
@@ -137,8 +141,11 @@ void SorunPaneli::goster(const QList<TasarimSorunu> &sorunlar)
     m_maddeler.clear();
     m_bos->setVisible(sorunlar.isEmpty());
 
+    // A label per problem: a broken file can give thousands, of which the
+    // panel shows the first and says how many more there are.
+    constexpr qsizetype EnFazla = 100;
     int yer = 0;
-    for (const TasarimSorunu &s : sorunlar) {
+    for (const TasarimSorunu &s : sorunlar.mid(0, EnFazla)) {
         auto *l = new QLabel(kirilabilir(s.metin), m_icerik);
         l->setWordWrap(true);
         l->setTextFormat(Qt::PlainText);
@@ -155,6 +162,8 @@ void SorunPaneli::goster(const QList<TasarimSorunu> &sorunlar)
         m_duzen->insertWidget(yer++, l);
         m_maddeler.append(l);
     }
+    m_fazlasi->setVisible(sorunlar.size() > EnFazla);
+    m_fazlasi->setText(QStringLiteral("… ve %1 sorun daha").arg(std::max<qsizetype>(0, sorunlar.size() - EnFazla)));
 }
 
 bool SorunPaneli::eventFilter(QObject *nesne, QEvent *olay)

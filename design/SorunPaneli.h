@@ -65,5 +65,6 @@ private:
     QWidget *m_icerik = nullptr;
     QVBoxLayout *m_duzen = nullptr;
     QLabel *m_bos = nullptr;
+    QLabel *m_fazlasi = nullptr;   // how many more than the panel lists
     QList<QLabel *> m_maddeler;
 };
