@@ -5,13 +5,17 @@
 
 #include "app/BelgeKomutlari.h"
 #include "common/Komut.h"
+#include "app/SatirModeli.h"
+#include "document/Denetim.h"
 #include "document/FmtDosyasi.h"
+#include "document/FmtSatiri.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QUndoStack>
 
 namespace {
@@ -25,6 +29,70 @@ bool gecmisTusu(const QKeyEvent *tus)
     if (tus->key() == Qt::Key_Y)
         return tuslar == Qt::ControlModifier;
     return false;
+}
+
+// What a save is about to write that the user should hear of first: a header
+// that the save changes by itself, then the problems of the text written.
+// `eski` is the document text before the save composed it again.
+QStringList kayitSorunlari(const QStringList &eski, const QStringList &yeni)
+{
+    QStringList sonuc;
+    if (!eski.isEmpty() && !yeni.isEmpty()) {
+        // An unchanged save writes the header from the fields the opened
+        // header filled: counts that do not fit their two places spill into
+        // the next ones, and the strip side is read from the wrong place.
+        // The digit "4" of a new form always becomes "3"; that is no news.
+        QString eskiBaslik = eski.first();
+        if (eskiBaslik.size() >= 7 && eskiBaslik[6] == u'4')
+            eskiBaslik[6] = u'3';
+        FmtBasligi b = FmtBasligi::oku(eski.first());
+        b.surum = QStringLiteral("3");
+        b.taraf = b.tmSolda() ? QStringLiteral("T") : QStringLiteral("D");
+        const QString kendiliginden = b.yaz();
+        // Only when the fields still say what the old header gave: a header
+        // the user typed anew is the user's.
+        if (kendiliginden != eskiBaslik && yeni.first() == kendiliginden)
+            sonuc << QStringLiteral("Başlık kaydedildiğinde değişir: \"%1\" yerine \"%2\" yazılır")
+                         .arg(eski.first(), yeni.first());
+    }
+    QSet<QString> gorulen(sonuc.cbegin(), sonuc.cend());
+    for (const Sorun &s : formuDenetle(yeni))
+        if (!gorulen.contains(s.metin)) {
+            gorulen.insert(s.metin);
+            sonuc << s.metin;
+        }
+    return sonuc;
+}
+
+// Lists what the save is about to write wrongly or change and asks "Yine de
+// kaydet" / "Vazgeç"; true when the save may go on (nothing to tell, or the
+// user wants it written all the same).
+bool sorunluKayitSor(QWidget *ebeveyn, const QStringList &sorunlar)
+{
+    if (sorunlar.isEmpty())
+        return true;
+    // The box shows a screenful; the rest is behind "Show Details".
+    constexpr int Gosterilen = 12;
+    QStringList maddeler;
+    for (int i = 0; i < sorunlar.size() && i < Gosterilen; ++i)
+        maddeler << QStringLiteral("• ") + sorunlar[i];
+    if (sorunlar.size() > Gosterilen)
+        maddeler << QStringLiteral("… ve %1 sorun daha").arg(sorunlar.size() - Gosterilen);
+    QMessageBox kutu(QMessageBox::Warning, QStringLiteral("Velmora FMT"),
+                     QStringLiteral("Formda okuyucunun yanlış okuyabileceği ya da kaydedilince değişecek yerler "
+                                    "var. Yine de kaydedilsin mi?"),
+                     QMessageBox::NoButton, ebeveyn);
+    kutu.setObjectName(QStringLiteral("sorunluKayit"));
+    kutu.setInformativeText(maddeler.join(u'\n'));
+    if (sorunlar.size() > Gosterilen)
+        kutu.setDetailedText(sorunlar.join(u'\n'));
+    QPushButton *kaydetDugmesi = kutu.addButton(QStringLiteral("Yine de kaydet"), QMessageBox::AcceptRole);
+    QPushButton *vazgecDugmesi = kutu.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
+    // Enter does not write a form with problems by habit.
+    kutu.setDefaultButton(vazgecDugmesi);
+    kutu.setEscapeButton(vazgecDugmesi);
+    kutu.exec();
+    return kutu.clickedButton() == kaydetDugmesi;
 }
 
 } // namespace
@@ -83,7 +151,12 @@ bool TMainFrm::kaydet(bool yerSor)
     komut(this, [&] {
         // Composed first: the text follows the table even when the user
         // then cancels.
+        const QStringList eski = belge.Metin;
         TablodanMetinOlustur(belge);
+        // Problems are asked about once, before anything else: "Vazgeç"
+        // leaves the file as it was.
+        if (!sorunluKayitSor(this, kayitSorunlari(eski, belge.Metin)))
+            return;
         const QString ad = yerSor || m_dosyaAdi.isEmpty() ? kayitYeriSor(belge.EdtFormAd, 0) : m_dosyaAdi;
         if (ad.isEmpty())
             return;
@@ -137,6 +210,9 @@ void TMainFrm::baslikDegisti(QString FmtDocument::*alan, int no, const QString &
         return;
     FmtDocument once = belge;
     belge.*alan = metin;
+    // The header bounds the rows: their marks follow the typing.
+    if (tabloModeli)
+        tabloModeli->sorunlariYenile();
     if (!adimlar)
         return;
     // Steps of different fields never merge: ids 1 to 4.

@@ -1,6 +1,8 @@
 #include "app/SatirModeli.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QColor>
 #include <QPalette>
 
 SatirModeli::SatirModeli(FmtDocument &belge, QObject *parent)
@@ -40,6 +42,15 @@ QVariant SatirModeli::data(const QModelIndex &index, int role) const
         // heading cells, not like data.
         if (index.column() == SutTutamac)
             return QApplication::palette().button();
+        // A row with problems stands out: red when the reader would misread
+        // it, pale yellow for a warning.
+        if (const auto s = sorunlar().constFind(index.row()); s != m_sorunlar.cend())
+            return QBrush(s->hata ? QColor(255, 205, 205) : QColor(255, 243, 196));
+        return {};
+    case Qt::ToolTipRole:
+        if (const auto s = sorunlar().constFind(index.row()); s != m_sorunlar.cend())
+            return s->digerleri == 0 ? s->metinler.join(u'\n')
+                                     : s->metinler.join(u'\n') + QStringLiteral("\n… ve %1 sorun daha").arg(s->digerleri);
         return {};
     default:
         return {};
@@ -71,6 +82,7 @@ bool SatirModeli::moveRows(const QModelIndex &kaynakUst, int kaynak, int adet, c
     // hedef is the row the moved one goes before, counted before the move.
     m_belge.Satirlar.move(kaynak, hedef > kaynak ? hedef - 1 : hedef);
     endMoveRows();
+    sorunlariYenile();
     return true;
 }
 
@@ -80,8 +92,70 @@ void SatirModeli::setBasliklar(const QStringList &basliklar)
     emit headerDataChanged(Qt::Horizontal, 0, TabloSutunSayisi - 1);
 }
 
+const QHash<int, SatirModeli::SatirSorunu> &SatirModeli::sorunlar() const
+{
+    denetle();
+    return m_sorunlar;
+}
+
+namespace {
+constexpr qsizetype EnFazlaIpucu = 10;
+}
+
+void SatirModeli::denetle() const
+{
+    if (m_denetlendi)
+        return;
+    m_denetlendi = true;
+    m_sorunlar.clear();
+    // The text a save would write, composed on a copy: line k + 2 is data
+    // row k. A table whose first row has no start row composes no field line
+    // at all; its rows have nothing to be checked against. Painting must
+    // never fail: rows the checks cannot judge stay unmarked.
+    try {
+        FmtDocument kopya = m_belge;
+        TablodanMetinOlustur(kopya);
+        const int satirSayisi = int(m_belge.Satirlar.size());
+        auto isaretle = [&](int satir, const Sorun &s) {
+            const int r = satir - 2;
+            if (r < 0 || r >= satirSayisi)
+                return;
+            SatirSorunu &ss = m_sorunlar[r];
+            ss.hata = ss.hata || s.onem == SorunOnemi::Hata;
+            // A row every other row clashes with would gather thousands of
+            // texts: the tooltip keeps a screenful and counts the rest.
+            if (ss.metinler.size() >= EnFazlaIpucu)
+                ++ss.digerleri;
+            else if (!ss.metinler.contains(s.metin))
+                ss.metinler.append(s.metin);
+        };
+        for (const Sorun &s : formuDenetle(kopya.Metin)) {
+            isaretle(s.satir, s);
+            // Both fields of a clash are marked.
+            for (int diger : s.ilgiliSatirlar)
+                isaretle(diger, s);
+        }
+    } catch (...) {
+        m_sorunlar.clear();
+    }
+}
+
+void SatirModeli::denetimiBoz()
+{
+    m_denetlendi = false;
+}
+
+void SatirModeli::sorunlariYenile()
+{
+    denetimiBoz();
+    if (m_satirSayisi > 0)
+        emit dataChanged(index(0, 0), index(m_satirSayisi - 1, TabloSutunSayisi - 1),
+                         {Qt::BackgroundRole, Qt::ToolTipRole});
+}
+
 void SatirModeli::yenile()
 {
+    denetimiBoz();
     const int yeni = int(m_belge.Satirlar.size());
     if (yeni != m_satirSayisi) {
         beginResetModel();
@@ -99,6 +173,7 @@ void SatirModeli::satirEkle()
     m_belge.Satirlar.append(TabloSatiri{});
     ++m_satirSayisi;
     endInsertRows();
+    sorunlariYenile();
 }
 
 void SatirModeli::satirSil(int satir)
@@ -110,6 +185,7 @@ void SatirModeli::satirSil(int satir)
     m_belge.Satirlar.removeAt(satir);
     --m_satirSayisi;
     endRemoveRows();
+    sorunlariYenile();
 }
 
 void SatirModeli::satiriBosalt(int satir)
@@ -119,4 +195,5 @@ void SatirModeli::satiriBosalt(int satir)
         return;
     m_belge.Satirlar[satir] = TabloSatiri{};
     emit dataChanged(index(satir, 0), index(satir, TabloSutunSayisi - 1));
+    sorunlariYenile();
 }

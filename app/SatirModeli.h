@@ -2,7 +2,10 @@
 
 #include "document/FmtDocument.h"
 
+#include "document/Denetim.h"
+
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 
 // The line table's cells, read straight from the document's rows: the view
@@ -43,8 +46,30 @@ public:
     void satirSil(int satir);
     void satiriBosalt(int satir);
 
+    // Checks the rows again (the header fields changed, say) and shows the
+    // rows whose marks changed.
+    void sorunlariYenile();
+
+    // The problems of each data row (0-based): what the checks find in the
+    // text a save would write, the row's own line and the lines it clashes
+    // with. Recomputed whenever the table is refreshed or changed.
+    struct SatirSorunu
+    {
+        QStringList metinler;
+        int digerleri = 0;   // more texts than the tooltip shows
+        bool hata = false;   // at least one that the reader would misread
+    };
+    const QHash<int, SatirSorunu> &sorunlar() const;
+
 private:
+    // The rows are checked when they are next shown, once however many
+    // changes came before.
+    void denetimiBoz();
+    void denetle() const;
+
     FmtDocument &m_belge;
     QStringList m_basliklar;
     int m_satirSayisi = 0;
+    mutable QHash<int, SatirSorunu> m_sorunlar;
+    mutable bool m_denetlendi = false;
 };

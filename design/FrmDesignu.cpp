@@ -9,6 +9,7 @@
 #include "design/ResimKutusu.h"
 #include "design/Resimler.h"
 #include "sheet/SayfaCizimi.h"
+#include "design/SorunPaneli.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "document/Sayi.h"
 
@@ -69,6 +70,66 @@ TFrmDesign::TFrmDesign(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)
 
     bilesenleriKur();
     FormCreate();
+
+    // The problems of the form, below the buttons; checked again after every
+    // change of the model, undo and redo included.
+    sorunPaneli = new SorunPaneli(Panel1, 222);
+    connect(sorunPaneli, &SorunPaneli::alanSecildi, this,
+            [this](int n) { komut(this, [&] { sorunluAlaniSec(n); }); });
+    connect(m_model, &TasarimModeli::alanDegisti, this, &TFrmDesign::sorunlariSirala);
+    connect(m_geriAl, &QUndoStack::indexChanged, this, &TFrmDesign::sorunlariSirala);
+    sorunlariSirala();
+}
+
+void TFrmDesign::sorunlariSirala()
+{
+    if (m_denetimBekliyor)
+        return;
+    m_denetimBekliyor = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_denetimBekliyor = false;
+            sorunlariGoster();
+        },
+        Qt::QueuedConnection);
+}
+
+void TFrmDesign::sorunlariGoster()
+{
+    QList<TasarimSorunu> sorunlar;
+    try {
+        sorunlar = tasarimSorunlari(*m_model, m_ayar.TMSayi, m_ayar.TMSolda);
+    } catch (...) {
+        // The checks themselves never throw; composing the text could only
+        // fail on records the window never makes. The panel says so instead
+        // of showing a stale list.
+        TasarimSorunu s;
+        s.metin = QStringLiteral("Form denetlenemedi");
+        sorunlar = {s};
+    }
+    sorunPaneli->goster(sorunlar);
+    QSet<int> alanlar = sorunluAlanNumaralari(sorunlar);
+    if (alanlar != m_sorunluAlanlar) {
+        m_sorunluAlanlar = alanlar;
+        sorunluAlanlariBildir(m_sorunluAlanlar);
+    }
+}
+
+void TFrmDesign::sorunluAlanlariBildir(const QSet<int> &alanlar)
+{
+    m_model->setSorunluAlanlar(alanlar);
+}
+
+void TFrmDesign::sorunluAlaniSec(int n)
+{
+    AlanResmi *a = Alanlar.value(n);
+    if (!a || !m_model->alanVar(n))
+        return;
+    // Brought into view, then selected as a click on it does (which also
+    // puts the scroll position back on a whole cell).
+    kutu->ensureWidgetVisible(a, 0, geo::Adim);
+    Image2Click(a);
 }
 
 TFrmDesign::~TFrmDesign() = default;

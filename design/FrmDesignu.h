@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -23,6 +24,7 @@ class QPushButton;
 class QWheelEvent;
 class QScrollArea;
 class ResimKutusu;
+class SorunPaneli;
 class TControlHandler;
 class TFrmYazdir;
 class QUndoStack;
@@ -176,6 +178,12 @@ public:
     // The sheet composed for printing, with the view scrolled to the top.
     QImage sayfaResmi();
 
+    // ---- The form's problems, shown live ------------------------------------
+    // The list below the buttons, following every change of the design.
+    SorunPaneli *sorunPaneli = nullptr;
+    // The areas the problems name, as last handed to the sheet.
+    QSet<int> sorunluAlanlar() const { return m_sorunluAlanlar; }
+
 protected:
     void done(int r) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -216,6 +224,14 @@ private:
     void sorunlulariGoster();
     void tekerlekleYakinlastir(QWheelEvent *e);
 
+    // The problems are checked once the changes of one gesture are all in:
+    // a load or an undo step changes many areas one by one.
+    void sorunlariSirala();
+    void sorunlariGoster();
+    // The sheet outlines the areas with problems in red.
+    void sorunluAlanlariBildir(const QSet<int> &alanlar);
+    void sorunluAlaniSec(int n);
+
     FormAyarlari &m_ayar;
     TasarimVerisi &m_veri;
     TasarimModeli *m_model = nullptr;
@@ -233,4 +249,6 @@ private:
     QRect m_bevelSayfa;
     int m_izgaraYuk = geo::IzgaraYukseklik;
     int m_seritYuk = geo::IzgaraYukseklik;
+    bool m_denetimBekliyor = false;
+    QSet<int> m_sorunluAlanlar;
 };

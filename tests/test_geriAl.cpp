@@ -531,6 +531,11 @@ private slots:
                 for (QAbstractButton *b : kutu->buttons())
                     if (b->text() == QStringLiteral("Kaydet"))
                         QTest::mouseClick(b, Qt::LeftButton);
+            } else if (kutu->objectName() == QStringLiteral("sorunluKayit")) {
+                // The form has no TM or column count: saved all the same.
+                for (QAbstractButton *b : kutu->buttons())
+                    if (b->text() == QStringLiteral("Yine de kaydet"))
+                        QTest::mouseClick(b, Qt::LeftButton);
             } else {
                 hata = kutu->text();
                 kutu->accept();
@@ -562,6 +567,19 @@ private slots:
     // the one Ctrl+S writes next. A new form has no file: Ctrl+S asks where.
     void hizliKaydet()
     {
+        // Appended empty rows and a new form without counts are problems the
+        // save asks about; here they are saved all the same.
+        QTimer sorular;
+        sorular.setInterval(5);
+        connect(&sorular, &QTimer::timeout, this, [] {
+            auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!kutu || !kutu->isVisible() || kutu->objectName() != QStringLiteral("sorunluKayit"))
+                return;
+            for (QAbstractButton *b : kutu->buttons())
+                if (b->text() == QStringLiteral("Yine de kaydet"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+        });
+        sorular.start();
         ac();
         degistir();
         bool dialogGoruldu = false;
@@ -593,6 +611,8 @@ private slots:
         QTest::mouseClick(m_w->BitBtn2, Qt::LeftButton);
         QCOMPARE(soruldu, QString());
         QVERIFY(!m_w->isVisible());
+        // Its answer is not for the save's question about problems below.
+        k.reset();
 
         // A new window, a new form: no file yet, so Ctrl+S asks where.
         m_w = std::make_unique<TMainFrm>();

@@ -163,6 +163,33 @@ private:
         QTest::keyClick(m_w->RzStringGrid1, tus, Qt::ControlModifier);
     }
 
+    // Answers every question a save asks about problems, "Yine de kaydet"
+    // or "Vazgeç", keeping the list each one showed; "Değişiklikler
+    // kaydedilsin mi?" is answered with "Kaydet".
+    void sorunluKayitCevapla(QStringList *listeler, bool yineDe)
+    {
+        auto *t = new QTimer(this);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, this, [listeler, yineDe] {
+            auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!kutu || !kutu->isVisible())
+                return;
+            const bool sorun = kutu->objectName() == QStringLiteral("sorunluKayit");
+            if (sorun)
+                *listeler << kutu->informativeText();
+            const QString dugme = !sorun ? QStringLiteral("Kaydet")
+                                  : yineDe ? QStringLiteral("Yine de kaydet")
+                                           : QStringLiteral("Vazgeç");
+            for (QAbstractButton *b : kutu->buttons())
+                if (b->text() == dugme) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+        });
+        t->start();
+        m_bekleyenler << t;
+    }
+
 private slots:
     void init()
     {
@@ -371,9 +398,14 @@ private slots:
         kisayol(Qt::Key_Insert);   // "Satır Ekle"
         QCOMPARE(m_w->tabloModeli->rowCount(), 4);
 
+        // The appended row composes a line the reader cannot read: the save
+        // asks first, and is told to go on.
+        QStringList sorulan;
+        sorunluKayitCevapla(&sorulan, true);
         DosyaDialogu d;
         dosyaSec(&d, QStringLiteral("kayıt"));
         QTest::mouseClick(m_w->BitBtn1, Qt::LeftButton);
+        QCOMPARE(sorulan.size(), 1);
         QVERIFY(d.goruldu);
         QCOMPARE(d.klasor, fmtKlasoru());
         QCOMPARE(d.onerilenAd, QStringLiteral("SINAV"));
@@ -683,6 +715,130 @@ private slots:
         // The form name comes from the file's header into the empty field.
         QCOMPARE(m_w->EdtFormAd->text(), formAdi);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Rows with problems stand out and carry the problems' texts as their
+    // tooltip, both rows of a clash; the marks follow the table through row
+    // commands, undo and the header fields.
+    void sorunluSatirlar()
+    {
+        belgeKur({QStringLiteral("60=48=3=T=SINAV"), QStringLiteral("05=14=03=10=H=D=0123456789=X=[NUMARA]"),
+                  QStringLiteral("10=19=05=06=H=D=0123456789=X=[KİTAPÇIK]"),
+                  QStringLiteral("21=23=12=14=H=D=ABC=X=[AD]")});
+        const auto isaretli = [this](int r) {
+            return m_w->tabloModeli->index(r, SutAlanAdi).data(Qt::BackgroundRole).isValid();
+        };
+        const auto ipucu = [this](int r) {
+            return m_w->tabloModeli->index(r, SutVeri).data(Qt::ToolTipRole).toString();
+        };
+        QVERIFY(isaretli(0));
+        QVERIFY(isaretli(1));
+        QVERIFY(!isaretli(2));
+        QVERIFY2(ipucu(1).contains(QStringLiteral("\"KİTAPÇIK\" alanı, 2. satırdaki \"NUMARA\" alanıyla aynı "
+                                                  "kabarcıkları kullanıyor")),
+                 qPrintable(ipucu(1)));
+        QCOMPARE(ipucu(0), ipucu(1));
+        QCOMPARE(ipucu(2), QString());
+        // Painted as the model says: the marked row's cell differs from the
+        // same column of an unmarked row.
+        const QImage resim = m_w->RzStringGrid1->viewport()->grab().toImage();
+        const QPoint p1 = hucre(1, SutAlanAdi).topLeft() + QPoint(2, 2);
+        const QPoint p2 = hucre(2, SutAlanAdi).topLeft() + QPoint(2, 2);
+        QVERIFY(resim.pixel(p1 * resim.devicePixelRatio()) != resim.pixel(p2 * resim.devicePixelRatio()));
+
+        tabloyaTikla(1);
+        kisayol(Qt::Key_Delete);   // "Satır Sil"
+        QVERIFY(!isaretli(0));
+        QVERIFY(!isaretli(1));
+        kisayol(Qt::Key_Z);        // undone
+        QVERIFY(isaretli(1));
+        QVERIFY(!isaretli(2));
+
+        // Fewer timing-mark rows typed into the header: the last field now
+        // reaches past them.
+        m_w->EdtTMSayi->selectAll();
+        yaz(m_w->EdtTMSayi, QStringLiteral("22"));
+        QVERIFY(isaretli(2));
+        QVERIFY2(ipucu(2).contains(QStringLiteral("\"AD\" alanı formun 22 TM satırının dışına taşıyor")),
+                 qPrintable(ipucu(2)));
+    }
+
+    // A save of a document with problems asks once, before anything is
+    // written, with the list: "Vazgeç" writes nothing (the file on disk and
+    // the work stay as they were), "Yine de kaydet" writes what an ordinary
+    // save writes. A header whose numbers spill out of their places is named
+    // with what the save would turn it into.
+    void sorunluKayit_data()
+    {
+        QTest::addColumn<QByteArray>("dosya");
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<bool>("yineDe");
+        QTest::addColumn<QString>("anilan");
+        QTest::addColumn<QByteArray>("yazilan");
+        const QByteArray cakisan("60=48=3=T=SINAV\r\n05=14=03=10=H=D=0123456789=X=[NUMARA]\r\n"
+                                 "10=19=05=06=H=D=0123456789=X=[KITAPCIK]\r\n");
+        const QString cakisma = QStringLiteral("\"KITAPCIK\" alanı, 2. satırdaki \"NUMARA\" alanıyla");
+        const QByteArray tasan("9999=9999=3=T=X\r\n");
+        const QString baslik =
+            QStringLiteral("Başlık kaydedildiğinde değişir: \"9999=9999=3=T=X\" yerine \"99=9==3=D=3=T=X\" yazılır");
+        QTest::newRow("Kaydet, Vazgeç") << cakisan << "Kaydet" << false << cakisma << QByteArray();
+        QTest::newRow("Kaydet, Yine de kaydet") << cakisan << "Kaydet" << true << cakisma << cakisan;
+        QTest::newRow("Ctrl+S, Vazgeç") << cakisan << "Ctrl+S" << false << cakisma << QByteArray();
+        QTest::newRow("closing, Kaydet, Vazgeç") << cakisan << "kapat" << false << cakisma << QByteArray();
+        QTest::newRow("header, Ctrl+S, Vazgeç") << tasan << "Ctrl+S" << false << baslik << QByteArray();
+        QTest::newRow("header, Ctrl+S, Yine de kaydet")
+            << tasan << "Ctrl+S" << true << baslik << QByteArray("99=9==3=D=3=T=X\r\n");
+    }
+
+    void sorunluKayit()
+    {
+        QFETCH(QByteArray, dosya);
+        QFETCH(QString, yol);
+        QFETCH(bool, yineDe);
+        QFETCH(QString, anilan);
+        QFETCH(QByteArray, yazilan);
+        const QString ad = fmtKlasoru() + QStringLiteral("/form.fmt");
+        {
+            QFile f(ad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(dosya);
+        }
+        DosyaDialogu acma;
+        dosyaSec(&acma, QStringLiteral("form.fmt"));
+        QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
+        QVERIFY(acma.goruldu);
+        // What is on disk from now on tells whether the save wrote.
+        const QByteArray eski("ESKİ");
+        {
+            QFile f(ad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(eski);
+        }
+
+        QStringList sorulan;
+        sorunluKayitCevapla(&sorulan, yineDe);
+        DosyaDialogu kayit;
+        // "Kaydet" writes where its dialog says: a new file.
+        const QString hedef = yol == "Kaydet" ? fmtKlasoru() + QStringLiteral("/yeni.FMT") : ad;
+        if (yol == "Kaydet") {
+            dosyaSec(&kayit, QStringLiteral("yeni"));
+            QTest::mouseClick(m_w->BitBtn1, Qt::LeftButton);
+        } else if (yol == "Ctrl+S") {
+            m_w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+            QTest::keyClick(m_w.get(), Qt::Key_S, Qt::ControlModifier);
+        } else {
+            kisayol(Qt::Key_Insert);   // unsaved work: a row appended
+            m_w->close();
+            QVERIFY(m_w->isVisible());
+        }
+        QCOMPARE(sorulan.size(), 1);
+        QVERIFY2(sorulan.first().contains(anilan), qPrintable(sorulan.first()));
+        // Asked before the save dialog: given up, there is none.
+        QCOMPARE(kayit.goruldu, yineDe && yol == "Kaydet");
+        QCOMPARE(dosyaBaytlari(hedef), yineDe ? yazilan : hedef == ad ? eski : QByteArray("<missing>"));
+        if (hedef != ad)
+            QCOMPARE(dosyaBaytlari(ad), eski);
     }
 
     // A table of 100 000 rows can be shown, dragged in and deleted from, with
