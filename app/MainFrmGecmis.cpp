@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -52,7 +53,7 @@ QStringList kayitSorunlari(const QStringList &eski, const QStringList &yeni)
         // Only when the fields still say what the old header gave: a header
         // the user typed anew is the user's.
         if (kendiliginden != eskiBaslik && yeni.first() == kendiliginden)
-            sonuc << QStringLiteral("Başlık kaydedildiğinde değişir: \"%1\" yerine \"%2\" yazılır")
+            sonuc << QCoreApplication::translate("TMainFrm", "Başlık kaydedildiğinde değişir: \"%1\" yerine \"%2\" yazılır")
                          .arg(eski.first(), yeni.first());
     }
     QSet<QString> gorulen(sonuc.cbegin(), sonuc.cend());
@@ -77,17 +78,17 @@ bool sorunluKayitSor(QWidget *ebeveyn, const QStringList &sorunlar)
     for (int i = 0; i < sorunlar.size() && i < Gosterilen; ++i)
         maddeler << QStringLiteral("• ") + sorunlar[i];
     if (sorunlar.size() > Gosterilen)
-        maddeler << QStringLiteral("… ve %1 sorun daha").arg(sorunlar.size() - Gosterilen);
+        maddeler << QCoreApplication::translate("TMainFrm", "… ve %1 sorun daha").arg(sorunlar.size() - Gosterilen);
     QMessageBox kutu(QMessageBox::Warning, QStringLiteral("Velmora FMT"),
-                     QStringLiteral("Formda okuyucunun yanlış okuyabileceği ya da kaydedilince değişecek yerler "
+                     QCoreApplication::translate("TMainFrm", "Formda okuyucunun yanlış okuyabileceği ya da kaydedilince değişecek yerler "
                                     "var. Yine de kaydedilsin mi?"),
                      QMessageBox::NoButton, ebeveyn);
     kutu.setObjectName(QStringLiteral("sorunluKayit"));
     kutu.setInformativeText(maddeler.join(u'\n'));
     if (sorunlar.size() > Gosterilen)
         kutu.setDetailedText(sorunlar.join(u'\n'));
-    QPushButton *kaydetDugmesi = kutu.addButton(QStringLiteral("Yine de kaydet"), QMessageBox::AcceptRole);
-    QPushButton *vazgecDugmesi = kutu.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
+    QPushButton *kaydetDugmesi = kutu.addButton(QCoreApplication::translate("TMainFrm", "Yine de kaydet"), QMessageBox::AcceptRole);
+    QPushButton *vazgecDugmesi = kutu.addButton(QCoreApplication::translate("TMainFrm", "Vazgeç"), QMessageBox::RejectRole);
     // Enter does not write a form with problems by habit.
     kutu.setDefaultButton(vazgecDugmesi);
     kutu.setEscapeButton(vazgecDugmesi);

@@ -50,7 +50,7 @@ QVariant SatirModeli::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (const auto s = sorunlar().constFind(index.row()); s != m_sorunlar.cend())
             return s->digerleri == 0 ? s->metinler.join(u'\n')
-                                     : s->metinler.join(u'\n') + QStringLiteral("\n… ve %1 sorun daha").arg(s->digerleri);
+                                     : s->metinler.join(u'\n') + u'\n' + tr("… ve %1 sorun daha").arg(s->digerleri);
         return {};
     default:
         return {};

@@ -91,7 +91,7 @@ SorunPaneli::SorunPaneli(QWidget *ebeveyn, int ust) : QWidget(ebeveyn), m_ust(us
     dis->setContentsMargins(0, 0, 0, 0);
     dis->setSpacing(4);
 
-    m_baslik = new QLabel(QStringLiteral("Sorunlar"), this);
+    m_baslik = new QLabel(tr("Sorunlar"), this);
     QFont kalin = m_baslik->font();
     kalin.setBold(true);
     m_baslik->setFont(kalin);
@@ -108,7 +108,7 @@ SorunPaneli::SorunPaneli(QWidget *ebeveyn, int ust) : QWidget(ebeveyn), m_ust(us
     m_duzen = new QVBoxLayout(m_icerik);
     m_duzen->setContentsMargins(0, 0, 0, 0);
     m_duzen->setSpacing(6);
-    m_bos = new QLabel(QStringLiteral("Sorun yok."), m_icerik);
+    m_bos = new QLabel(tr("Sorun yok."), m_icerik);
     m_bos->setWordWrap(true);
     m_duzen->addWidget(m_bos);
     m_fazlasi = new QLabel(m_icerik);
@@ -163,7 +163,7 @@ void SorunPaneli::goster(const QList<TasarimSorunu> &sorunlar)
         m_maddeler.append(l);
     }
     m_fazlasi->setVisible(sorunlar.size() > EnFazla);
-    m_fazlasi->setText(QStringLiteral("… ve %1 sorun daha").arg(std::max<qsizetype>(0, sorunlar.size() - EnFazla)));
+    m_fazlasi->setText(tr("… ve %1 sorun daha").arg(std::max<qsizetype>(0, sorunlar.size() - EnFazla)));
 }
 
 bool SorunPaneli::eventFilter(QObject *nesne, QEvent *olay)

@@ -92,6 +92,28 @@ the GNU General Public License or (at your option) any later version
     </message>
 </context>
 <context>
+    <name>SatirModeli</name>
+    <message>
+        <source>… ve %1 sorun daha</source>
+        <translation>… and %1 more problems</translation>
+    </message>
+</context>
+<context>
+    <name>SorunPaneli</name>
+    <message>
+        <source>Sorunlar</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>Sorun yok.</source>
+        <translation>No problems.</translation>
+    </message>
+    <message>
+        <source>… ve %1 sorun daha</source>
+        <translation>… and %1 more problems</translation>
+    </message>
+</context>
+<context>
     <name>TFrmDesign</name>
     <message>
         <source>FMT Dizayn</source>
@@ -146,6 +168,22 @@ the GNU General Public License or (at your option) any later version
 (%2 Sütun)</source>
         <translation>(%1 Rows)
 (%2 Columns)</translation>
+    </message>
+    <message>
+        <source>Önizleme</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Yakınlaştır</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Uzaklaştır</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Gerçek Boyut</source>
+        <translation>Actual Size</translation>
     </message>
 </context>
 <context>
@@ -422,6 +460,22 @@ Data length given:%2</translation>
     <message>
         <source>Uzunluk</source>
         <translation>Length</translation>
+    </message>
+    <message>
+        <source>Başlık kaydedildiğinde değişir: &quot;%1&quot; yerine &quot;%2&quot; yazılır</source>
+        <translation>The header changes when saved: &quot;%2&quot; is written instead of &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>… ve %1 sorun daha</source>
+        <translation>… and %1 more problems</translation>
+    </message>
+    <message>
+        <source>Formda okuyucunun yanlış okuyabileceği ya da kaydedilince değişecek yerler var. Yine de kaydedilsin mi?</source>
+        <translation>The form has places the reader may misread or that will change when saved. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Yine de kaydet</source>
+        <translation>Save Anyway</translation>
     </message>
 </context>
 </TS>
