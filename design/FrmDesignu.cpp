@@ -71,9 +71,9 @@ TFrmDesign::TFrmDesign(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)
     bilesenleriKur();
     FormCreate();
 
-    // The problems of the form, below the buttons; checked again after every
-    // change of the model, undo and redo included.
-    sorunPaneli = new SorunPaneli(Panel1, 222);
+    // The problems of the form, below the last button; checked again after
+    // every change of the model, undo and redo included.
+    sorunPaneli = new SorunPaneli(Panel1, BtnOnizleme->geometry().bottom() + 10);
     connect(sorunPaneli, &SorunPaneli::alanSecildi, this,
             [this](int n) { komut(this, [&] { sorunluAlaniSec(n); }); });
     connect(m_model, &TasarimModeli::alanDegisti, this, &TFrmDesign::sorunlariSirala);

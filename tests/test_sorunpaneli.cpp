@@ -197,6 +197,8 @@ void TestSorunPaneli::uzunMetinTamGorunur()
     QCOMPARE(t.w->Button1->geometry(), yazdir);
     QCOMPARE(t.w->BtnPdf->geometry(), pdf);
     QVERIFY(t.w->sorunPaneli->geometry().top() > pdf.bottom());
+    // Nor does it lie over any other button of the panel.
+    QVERIFY(t.w->sorunPaneli->geometry().top() > t.w->BtnOnizleme->geometry().bottom());
     for (QLabel *l : t.w->sorunPaneli->maddeler()) {
         const QString metin = l->property("metin").toString();
         QCOMPARE(l->toolTip(), metin);
