@@ -5,6 +5,7 @@
 #include "document/FmtDocument.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
+#include "sheet/TasarimYukleyici.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,15 @@ void fmtBaytlariniSina(const QByteArray &baytlar)
     } catch (const FmtError &) {
     }
 
-    // The design loader and write-back (loading belge.Metin into the design
-    // model and composing it again) join here once they live without widgets.
+    // The design as the design command loads it, written back as closing the
+    // window writes it, and checked as the window's problem list checks it.
+    try {
+        TasarimVerisi veri;
+        TasarimModeli model(veri);
+        const FormAyarlari ayar = tasarimiYukle(belge.Metin, model);
+        const QStringList geri = model.geriYaz(ayar.TMSayi, ayar.TMSolda);
+        denetimiSina(geri);
+    } catch (const FmtError &) {
+        // A line the loader cannot read stops the opening, as it must.
+    }
 }
