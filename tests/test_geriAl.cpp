@@ -2,6 +2,7 @@
 // each gesture undone and redone with the keys, the question before unsaved
 // work goes, and the saves that answer it.
 
+#include "support/ModalBekle.h"
 #include "app/BelgeKomutlari.h"
 #include "app/MainFrmu.h"
 #include "app/SatirModeli.h"
@@ -29,25 +30,6 @@
 namespace {
 
 const QString Veri = QStringLiteral(VM_TEST_DATA);
-
-// Waits for a modal window of type T and acts on it once, as a person does
-// when the window comes up. The returned timer must live until then.
-template<class T>
-[[nodiscard]] std::unique_ptr<QTimer> bekle(std::function<void(T *)> yap)
-{
-    auto t = std::make_unique<QTimer>();
-    t->setInterval(5);
-    QTimer *p = t.get();
-    QObject::connect(p, &QTimer::timeout, [p, yap] {
-        auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible())
-            return;
-        p->stop();
-        yap(w);
-    });
-    t->start();
-    return t;
-}
 
 // Answers the question about unsaved work with the button of that caption,
 // and keeps what was asked (window title, text and the buttons' captions).

@@ -2,6 +2,7 @@
 // written back, saved, opened again, designed again and saved again; the
 // command-line start; the design command's failure.
 
+#include "support/ModalBekle.h"
 #include "app/MainFrmu.h"
 #include "design/AlanResmi.h"
 #include "design/ControlHandler.h"
@@ -26,25 +27,6 @@
 #include <memory>
 
 namespace {
-
-// Waits for a modal window of type T and acts on it once, as a person does when
-// the window comes up. The returned timer must live until then.
-template <class T>
-[[nodiscard]] std::unique_ptr<QTimer> bekle(std::function<void(T *)> yap)
-{
-    auto t = std::make_unique<QTimer>();
-    t->setInterval(5);
-    QTimer *p = t.get();
-    QObject::connect(p, &QTimer::timeout, [p, yap] {
-        auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!w)
-            return;
-        p->stop();
-        yap(w);
-    });
-    t->start();
-    return t;
-}
 
 // The sheet point inside the cell of screen row `satir`, grid column `sutun`
 // (counted from the left), `ox`/`oy` pixels into the cell.
