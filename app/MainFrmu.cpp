@@ -144,7 +144,15 @@ TMainFrm::TMainFrm(TFrmYazdir *yazdir, QWidget *parent)
     FormCreate();
 }
 
-TMainFrm::~TMainFrm() = default;
+TMainFrm::~TMainFrm()
+{
+    // The children go after this class's part of the window is gone: what they
+    // signal on the way (an undo stack clearing itself, a field losing the
+    // focus as the window hides) must not reach it any more.
+    const QList<QObject *> cocuklar = findChildren<QObject *>();
+    for (QObject *c : cocuklar)
+        disconnect(c, nullptr, this, nullptr);
+}
 
 void TMainFrm::bilesenleriKur()
 {

@@ -132,7 +132,15 @@ void TFrmDesign::sorunluAlaniSec(int n)
     Image2Click(a);
 }
 
-TFrmDesign::~TFrmDesign() = default;
+TFrmDesign::~TFrmDesign()
+{
+    // The children go after this class's part of the window is gone: what they
+    // signal on the way (an undo stack clearing itself, a field losing the
+    // focus as the window hides) must not reach it any more.
+    const QList<QObject *> cocuklar = findChildren<QObject *>();
+    for (QObject *c : cocuklar)
+        disconnect(c, nullptr, this, nullptr);
+}
 
 void TFrmDesign::bilesenleriKur()
 {
