@@ -47,9 +47,11 @@ void AlanKatmani::alaniGoster(int n)
     if (!a) {
         if (i == m_alanlar.end())
             return;
-        update(i->yer);
+        const QRect eski = i->yer;
+        yenile(eski);
         m_alanlar.erase(i);
         m_sira.removeOne(n);
+        yerDegisti(n, eski, QRect());
         return;
     }
     const bool yeni = i == m_alanlar.end();
@@ -71,12 +73,13 @@ void AlanKatmani::alaniGoster(int n)
         g.resim = alanResmiCiz(boyut, g.duzen, g.veri, g.yon, g.tekrar);
     }
     g.yer = ekranYeri(n);
+    yerDegisti(n, eskiYer, g.yer);
     const bool sorunlu = m_model.sorunluAlanlar().contains(n);
     if (!yeni && !resimDegisti && g.yer == eskiYer && g.sorunlu == sorunlu)
         return;
     g.sorunlu = sorunlu;
-    update(eskiYer);
-    update(g.yer);
+    yenile(eskiYer);
+    yenile(g.yer);
 }
 
 void AlanKatmani::ondeGoster(int n, const QRect &yer)
@@ -85,12 +88,61 @@ void AlanKatmani::ondeGoster(int n, const QRect &yer)
     if (i == m_alanlar.end() || i->yer == yer)
         return;
     // Only the cells left and the cells reached are painted again.
-    update(QRegion(i->yer).xored(QRegion(yer)));
+    yenile(QRegion(i->yer).xored(QRegion(yer)));
     // The part both share changes too when a left or top edge moved (the
     // picture moves with it) or when the area has an outline.
     if (i->yer.topLeft() != yer.topLeft() || i->sorunlu)
-        update(i->yer & yer);
+        yenile(i->yer & yer);
+    const QRect eski = i->yer;
     i->yer = yer;
+    yerDegisti(n, eski, yer);
+}
+
+void AlanKatmani::yenile(const QRegion &bolge)
+{
+    m_birlesikKirli += bolge;
+    update(bolge);
+}
+
+void AlanKatmani::resizeEvent(QResizeEvent *)
+{
+    m_birlesik = QImage();
+}
+
+void AlanKatmani::yerDegisti(int n, const QRect &eski, const QRect &yeni)
+{
+    if (eski == yeni)
+        return;
+    if (!eski.isEmpty()) {
+        // What the area left may still lie under another area.
+        m_ortulen -= eski;
+        for (auto i = m_alanlar.cbegin(); i != m_alanlar.cend(); ++i)
+            if (i.key() != n && i->yer.intersects(eski))
+                m_ortulen += i->yer & eski;
+    }
+    if (!yeni.isEmpty())
+        m_ortulen += yeni;
+}
+
+void AlanKatmani::ortuleniYap()
+{
+    // Joined pairwise: a thousand rectangles one by one would make every
+    // step as slow as the region has grown.
+    QList<QRegion> parcalar;
+    parcalar.reserve(m_alanlar.size());
+    for (const Gorunum &g : std::as_const(m_alanlar))
+        if (!g.yer.isEmpty())
+            parcalar.append(QRegion(g.yer));
+    while (parcalar.size() > 1) {
+        QList<QRegion> birlesen;
+        birlesen.reserve(parcalar.size() / 2 + 1);
+        for (qsizetype k = 0; k + 1 < parcalar.size(); k += 2)
+            birlesen.append(parcalar[k] | parcalar[k + 1]);
+        if (parcalar.size() % 2)
+            birlesen.append(parcalar.last());
+        parcalar = std::move(birlesen);
+    }
+    m_ortulen = parcalar.value(0);
 }
 
 void AlanKatmani::sorunlulariGoster()
@@ -100,7 +152,7 @@ void AlanKatmani::sorunlulariGoster()
         const bool s = sorunlu.contains(i.key());
         if (i->sorunlu != s) {
             i->sorunlu = s;
-            update(i->yer);
+            yenile(i->yer);
         }
     }
 }
@@ -112,6 +164,8 @@ void AlanKatmani::setOlcek(double olcek)
     m_olcek = olcek;
     for (auto i = m_alanlar.begin(); i != m_alanlar.end(); ++i)
         i->yer = ekranYeri(i.key());
+    ortuleniYap();
+    m_birlesikKirli = rect();
     update();
 }
 
@@ -165,11 +219,40 @@ void AlanKatmani::paintEvent(QPaintEvent *event)
     const QRect acilan = event->rect();
     QPainter p(this);
     const qreal dpr = aygitPikselOrani(p);
+    if (m_olcek == 1.0 && dpr == 1.0) {
+        // Copied from the picture of all the areas together, part by part:
+        // a thousand small pictures, each a call of its own, would cost a
+        // full repaint many times one blit of the sheet.
+        birlesigiTazele(bolge);
+        for (const QRect &r : bolge & m_ortulen)
+            p.drawImage(r.topLeft(), m_birlesik, r);
+        return;
+    }
     for (int n : std::as_const(m_sira)) {
         const auto i = m_alanlar.constFind(n);
         if (i == m_alanlar.cend() || !acilan.intersects(i->yer) || !bolge.intersects(i->yer))
             continue;
         ciz(p, *i, dpr, acilan & i->yer);
+    }
+}
+
+void AlanKatmani::birlesigiTazele(const QRegion &bolge)
+{
+    if (m_birlesik.size() != size()) {
+        m_birlesik = QImage(size(), QImage::Format_RGB32);
+        m_birlesikKirli = rect();
+    }
+    const QRegion yapilacak = bolge & m_birlesikKirli & m_ortulen;
+    if (yapilacak.isEmpty())
+        return;
+    m_birlesikKirli -= yapilacak;
+    const QRect sinir = yapilacak.boundingRect();
+    QPainter c(&m_birlesik);
+    c.setClipRegion(yapilacak);
+    for (int n : std::as_const(m_sira)) {
+        const auto i = m_alanlar.constFind(n);
+        if (i != m_alanlar.cend() && sinir.intersects(i->yer) && yapilacak.intersects(i->yer))
+            ciz(c, *i, 1.0, sinir & i->yer);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -19,7 +20,8 @@ class TasarimModeli;
 // first, so that the area made last lies on top where two overlap.
 //
 // At 100 % on a normal screen an area shows its 1:1 picture (alanResmiCiz),
-// made when the area changes and blitted at every paint. Zoomed, or on a high
+// made when the area changes; the layer keeps every area's picture in one
+// picture of its own size, so that a paint is a few blits. Zoomed, or on a high
 // density screen, its bubbles come from the template kept per zoom and device
 // pixel ratio and its characters are drawn for the device pixels.
 //
@@ -58,9 +60,13 @@ public:
     QImage resim(int n) const;
     // The rectangle that holds every area.
     QRect kapsam() const;
+    // The part of the surface the areas cover. They are opaque: what lies
+    // beneath them need not be painted.
+    const QRegion &ortulen() const { return m_ortulen; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Gorunum
@@ -79,6 +85,14 @@ private:
     void karakterleriCiz(QPainter &p, const Gorunum &g, const QRect &acilan) const;
     QSize sayfaBoyutu(const Gorunum &g) const;
     QRect ekranYeri(int n) const;
+    // An area has moved from `eski` to `yeni` (either may be empty).
+    void yerDegisti(int n, const QRect &eski, const QRect &yeni);
+    void ortuleniYap();
+    // A part of the surface shows something else now: painted again, and
+    // drawn again into the picture of all areas when it is next shown.
+    void yenile(const QRegion &bolge);
+    // That picture made good where it will be shown.
+    void birlesigiTazele(const QRegion &bolge);
 
     const TasarimModeli &m_model;
     QHash<int, Gorunum> m_alanlar;
@@ -86,4 +100,9 @@ private:
     QList<int> m_sira;
     double m_olcek = 1.0;
     QFont m_yazi;
+    QRegion m_ortulen;
+    // At 100 % on a normal screen: all areas in one picture of the layer's
+    // size, kept up to date where it is shown (the part m_birlesikKirli is not).
+    QImage m_birlesik;
+    QRegion m_birlesikKirli;
 };

@@ -245,6 +245,7 @@ void TFrmDesign::bilesenleriKur()
     // later, lies over them.
     Alanlar = new AlanKatmani(*m_model, yuzey);
     Alanlar->setGeometry(yuzey->rect());
+    Image1->setOrtulen([this] { return Alanlar->ortulen(); });
 
     kutu->setWidget(yuzey);
     // Ctrl + wheel zooms wherever the pointer is on the sheet: the wheel
