@@ -204,6 +204,8 @@ private slots:
     void resimPikselleri();
     void cerceveResmiYeniler();
     void cerceveSagDugmeyleTasir();
+    void suruklenirkenOndeGider();
+    void ustUsteAlanlar();
     void uctakiSatirSayisi_data();
     void uctakiSatirSayisi();
     void escapeKapatmaz();
@@ -661,6 +663,87 @@ void TestDesignSurface::cerceveSagDugmeyleTasir()
     QCOMPARE(t.yer(a), once.translated(17, 0));
     QVERIFY(c->isVisible());
     QCOMPARE(c->geometry(), t.yer(a).adjusted(-5, -5, 5, 5));
+}
+
+// While the frame drags a corner the area runs ahead of the design: it shows
+// at the rectangle the drag has reached, its picture at its place and red
+// template bubbles in the cells it has taken; the design and the line change
+// only at the release.
+void TestDesignSurface::suruklenirkenOndeGider()
+{
+    Tasarim t(true);
+    alanCiz(t, hucre(3, 5, true), hucre(5, 5, true, 8, 9), "ABC");
+    const int a = 1;
+    const QImage resim = t.resim(a);
+    t.tikla(a, Qt::LeftButton, QPoint(8, 8));
+    TControlHandler *c = t.w->Cerceve;
+    const QPoint kose(c->width() - 3, c->height() - 3);
+    QTest::mousePress(c, Qt::LeftButton, {}, kose);
+    QTest::mouseMove(c, kose + QPoint(34, 0));
+
+    QCOMPARE(t.yer(a), QRect(85, 34, 51, 51));
+    QCOMPARE(t.w->alanDikdortgeni(a), QRect(85, 34, 17, 51));
+    // The line has no field name: its red problem outline is taken off for
+    // the comparisons (the check runs again only once events are processed).
+    t.w->model().setSorunluAlanlar({});
+    const QImage ekran = t.w->yuzey->grab(t.yer(a)).toImage();
+    const QImage sablon = alanResmiCiz(QSize(17, 17), 0, QString(), QString(), 0);
+    for (int f = 0; f < 3; ++f) {
+        QCOMPARE(hucreResmi(ekran, 0, f), hucreResmi(resim, 0, f));
+        QCOMPARE(hucreResmi(ekran, 1, f), hucreResmi(sablon, 0, 0));
+        QCOMPARE(hucreResmi(ekran, 2, f), hucreResmi(sablon, 0, 0));
+    }
+
+    QTest::mouseRelease(c, Qt::LeftButton, {}, kose + QPoint(34, 0));
+    QCOMPARE(t.w->alanDikdortgeni(a), QRect(85, 34, 51, 51));
+    QCOMPARE(t.yer(a), QRect(85, 34, 51, 51));
+    t.w->model().setSorunluAlanlar({});
+    QCOMPARE(t.w->yuzey->grab(t.yer(a)).toImage().convertToFormat(QImage::Format_RGB32),
+             t.resim(a).convertToFormat(QImage::Format_RGB32));
+}
+
+// Two areas over the same cells: the one made later lies on top there, shows
+// its own picture and takes the click; elsewhere each area takes its own.
+// An area brought back by undo is made again and lies on top.
+void TestDesignSurface::ustUsteAlanlar()
+{
+    Tasarim t(true);
+    TFrmDesign &w = *t.w;
+    w.model().alanKoy(1, Alan{QRect(4, 2, 3, 3), 0, QStringLiteral("ABC"), 3});
+    w.model().alanKoy(2, Alan{QRect(5, 3, 3, 3), 1, QStringLiteral("XYZ"), 3});
+    w.model().setAlanSayisi(2);
+    const QPoint ortak = t.yer(2).topLeft() + QPoint(8, 8);
+    QVERIFY(t.yer(1).contains(ortak));
+    QCOMPARE(w.alanNoktada(ortak), 2);
+    QCOMPARE(w.alanNoktada(t.yer(1).topLeft()), 1);
+    QCOMPARE(w.alanNoktada(t.yer(1).topLeft() - QPoint(1, 1)), 0);
+
+    // At 100 % each shows its own picture pixel for pixel: the top one whole,
+    // the one beneath where it is not covered.
+    const auto ekran = [&](const QRect &r) {
+        return w.yuzey->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(ekran(t.yer(2)), t.resim(2).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(ekran(QRect(t.yer(1).topLeft(), QSize(51, 17))),
+             t.resim(1).copy(0, 0, 51, 17).convertToFormat(QImage::Format_RGB32));
+
+    t.tikla(2, Qt::LeftButton, QPoint(8, 8));
+    QCOMPARE(w.Cerceve->Control(), 2);
+    QCOMPARE(w.SeciliAlan, 2);
+    QCOMPARE(w.AktifAlanNo(), 2);
+    t.tikla(1, Qt::LeftButton, QPoint(8, 8));
+    QCOMPARE(w.Cerceve->Control(), 1);
+    QCOMPARE(w.SeciliAlan, 1);
+
+    QTest::keyClick(&w, Qt::Key_Delete);
+    QVERIFY(!t.alanVar(1));
+    QCOMPARE(w.alanNoktada(ortak), 2);
+    w.geriAlYigini()->undo();
+    QVERIFY(t.alanVar(1));
+    QCOMPARE(w.alanNoktada(ortak), 1);
+    t.tikla(1, Qt::LeftButton, ortak - t.yer(1).topLeft());
+    QCOMPARE(w.Cerceve->Control(), 1);
+    QCOMPARE(ekran(t.yer(1)), t.resim(1).convertToFormat(QImage::Format_RGB32));
 }
 
 // ---- Odd row counts and keys -------------------------------------------------------------------
