@@ -22,6 +22,11 @@ const QSize SablonBoyutu(geo::Adim * 52, geo::Adim * 76);
 
 const QColor SorunRengi(220, 0, 0);
 
+// The part of the surface kept as one picture of all the areas at 100 %: the
+// sheet and what lies just beyond it. Areas dragged far off it are drawn as
+// they show, so that the kept picture never grows with the surface.
+const QRect BirlesikAlani(QPoint(0, 0), SablonBoyutu);
+
 } // namespace
 
 AlanKatmani::AlanKatmani(const TasarimModeli &model, QWidget *parent) : QWidget(parent), m_model(model)
@@ -100,13 +105,8 @@ void AlanKatmani::ondeGoster(int n, const QRect &yer)
 
 void AlanKatmani::yenile(const QRegion &bolge)
 {
-    m_birlesikKirli += bolge;
+    m_birlesikKirli += bolge & BirlesikAlani;
     update(bolge);
-}
-
-void AlanKatmani::resizeEvent(QResizeEvent *)
-{
-    m_birlesik = QImage();
 }
 
 void AlanKatmani::yerDegisti(int n, const QRect &eski, const QRect &yeni)
@@ -165,7 +165,7 @@ void AlanKatmani::setOlcek(double olcek)
     for (auto i = m_alanlar.begin(); i != m_alanlar.end(); ++i)
         i->yer = ekranYeri(i.key());
     ortuleniYap();
-    m_birlesikKirli = rect();
+    m_birlesikKirli = BirlesikAlani;
     update();
 }
 
@@ -216,18 +216,30 @@ QSize AlanKatmani::sayfaBoyutu(const Gorunum &g) const
 void AlanKatmani::paintEvent(QPaintEvent *event)
 {
     const QRegion &bolge = event->region();
-    const QRect acilan = event->rect();
     QPainter p(this);
     const qreal dpr = aygitPikselOrani(p);
     if (m_olcek == 1.0 && dpr == 1.0) {
         // Copied from the picture of all the areas together, part by part:
         // a thousand small pictures, each a call of its own, would cost a
         // full repaint many times one blit of the sheet.
-        birlesigiTazele(bolge);
-        for (const QRect &r : bolge & m_ortulen)
+        const QRegion gosterilen = bolge & m_ortulen;
+        const QRegion birlesikte = gosterilen & BirlesikAlani;
+        birlesigiTazele(birlesikte);
+        for (const QRect &r : birlesikte)
             p.drawImage(r.topLeft(), m_birlesik, r);
+        const QRegion disarida = gosterilen - BirlesikAlani;
+        if (disarida.isEmpty())
+            return;
+        p.setClipRegion(disarida);
+        alanlariCiz(p, disarida, dpr);
         return;
     }
+    alanlariCiz(p, bolge, dpr);
+}
+
+void AlanKatmani::alanlariCiz(QPainter &p, const QRegion &bolge, qreal dpr) const
+{
+    const QRect acilan = bolge.boundingRect();
     for (int n : std::as_const(m_sira)) {
         const auto i = m_alanlar.constFind(n);
         if (i == m_alanlar.cend() || !acilan.intersects(i->yer) || !bolge.intersects(i->yer))
@@ -238,22 +250,17 @@ void AlanKatmani::paintEvent(QPaintEvent *event)
 
 void AlanKatmani::birlesigiTazele(const QRegion &bolge)
 {
-    if (m_birlesik.size() != size()) {
-        m_birlesik = QImage(size(), QImage::Format_RGB32);
-        m_birlesikKirli = rect();
+    if (m_birlesik.isNull()) {
+        m_birlesik = QImage(BirlesikAlani.size(), QImage::Format_RGB32);
+        m_birlesikKirli = BirlesikAlani;
     }
-    const QRegion yapilacak = bolge & m_birlesikKirli & m_ortulen;
+    const QRegion yapilacak = bolge & m_birlesikKirli;
     if (yapilacak.isEmpty())
         return;
     m_birlesikKirli -= yapilacak;
-    const QRect sinir = yapilacak.boundingRect();
     QPainter c(&m_birlesik);
     c.setClipRegion(yapilacak);
-    for (int n : std::as_const(m_sira)) {
-        const auto i = m_alanlar.constFind(n);
-        if (i != m_alanlar.cend() && sinir.intersects(i->yer) && yapilacak.intersects(i->yer))
-            ciz(c, *i, 1.0, sinir & i->yer);
-    }
+    alanlariCiz(c, yapilacak, 1.0);
 }
 
 void AlanKatmani::ciz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &acilan) const

@@ -66,7 +66,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Gorunum
@@ -93,6 +92,8 @@ private:
     void yenile(const QRegion &bolge);
     // That picture made good where it will be shown.
     void birlesigiTazele(const QRegion &bolge);
+    // The areas that meet `bolge`, bottom first.
+    void alanlariCiz(QPainter &p, const QRegion &bolge, qreal dpr) const;
 
     const TasarimModeli &m_model;
     QHash<int, Gorunum> m_alanlar;
@@ -101,7 +102,7 @@ private:
     double m_olcek = 1.0;
     QFont m_yazi;
     QRegion m_ortulen;
-    // At 100 % on a normal screen: all areas in one picture of the layer's
+    // At 100 % on a normal screen: all areas in one picture of the sheet's
     // size, kept up to date where it is shown (the part m_birlesikKirli is not).
     QImage m_birlesik;
     QRegion m_birlesikKirli;

@@ -36,9 +36,10 @@ public:
     void setOlcek(double olcek);
 
     // What lies over the picture and hides it wholly, in the parent's
-    // coordinates: that part is not painted. (The grid lies under the field
-    // areas; a thousand of them would otherwise have the whole grid blended
-    // beneath them at every repaint.)
+    // coordinates: that part is not painted, so a picture of this widget
+    // alone has a hole there. (The grid lies under the field areas; a
+    // thousand of them would otherwise have the whole grid blended beneath
+    // them at every repaint.)
     void setOrtulen(std::function<QRegion()> ortulen) { m_ortulen = std::move(ortulen); }
 
 protected:

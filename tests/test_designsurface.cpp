@@ -206,6 +206,8 @@ private slots:
     void cerceveSagDugmeyleTasir();
     void suruklenirkenOndeGider();
     void ustUsteAlanlar();
+    void alanResmiHerYerde_data();
+    void alanResmiHerYerde();
     void uctakiSatirSayisi_data();
     void uctakiSatirSayisi();
     void escapeKapatmaz();
@@ -744,6 +746,29 @@ void TestDesignSurface::ustUsteAlanlar()
     t.tikla(1, Qt::LeftButton, ortak - t.yer(1).topLeft());
     QCOMPARE(w.Cerceve->Control(), 1);
     QCOMPARE(ekran(t.yer(1)), t.resim(1).convertToFormat(QImage::Format_RGB32));
+}
+
+// At 100 % an area shows its picture pixel for pixel wherever it lies: on the
+// sheet, dragged off it to the right or below, or across the sheet's edge.
+void TestDesignSurface::alanResmiHerYerde_data()
+{
+    QTest::addColumn<QRect>("hucreler");
+    QTest::newRow("on the sheet") << QRect(4, 2, 3, 2);
+    QTest::newRow("across the right edge") << QRect(49, 2, 4, 2);
+    QTest::newRow("off to the right") << QRect(60, 2, 2, 3);
+    QTest::newRow("below the sheet") << QRect(3, 90, 2, 2);
+}
+
+void TestDesignSurface::alanResmiHerYerde()
+{
+    QFETCH(QRect, hucreler);
+    Tasarim t(true);
+    TFrmDesign &w = *t.w;
+    w.model().alanKoy(1, Alan{hucreler, 0, QStringLiteral("AB"), hucreler.width()});
+    QCOMPARE(t.yer(1), geo::hucredenPiksel(hucreler));
+    QCOMPARE(w.yuzey->grab(t.yer(1)).toImage().convertToFormat(QImage::Format_RGB32),
+             alanResmiCiz(t.yer(1).size(), 0, QStringLiteral("AB"), QString(), hucreler.width())
+                 .convertToFormat(QImage::Format_RGB32));
 }
 
 // ---- Odd row counts and keys -------------------------------------------------------------------
