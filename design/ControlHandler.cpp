@@ -155,7 +155,7 @@ void TControlHandler::FrameMouseDown(QPoint p)
     FPressed = true;
     FOldRect = FNewRect = FControlRect;
     FDragHandle = HandleAt(FDownPos);
-    // Out of the way while the widget moves: the frame stops painting but is
+    // Out of the way while the area moves: the frame stops painting but is
     // not hidden, since a hidden widget loses the implicit mouse grab and the
     // moves and the release would go to whatever lies under the pointer. It
     // stays where it is, so its coordinates stay those of the press, and is

@@ -103,7 +103,8 @@ public:
     // The sheet is shown at 50 % to 400 % in the steps of
     // geo::YakinlastirmaAdimlari (Ctrl + wheel around the pointer, Ctrl++ and
     // Ctrl+= in, Ctrl+- out, Ctrl+0 back to 100 %). The model keeps cells; the
-    // widgets of the sheet lie at the screen pixels of their sheet rectangles.
+    // widgets and areas of the sheet lie at the screen pixels of their sheet
+    // rectangles.
     int yakinlastirma() const { return m_yuzde; }
     double olcek() const { return m_olcek; }
     // Zooms to `yuzde` (kept within 50..400) so that the sheet point under

@@ -189,6 +189,7 @@ class TestDesignSurface : public QObject
 private slots:
     void okuma_data();
     void okuma();
+    void okumaAlanUstundeDurur();
     void bant_data();
     void bant();
     void vazgecBosBirakir();
@@ -256,6 +257,27 @@ void TestDesignSurface::okuma()
     QTEST(t.w->LblSutun->text(), "sutun");
     // Sized to its text: nothing of the number is cut off.
     QVERIFY(t.w->LblSutun->width() >= t.w->LblSutun->sizeHint().width());
+}
+
+// Over an area the pointer is not over the grid: the read-out keeps the last
+// cell of the grid until the pointer is back on it.
+void TestDesignSurface::okumaAlanUstundeDurur()
+{
+    Tasarim t(true);
+    t.w->model().alanKoy(1, Alan{QRect(4, 2, 2, 2), 0, QStringLiteral("A"), 2});
+    QTest::mouseMove(t.w->Image1, hucre(2, 3, true));
+    QCOMPARE(t.w->LblSatir->text(), QString("2"));
+    QCOMPARE(t.w->LblSutun->text(), QString("3"));
+
+    const QPoint alanda = t.yer(1).topLeft() + QPoint(8, 8);
+    QWidget *alici = yuzeydekiAlici(*t.w, alanda);
+    QTest::mouseMove(alici, alici->mapFrom(t.w->yuzey, alanda));
+    QCOMPARE(t.w->LblSatir->text(), QString("2"));
+    QCOMPARE(t.w->LblSutun->text(), QString("3"));
+
+    QTest::mouseMove(t.w->Image1, hucre(7, 9, true));
+    QCOMPARE(t.w->LblSatir->text(), QString("7"));
+    QCOMPARE(t.w->LblSutun->text(), QString("9"));
 }
 
 // ---- The rubber band and a new area ------------------------------------------------
