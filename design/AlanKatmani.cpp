@@ -224,9 +224,11 @@ void AlanKatmani::paintEvent(QPaintEvent *event)
         // full repaint many times one blit of the sheet.
         const QRegion gosterilen = bolge & m_ortulen;
         const QRegion birlesikte = gosterilen & BirlesikAlani;
-        birlesigiTazele(birlesikte);
-        for (const QRect &r : birlesikte)
-            p.drawImage(r.topLeft(), m_birlesik, r);
+        if (!birlesikte.isEmpty()) {
+            birlesigiTazele(birlesikte);
+            for (const QRect &r : birlesikte)
+                p.drawImage(r.topLeft(), m_birlesik, r);
+        }
         const QRegion disarida = gosterilen - BirlesikAlani;
         if (disarida.isEmpty())
             return;
