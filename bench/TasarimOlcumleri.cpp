@@ -1,7 +1,6 @@
 #include "bench/TasarimOlcumleri.h"
 
 #include "app/MainFrmu.h"
-#include "design/AlanResmi.h"
 #include "design/ControlHandler.h"
 #include "design/FrmDesignu.h"
 
@@ -131,9 +130,12 @@ QList<Olcum> tasarimOlcumleri()
             d->tasarim = std::make_unique<Tasarim>(1);
             d->tasarim->goster();
             TFrmDesign &w = *d->tasarim->w;
-            AlanResmi *a = w.findChild<AlanResmi *>(QStringLiteral("Alan1"));
-            fareyeGonder(a, QEvent::MouseButtonPress, QPoint(8, 8), Qt::LeftButton);
-            fareyeGonder(a, QEvent::MouseButtonRelease, QPoint(8, 8), Qt::NoButton);
+            // A click on the area selects it: the grid beneath it takes the
+            // mouse, the areas' layer takes none.
+            const QPoint alanda = w.alanYeri(1).topLeft() + QPoint(8, 8);
+            QWidget *alici = w.yuzey->childAt(alanda);
+            fareyeGonder(alici, QEvent::MouseButtonPress, alici->mapFrom(w.yuzey, alanda), Qt::LeftButton);
+            fareyeGonder(alici, QEvent::MouseButtonRelease, alici->mapFrom(w.yuzey, alanda), Qt::NoButton);
             QCoreApplication::processEvents();
             TControlHandler *c = w.Cerceve;
             d->kose = QPoint(c->width() - 3, c->height() - 3);
@@ -148,10 +150,10 @@ QList<Olcum> tasarimOlcumleri()
             const int k = d->adim % 20 < 10 ? d->adim % 20 : 20 - d->adim % 20;
             ++d->adim;
             TFrmDesign &w = *d->tasarim->w;
-            QWidget *alan = w.Cerceve->Control();
-            const QRect once = alan->geometry();
+            const int alan = w.Cerceve->Control();
+            const QRect once = w.alanYeri(alan);
             fareyeGonder(w.Cerceve, QEvent::MouseMove, d->kose + QPoint(17 * k, 17 * k), Qt::LeftButton);
-            w.yuzey->render(&d->hedef, QPoint(), QRegion(once | alan->geometry()));
+            w.yuzey->render(&d->hedef, QPoint(), QRegion(once | w.alanYeri(alan)));
         };
         Olcum o;
         o.ad = QStringLiteral("corner drag step of the frame");

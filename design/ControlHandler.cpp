@@ -24,28 +24,32 @@ TControlHandler::TControlHandler(QWidget *owner) : QWidget(owner)
 
 TControlHandler::~TControlHandler() = default;
 
-void TControlHandler::setControl(QWidget *control)
+void TControlHandler::setControl(int control, const QRect &yer)
 {
-    if (!control)
+    if (control < 1)
         return;
-    disconnect(FSilinme);
     FControl = control;
-    // Should the widget go before the frame is pointed elsewhere, the ring
-    // must not stay behind around nothing.
-    FSilinme = connect(control, &QObject::destroyed, this, [this] {
-        FPressed = false;
-        hide();
-    });
+    FControlRect = yer;
     UpdateFrame();
 }
 
-// Geometry and shape around the framed widget.
+void TControlHandler::birak(const QRect &yer)
+{
+    FControl = 0;
+    FPressed = false;
+    FButton = Qt::NoButton;
+    FControlRect = yer;
+    yerlestir();
+    hide();
+}
+
+// Geometry and shape around the framed rectangle.
 void TControlHandler::yerlestir()
 {
-    const QRect c = FControl->geometry();
+    const QRect c = FControlRect;
     setGeometry(c.x() - Kenar, c.y() - Kenar, c.width() + 2 * Kenar, c.height() + 2 * Kenar);
-    // Only the ring is painted and hit: the framed widget shows and takes
-    // clicks through the hole.
+    // Only the ring is painted and hit: the area shows and takes clicks
+    // through the hole.
     FRegion = QRegion(0, 0, width(), height()) - QRegion(Kenar, Kenar, c.width(), c.height());
     setMask(FRegion);
     raise();
@@ -53,14 +57,10 @@ void TControlHandler::yerlestir()
 
 void TControlHandler::UpdateFrame()
 {
-    if (!FControl) {
-        hide();
-        return;
-    }
     yerlestir();
-    // A hidden widget (the placeholder used when no area is selected) gets no
+    // Framing nothing (the placeholder when no area is selected) shows no
     // ring around empty paper; the frame still has its size.
-    setVisible(!FControl->isHidden());
+    setVisible(FControl >= 1);
     update();
 }
 
@@ -153,9 +153,9 @@ void TControlHandler::FrameMouseDown(QPoint p)
 {
     FDownPos = p;
     FPressed = true;
-    FOldRect = FNewRect = FControl->geometry();
+    FOldRect = FNewRect = FControlRect;
     FDragHandle = HandleAt(FDownPos);
-    // Out of the way while the widget moves: the frame stops painting but is
+    // Out of the way while the area moves: the frame stops painting but is
     // not hidden, since a hidden widget loses the implicit mouse grab and the
     // moves and the release would go to whatever lies under the pointer. It
     // stays where it is, so its coordinates stay those of the press, and is
@@ -168,12 +168,8 @@ void TControlHandler::FrameMouseMove(QPoint p)
     // While a drag runs the cursor is that of the handle being dragged; the
     // pointer may leave the handle as the edges jump from cell to cell.
     imleciAyarla(FPressed ? FDragHandle : HandleAt(p));
-    if (!FPressed)
+    if (!FPressed || !FControl)
         return;
-    if (!FControl) {
-        FPressed = false;
-        return;
-    }
 
     // Measured in the parent, should anyone place the frame during a drag.
     FNewRect = cerceveSurukle(FOldRect, FDragHandle, mapToParent(p) - FDownParentPos, FOlcek);
@@ -193,6 +189,8 @@ void TControlHandler::FrameMouseUp()
 
 void TControlHandler::applyRect()
 {
-    if (FControl && FControl->geometry() != FNewRect)
-        FControl->setGeometry(FNewRect);
+    if (!FControl || FControlRect == FNewRect)
+        return;
+    FControlRect = FNewRect;
+    emit dikdortgenDegisiyor(FControl, FControlRect);
 }

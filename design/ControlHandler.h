@@ -1,40 +1,53 @@
 #pragma once
 
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
 
 // The selection frame: a hatched ring 5 px wide with four square corner
-// handles around another widget (a sibling under the same parent). Dragging
-// the ring moves the framed widget, dragging a corner moves the two edges that
-// meet there; every new edge is snapped to a multiple of 17 px, the sheet's
-// cell pitch. Only the ring is painted and takes the mouse (a widget mask), so
-// the framed widget stays visible and clickable through the hole.
+// handles around a rectangle on its parent: the rectangle of a field area,
+// which the sheet's area layer draws. Dragging the ring moves the rectangle,
+// dragging a corner moves the two edges that meet there; every new edge is
+// snapped to a multiple of 17 px, the sheet's cell pitch. Only the ring is
+// painted and takes the mouse (a widget mask), so what lies in the hole stays
+// visible and clickable through it.
+//
+// The frame knows the area only by its number and rectangle. While a drag
+// runs it tells the running rectangle (dikdortgenDegisiyor), so that the area
+// can be shown there; the release tells that the drag is over
+// (controlChanged) and the owner makes the change.
 class TControlHandler : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The owner becomes the parent; the framed widgets must be its children
-    // (their positions are taken as positions in the frame's parent).
+    // The owner becomes the parent; rectangles are in the owner's coordinates.
     explicit TControlHandler(QWidget *owner);
     ~TControlHandler() override;
 
-    QWidget *Control() const { return FControl; }
-    // Stores the widget and places the frame around it at once. A null widget
-    // is ignored: the frame keeps what it framed.
-    void setControl(QWidget *control);
+    // The number of the framed area; 0 while the frame frames nothing.
+    int Control() const { return FControl; }
+    // Frames area `control` lying at `yer` and places the frame around it at
+    // once. A number below 1 names no area and is ignored: the frame keeps
+    // what it framed.
+    void setControl(int control, const QRect &yer);
+    // Frames nothing any more (the framed area went away): no ring shows,
+    // and a drag under way ends without a change. The frame is placed around
+    // `yer`, the placeholder, so that it keeps a size.
+    void birak(const QRect &yer = QRect());
 
-    // The framed widget's rectangle when the last drag began (for an undo
-    // step, or to tell a drag that changed nothing).
+    // The framed rectangle: while a drag runs, the one the drag has reached.
+    QRect kontrolDikdortgeni() const { return FControlRect; }
+
+    // The framed rectangle when the last drag began (for an undo step, or to
+    // tell a drag that changed nothing).
     QRect eskiDikdortgen() const { return FOldRect; }
 
-    // True while a drag runs (the framed widget then runs ahead of the design).
+    // True while a drag runs (the framed area then runs ahead of the design).
     bool surukleniyor() const { return FPressed; }
 
-    // Places and shapes the frame around Control().
+    // Places and shapes the frame around the framed rectangle.
     void UpdateFrame();
 
     // The zoom the sheet is shown at: the drag snaps to whole cells of the
@@ -47,8 +60,10 @@ public:
     int HandleAt(QPoint p) const;
 
 signals:
-    // A drag has ended and the framed widget has its new rectangle.
-    void controlChanged(QWidget *control);
+    // While a drag runs: the framed area is to be shown at `yer` now.
+    void dikdortgenDegisiyor(int control, const QRect &yer);
+    // A drag has ended; kontrolDikdortgeni() is the area's new rectangle.
+    void controlChanged(int control);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -66,7 +81,7 @@ private:
     void imleciAyarla(int handle);
 
     QRegion FRegion;
-    QRect FNewRect;   // the framed widget's rectangle while a drag runs
+    QRect FNewRect;   // the framed rectangle while a drag runs
     QRect FOldRect;   // ... and when the button went down
     QPoint FDownPos;  // frame client coordinates
     // Where the button went down, in the parent's coordinates: the drag is
@@ -76,8 +91,6 @@ private:
     int FDragHandle = 4;
     bool FPressed = false;
     double FOlcek = 1.0;
-    // Guarded: a framed widget deleted without re-pointing the frame must not
-    // leave it holding a dangling pointer.
-    QPointer<QWidget> FControl;
-    QMetaObject::Connection FSilinme;
+    int FControl = 0;
+    QRect FControlRect;
 };

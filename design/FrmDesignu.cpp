@@ -1,6 +1,7 @@
 #include "design/FrmDesignu.h"
 
 #include "common/Komut.h"
+#include "design/AlanKatmani.h"
 #include "design/AlanResmi.h"
 #include "design/ControlHandler.h"
 #include "sheet/FmtSatirlari.h"
@@ -123,13 +124,37 @@ void TFrmDesign::sorunluAlanlariBildir(const QSet<int> &alanlar)
 
 void TFrmDesign::sorunluAlaniSec(int n)
 {
-    AlanResmi *a = Alanlar.value(n);
-    if (!a || !m_model->alanVar(n))
+    if (!Alanlar->alanVar(n) || !m_model->alanVar(n))
         return;
     // Brought into view, then selected as a click on it does (which also
     // puts the scroll position back on a whole cell).
-    kutu->ensureWidgetVisible(a, 0, geo::Adim);
-    Image2Click(a);
+    gorunurYap(Alanlar->alanYeri(n), 0, geo::Adim);
+    Image2Click(n);
+}
+
+void TFrmDesign::gorunurYap(const QRect &yer, int xKenar, int yKenar)
+{
+    // As the scroll box brings a child widget into view: nothing moves when
+    // the rectangle shows whole; otherwise the nearer edge comes in with its
+    // margin, or the middle when it is larger than the view.
+    const QRect gorunen(-yuzey->pos(), kutu->viewport()->size());
+    if (gorunen.contains(yer))
+        return;
+    const QRect r = yer.adjusted(-xKenar, -yKenar, xKenar, yKenar);
+    QScrollBar *yatay = kutu->horizontalScrollBar();
+    QScrollBar *dikey = kutu->verticalScrollBar();
+    if (r.width() > gorunen.width())
+        yatay->setValue(r.center().x() - gorunen.width() / 2);
+    else if (r.right() > gorunen.right())
+        yatay->setValue(r.right() - gorunen.width() + 1);
+    else if (r.left() < gorunen.left())
+        yatay->setValue(r.left());
+    if (r.height() > gorunen.height())
+        dikey->setValue(r.center().y() - gorunen.height() / 2);
+    else if (r.bottom() > gorunen.bottom())
+        dikey->setValue(r.bottom() - gorunen.height() + 1);
+    else if (r.top() < gorunen.top())
+        dikey->setValue(r.top());
 }
 
 TFrmDesign::~TFrmDesign()
@@ -215,6 +240,12 @@ void TFrmDesign::bilesenleriKur()
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label3->move(336, 40);
     Label3->hide();
+
+    // The field areas lie over everything above; the selection frame, made
+    // later, lies over them.
+    Alanlar = new AlanKatmani(*m_model, yuzey);
+    Alanlar->setGeometry(yuzey->rect());
+    Image1->setOrtulen([this] { return Alanlar->ortulen(); });
 
     kutu->setWidget(yuzey);
     // Ctrl + wheel zooms wherever the pointer is on the sheet: the wheel
@@ -343,7 +374,10 @@ void TFrmDesign::FormCreate()
     Cerceve = new TControlHandler(yuzey);
     Cerceve->setObjectName(QStringLiteral("Cerceve"));
     connect(Cerceve, &TControlHandler::controlChanged, this,
-            [this](QWidget *k) { komut(this, [&] { alanDegisti(k); }); });
+            [this](int n) { komut(this, [&] { alanDegisti(n); }); });
+    // While the frame drags, the area is shown where the drag has taken it.
+    connect(Cerceve, &TControlHandler::dikdortgenDegisiyor, this,
+            [this](int n, const QRect &yer) { Alanlar->ondeGoster(n, yer); });
     seritiGoster();
     // The pictures are the same for every window: made once, then shared.
     const int tmSayi = m_ayar.TMSayi;
@@ -426,64 +460,38 @@ void TFrmDesign::Alanolustur(int n, const AlanDegerleri &d)
 
 void TFrmDesign::alaniGoster(int n)
 {
-    const std::optional<Alan> alan = m_model->alan(n);
-    if (!alan) {
-        QPointer<AlanResmi> a = Alanlar.take(n);
-        if (!a)
-            return;
-        // The frame lets go of the area before it goes.
-        if (Cerceve->Control() == a.data() || SeciliAlan == a)
-            Cerceve->setControl(Image4);
-        if (SeciliAlan == a)
-            SeciliAlan = nullptr;
-        delete a.data();
+    Alanlar->alaniGoster(n);
+    if (!Alanlar->alanVar(n)) {
+        // The frame lets go of the area when it goes.
+        if (Cerceve->Control() == n || SeciliAlan == n)
+            Cerceve->birak(Image4->geometry());
+        if (SeciliAlan == n)
+            SeciliAlan = 0;
+        if (m_basilanAlan == n)
+            m_basilanAlan = 0;
         yuzeyBoyutunuAyarla();
         return;
     }
-    AlanResmi *a = Alanlar.value(n);
-    if (!a) {
-        a = new AlanResmi(n, yuzey);
-        connect(a, &AlanResmi::basildi, this,
-                [this](AlanResmi *x, Qt::MouseButton b) { komut(this, [&] { Image2MouseDown(x, b); }); });
-        connect(a, &AlanResmi::tiklandi, this, [this](AlanResmi *x) { komut(this, [&] { Image2Click(x); }); });
-        connect(a, &AlanResmi::menuIstendi, this, &TFrmDesign::alanMenusu);
-        Alanlar.insert(n, a);
-        a->show();
-        a->raise();
-        // The frame stays above every area so that its ring can always be taken.
-        Cerceve->raise();
-    }
-    a->setOlcek(m_olcek);
-    a->setGeometry(geo::ekranDikdortgeni(geo::hucredenPiksel(alan->hucreler), m_olcek));
-    a->setSorunlu(m_model->sorunluAlanlar().contains(n));
-    alanResminiYap(a, alan->duzen, alan->veri, alan->tekrar);
-    if (Cerceve->Control() == a)
-        Cerceve->UpdateFrame();
+    if (const std::optional<Alan> alan = m_model->alan(n))
+        TersSira = tersSiraMi(alan->duzen, m_model->satir(n)[FsYon]);
+    if (Cerceve->Control() == n)
+        Cerceve->setControl(n, Alanlar->alanYeri(n));
     yuzeyBoyutunuAyarla();
 }
 
-void TFrmDesign::alanResminiYap(AlanResmi *alan, int duzen, const QString &veri, int tekrar)
+void TFrmDesign::alanDegisti(int n)
 {
-    const QString yon = m_model->satir(alan->tag())[FsYon];
-    TersSira = tersSiraMi(duzen, yon);
-    alan->resimOlustur(duzen, veri, yon, tekrar);
-}
-
-void TFrmDesign::alanDegisti(QWidget *kontrol)
-{
-    auto *a = qobject_cast<AlanResmi *>(kontrol);
-    if (!a || Alanlar.value(a->tag()) != a)
+    if (n != Cerceve->Control() || !Alanlar->alanVar(n))
         return;
-    const int n = a->tag();
     const std::optional<Alan> eski = m_model->alan(n);
     if (!eski)
         return;
     Alan yeni = *eski;
-    yeni.hucreler = geo::piksedenHucre(geo::sayfaDikdortgeni(a->geometry(), m_olcek));
+    yeni.hucreler = geo::piksedenHucre(geo::sayfaDikdortgeni(Cerceve->kontrolDikdortgeni(), m_olcek));
     bevelKoy(geo::hucredenPiksel(yeni.hucreler));
     if (yeni == *eski) {
-        // A release that moved nothing makes no step; the picture is shown
-        // as the model has it.
+        // A release that moved nothing makes no step; the area is shown as
+        // the model has it.
         alaniGoster(n);
         return;
     }
@@ -504,7 +512,7 @@ void TFrmDesign::alanSil(int n)
     const AlanDurumu once = m_model->durum(n);
     m_model->satir(n)[FsBasSatir].clear();
     m_model->alanKaldir(n);
-    SeciliAlan = nullptr;
+    SeciliAlan = 0;
     adimAt(n, once, m_model->AlanSayisi(), geriAl::AlanSil);
 }
 
@@ -524,6 +532,16 @@ QRect TFrmDesign::alanDikdortgeni(int n) const
     return a ? geo::hucredenPiksel(a->hucreler) : QRect();
 }
 
+QRect TFrmDesign::alanYeri(int n) const
+{
+    return Alanlar->alanYeri(n);
+}
+
+int TFrmDesign::alanNoktada(QPoint yuzeyNoktasi) const
+{
+    return Alanlar->alanAt(yuzeyNoktasi);
+}
+
 void TFrmDesign::yuzeyBoyutunuAyarla()
 {
     // The scroll box reaches as far as anything on the sheet does.
@@ -533,10 +551,9 @@ void TFrmDesign::yuzeyBoyutunuAyarla()
                        static_cast<QWidget *>(Image5)})
         if (!w->isHidden())
             kapsam |= w->geometry();
-    for (const QPointer<AlanResmi> &a : std::as_const(Alanlar))
-        if (a)
-            kapsam |= a->geometry();
+    kapsam |= Alanlar->kapsam();
     yuzey->resize(std::max(genislik, kapsam.right() + 1), std::max(1, kapsam.bottom() + 1));
+    Alanlar->setGeometry(yuzey->rect());
 }
 
 void TFrmDesign::resimleriYerlestir()
@@ -553,17 +570,10 @@ void TFrmDesign::resimleriYerlestir()
 void TFrmDesign::yerlestir()
 {
     resimleriYerlestir();
-    for (auto i = Alanlar.cbegin(); i != Alanlar.cend(); ++i) {
-        AlanResmi *a = i.value();
-        const std::optional<Alan> alan = m_model->alan(i.key());
-        if (!a || !alan)
-            continue;
-        a->setOlcek(m_olcek);
-        a->setGeometry(geo::ekranDikdortgeni(geo::hucredenPiksel(alan->hucreler), m_olcek));
-    }
+    Alanlar->setOlcek(m_olcek);
     Cerceve->setOlcek(m_olcek);
     if (Cerceve->Control())
-        Cerceve->UpdateFrame();
+        Cerceve->setControl(Cerceve->Control(), Alanlar->alanYeri(Cerceve->Control()));
     kutu->verticalScrollBar()->setSingleStep(std::max(1, geo::ekrana(geo::Adim, m_olcek)));
     kutu->horizontalScrollBar()->setSingleStep(std::max(1, geo::ekrana(geo::Adim, m_olcek)));
     yuzeyBoyutunuAyarla();
@@ -571,10 +581,7 @@ void TFrmDesign::yerlestir()
 
 void TFrmDesign::sorunlulariGoster()
 {
-    const QSet<int> &sorunlu = m_model->sorunluAlanlar();
-    for (auto i = Alanlar.cbegin(); i != Alanlar.cend(); ++i)
-        if (AlanResmi *a = i.value())
-            a->setSorunlu(sorunlu.contains(i.key()));
+    Alanlar->sorunlulariGoster();
 }
 
 // ---- Zoom ---------------------------------------------------------------------------
@@ -627,6 +634,8 @@ bool TFrmDesign::eventFilter(QObject *nesne, QEvent *olay)
         }
         return QDialog::eventFilter(nesne, olay);
     }
+    if ((nesne == Image1 || nesne == yuzey) && alanFaresi(static_cast<QWidget *>(nesne), olay))
+        return true;
     if (nesne == Image1) {
         switch (olay->type()) {
         case QEvent::MouseButtonPress:
@@ -659,6 +668,63 @@ bool TFrmDesign::eventFilter(QObject *nesne, QEvent *olay)
         return true;
     }
     return QDialog::eventFilter(nesne, olay);
+}
+
+bool TFrmDesign::alanFaresi(QWidget *alici, QEvent *olay)
+{
+    switch (olay->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto *e = static_cast<QMouseEvent *>(olay);
+        // A button pressed while another is held belongs to the gesture
+        // under way: to its area if it began on one, else to the grid.
+        const bool baskaDugme = (e->buttons() & ~e->button()) != Qt::NoButton;
+        int n = baskaDugme ? m_basilanAlan : Alanlar->alanAt(alici->mapTo(yuzey, e->position().toPoint()));
+        if (baskaDugme && !n)
+            return false;
+        m_basilanAlan = n;
+        if (!n)
+            return false;
+        m_basilanDugme = e->button();
+        komut(this, [&] { Image2MouseDown(n, e->button()); });
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *e = static_cast<QMouseEvent *>(olay);
+        if (e->buttons() == Qt::NoButton) {
+            // Whatever took the release (a popup menu) has ended the gesture.
+            m_basilanAlan = 0;
+            // The read-out follows the pointer over the grid, not over an area.
+            return Alanlar->alanAt(alici->mapTo(yuzey, e->position().toPoint())) != 0;
+        }
+        return m_basilanAlan != 0;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *e = static_cast<QMouseEvent *>(olay);
+        const int n = m_basilanAlan;
+        if (!n)
+            return false;
+        // A click is a left press and release on the same area.
+        const bool tik = e->button() == Qt::LeftButton && m_basilanDugme == Qt::LeftButton
+                         && Alanlar->alanYeri(n).contains(alici->mapTo(yuzey, e->position().toPoint()));
+        m_basilanDugme = Qt::NoButton;
+        if (e->buttons() == Qt::NoButton)
+            m_basilanAlan = 0;
+        if (tik)
+            komut(this, [&] { Image2Click(n); });
+        return true;
+    }
+    case QEvent::ContextMenu: {
+        auto *c = static_cast<QContextMenuEvent *>(olay);
+        const int n = Alanlar->alanAt(alici->mapTo(yuzey, c->pos()));
+        if (!n)
+            return false;
+        alanMenusu(n, c->globalPos());
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void TFrmDesign::Surukle()

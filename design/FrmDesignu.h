@@ -6,15 +6,13 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QMap>
-#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QStringList>
 
 #include <functional>
 
-class AlanResmi;
+class AlanKatmani;
 class QAction;
 class QFrame;
 class QLabel;
@@ -35,13 +33,16 @@ class QUndoStack;
 // The design itself is the model (model()): the window shows its areas and
 // turns every gesture into a change of it, one undo step per gesture on the
 // window's stack (geriAlYigini(); Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z
-// redo). The area widgets follow the model; only while the frame drags does
-// a widget run ahead of it, until the release makes the step.
+// redo). The areas on screen follow the model; only while the frame drags
+// does an area run ahead of it, until the release makes the step.
 //
-// Everything on the sheet (grid, strips, rubber band, areas, selection frame)
-// is a child of one content widget inside the scroll box `kutu`, placed in the
-// coordinates of the unscrolled sheet surface: an area over cells i0..i1,
-// j0..j1 lies at left 17(i0+1), top 17 j0 whatever the scroll position.
+// Everything on the sheet (grid, strips, rubber band, the areas' layer,
+// selection frame) is a child of one content widget inside the scroll box
+// `kutu`, placed in the coordinates of the unscrolled sheet surface: an area
+// over cells i0..i1, j0..j1 lies at left 17(i0+1), top 17 j0 whatever the
+// scroll position. The areas are not widgets: one layer (Alanlar) draws them
+// all, and a click on one reaches the grid or the surface beneath, where the
+// window asks the layer which area lies under the pointer.
 //
 // How an opener uses it:
 //   TFrmDesign w(ayar, veri, parent);      // draws the grid for ayar.TMSayi
@@ -102,7 +103,8 @@ public:
     // The sheet is shown at 50 % to 400 % in the steps of
     // geo::YakinlastirmaAdimlari (Ctrl + wheel around the pointer, Ctrl++ and
     // Ctrl+= in, Ctrl+- out, Ctrl+0 back to 100 %). The model keeps cells; the
-    // widgets of the sheet lie at the screen pixels of their sheet rectangles.
+    // widgets and areas of the sheet lie at the screen pixels of their sheet
+    // rectangles.
     int yakinlastirma() const { return m_yuzde; }
     double olcek() const { return m_olcek; }
     // Zooms to `yuzde` (kept within 50..400) so that the sheet point under
@@ -113,10 +115,12 @@ public:
     void setYakinlastirma(int yuzde);
 
     // ---- The design surface's state ---------------------------------------
-    // The pictures of the model's areas, by number.
-    QMap<int, QPointer<AlanResmi>> Alanlar;
-    // The area the frame surrounds (the one the area commands work on).
-    QPointer<AlanResmi> SeciliAlan;
+    // The model's areas on screen, by number: their places and pictures,
+    // drawn as one layer over the sheet.
+    AlanKatmani *Alanlar = nullptr;
+    // The number of the area the frame surrounds (the one the area commands
+    // work on); 0 when none is selected.
+    int SeciliAlan = 0;
     int IlkSatir = 0;
     int IlkSutun = 0;
     int SagTikX = 0;
@@ -175,6 +179,13 @@ public:
     // The rectangle of the live area n (null when n has none), as the
     // write-back reads it.
     QRect alanDikdortgeni(int n) const;
+    // Where area n shows on the sheet surface (yuzey's coordinates, at the
+    // zoom; while the frame drags it, where the drag has taken it); an empty
+    // rectangle when there is no area n.
+    QRect alanYeri(int n) const;
+    // The number of the topmost area under a point of the sheet surface; 0
+    // when the point is on no area.
+    int alanNoktada(QPoint yuzeyNoktasi) const;
     // The sheet composed for printing, with the view scrolled to the top.
     QImage sayfaResmi();
 
@@ -196,9 +207,14 @@ private:
     void Image1MouseDown(QMouseEvent *e);
     void Image1MouseMove(QMouseEvent *e);
     void Image1MouseUp(QMouseEvent *e);
-    void Image2Click(AlanResmi *alan);
-    void Image2MouseDown(AlanResmi *alan, Qt::MouseButton dugme);
-    void alanMenusu(AlanResmi *alan, QPoint genelKonum);
+    void Image2Click(int n);
+    void Image2MouseDown(int n, Qt::MouseButton dugme);
+    void alanMenusu(int n, QPoint genelKonum);
+    // The mouse over an area, as it comes to the grid or the surface beneath
+    // it; true when the event was the area's.
+    bool alanFaresi(QWidget *alici, QEvent *olay);
+    // Scrolls the sheet so that a surface rectangle is in view, with margins.
+    void gorunurYap(const QRect &yer, int xKenar, int yKenar);
     void bandiBoyutla(int x, int y, QPoint ekran);
     void kaydirmayiHizala();
     void okumaYaz(QLabel *etiket, int deger);
@@ -206,9 +222,8 @@ private:
     // The picture of area n made, placed and painted as the model has it, or
     // removed when the model has none.
     void alaniGoster(int n);
-    void alanResminiYap(AlanResmi *alan, int duzen, const QString &veri, int tekrar);
     // The frame's drag has ended: one step when the area moved or changed size.
-    void alanDegisti(QWidget *kontrol);
+    void alanDegisti(int n);
     void alanSil(int n);
     // Pushes the step from `once` to the model's present state of number n,
     // unless the gesture changed nothing.
@@ -251,4 +266,8 @@ private:
     int m_seritYuk = geo::IzgaraYukseklik;
     bool m_denetimBekliyor = false;
     QSet<int> m_sorunluAlanlar;
+    // The area a button went down on, while the buttons are held: the rest
+    // of the gesture (moves, the release) is the area's, wherever it goes.
+    int m_basilanAlan = 0;
+    Qt::MouseButton m_basilanDugme = Qt::NoButton;
 };

@@ -5,7 +5,7 @@
 #include "design/FrmDesignu.h"
 
 #include "common/ProgDizin.h"
-#include "design/AlanResmi.h"
+#include "design/AlanKatmani.h"
 #include "design/ControlHandler.h"
 #include "design/ResimKutusu.h"
 #include "sheet/SayfaGeometrisi.h"
@@ -28,25 +28,28 @@
 
 #include <algorithm>
 
-void TFrmDesign::Image2MouseDown(AlanResmi *alan, Qt::MouseButton dugme)
+void TFrmDesign::Image2MouseDown(int n, Qt::MouseButton dugme)
 {
-    m_model->setAktifAlanNo(alan->tag());
+    m_model->setAktifAlanNo(n);
     // The area menu works on the area under the mouse: a right press selects it.
     if (dugme == Qt::RightButton)
-        Image2Click(alan);
+        Image2Click(n);
 }
 
-void TFrmDesign::Image2Click(AlanResmi *alan)
+void TFrmDesign::Image2Click(int n)
 {
+    if (!Alanlar->alanVar(n))
+        return;
     kaydirmayiHizala();
-    SeciliAlan = alan;
-    m_model->setAktifAlanNo(alan->tag());
-    Cerceve->setControl(alan);
+    SeciliAlan = n;
+    m_model->setAktifAlanNo(n);
+    const QRect yer = Alanlar->alanYeri(n);
+    Cerceve->setControl(n, yer);
     Cerceve->raise();
-    bevelKoy(geo::sayfaDikdortgeni(alan->geometry(), m_olcek));
+    bevelKoy(geo::sayfaDikdortgeni(yer, m_olcek));
 }
 
-void TFrmDesign::alanMenusu(AlanResmi *, QPoint genelKonum)
+void TFrmDesign::alanMenusu(int, QPoint genelKonum)
 {
     Menupop->popup(genelKonum);
 }
@@ -80,10 +83,10 @@ void TFrmDesign::FMTSatrOlutur1Click()
             bevel1->show();
         } else {
             // The line edited is the selected area's, the one measured.
-            const std::optional<Alan> secili = SeciliAlan ? m_model->alan(SeciliAlan->tag()) : std::nullopt;
-            if (!secili)
+            const std::optional<Alan> secili = m_model->alan(SeciliAlan);
+            if (SeciliAlan < 1 || !secili)
                 return;
-            m_model->setAktifAlanNo(SeciliAlan->tag());
+            m_model->setAktifAlanNo(SeciliAlan);
             setBevel1(geo::hucredenPiksel(secili->hucreler));
         }
         olcu = alanOlcusu(m_yapilan, solda);
@@ -128,17 +131,17 @@ void TFrmDesign::FMTSatrOlutur1Click()
 
 void TFrmDesign::AlanSil1Click()
 {
-    if (!SeciliAlan)
+    if (SeciliAlan < 1)
         return;
-    alanSil(SeciliAlan->tag());
+    alanSil(SeciliAlan);
 }
 
 void TFrmDesign::HafzayaKopyala1Click()
 {
-    if (!SeciliAlan)
+    if (SeciliAlan < 1)
         return;
     // The frame's size: the area's size and 5 px of ring on every side.
-    const std::optional<Alan> a = m_model->alan(SeciliAlan->tag());
+    const std::optional<Alan> a = m_model->alan(SeciliAlan);
     if (!a)
         return;
     Kopyalandi = true;
@@ -176,10 +179,9 @@ QImage TFrmDesign::sayfaResmi()
         if (!m_veri.canli(n))
             continue;
         // Placed where the model has the area, whatever the zoom on screen.
-        const AlanResmi *a = Alanlar.value(n);
         const std::optional<Alan> yer = m_model->alan(n);
-        if (a && yer)
-            alanlar.append({geo::hucredenPiksel(yer->hucreler).topLeft(), a->resim()});
+        if (yer && Alanlar->alanVar(n))
+            alanlar.append({geo::hucredenPiksel(yer->hucreler).topLeft(), Alanlar->resim(n)});
     }
     // The strip as it shows: as many timing marks as the form has rows.
     const ResimKutusu *serit = m_ayar.TMSolda ? Image5 : Image3;

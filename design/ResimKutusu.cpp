@@ -37,11 +37,27 @@ void ResimKutusu::paintEvent(QPaintEvent *event)
 {
     if (m_resim.isNull() && !m_ciz)
         return;
+    QRegion bolge = event->region();
+    if (m_ortulen) {
+        bolge -= m_ortulen().translated(-pos());
+        if (bolge.isEmpty())
+            return;
+    }
     QPainter p(this);
-    p.setClipRect(event->rect());
     // The painter's device tells the device pixels: the window's backing
     // store, or a picture of another density that the widget is rendered into.
     const qreal dpr = aygitPikselOrani(p);
+    if (m_olcek == 1.0 && dpr == 1.0 && bolge.rectCount() > 1) {
+        // Part by part, each a plain blit: a clip of many rectangles would
+        // take the slow way through every line.
+        for (const QRect &r : bolge)
+            p.drawImage(r.topLeft(), m_resim, r);
+        return;
+    }
+    if (m_ortulen)
+        p.setClipRegion(bolge);
+    else
+        p.setClipRect(event->rect());
     if (!m_ciz || (m_olcek == 1.0 && dpr == 1.0)) {
         if (m_olcek == 1.0) {
             p.drawImage(0, 0, m_resim);

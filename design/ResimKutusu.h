@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +35,13 @@ public:
     double olcek() const { return m_olcek; }
     void setOlcek(double olcek);
 
+    // What lies over the picture and hides it wholly, in the parent's
+    // coordinates: that part is not painted, so a picture of this widget
+    // alone has a hole there. (The grid lies under the field areas; a
+    // thousand of them would otherwise have the whole grid blended beneath
+    // them at every repaint.)
+    void setOrtulen(std::function<QRegion()> ortulen) { m_ortulen = std::move(ortulen); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -43,4 +51,5 @@ private:
     QSize m_boyut;
     std::function<void(QPainter &)> m_ciz;
     double m_olcek = 1.0;
+    std::function<QRegion()> m_ortulen;
 };

@@ -69,9 +69,14 @@ void TestControlHandler::init()
     kontrol->setPalette(pal);
 
     cerceve = new TControlHandler(ebeveyn.get());
+    // The framed area is shown where the drag takes it, as the sheet does.
+    connect(cerceve, &TControlHandler::dikdortgenDegisiyor, kontrol, [this](int n, const QRect &yer) {
+        QCOMPARE(n, 1);
+        kontrol->setGeometry(yer);
+    });
     ebeveyn->show();
     QVERIFY(QTest::qWaitForWindowExposed(ebeveyn.get()));
-    cerceve->setControl(kontrol);
+    cerceve->setControl(1, kontrol->geometry());
 }
 
 void TestControlHandler::cleanup()
@@ -83,7 +88,8 @@ void TestControlHandler::cleanup()
 
 void TestControlHandler::cerceveninYeri()
 {
-    QCOMPARE(cerceve->Control(), kontrol);
+    QCOMPARE(cerceve->Control(), 1);
+    QCOMPARE(cerceve->kontrolDikdortgeni(), QRect(17, 34, 51, 34));
     QVERIFY(cerceve->isVisible());
     QCOMPARE(cerceve->geometry(), QRect(12, 29, 61, 44));
     // The ring is the frame less the hole (5, 5) - (56, 39).
@@ -148,6 +154,7 @@ void TestControlHandler::tiklamaKimeGider()
     QCOMPARE(kontrol->basilma, kontroleGider ? 1 : 0);
     QCOMPARE(degisti.count(), kontroleGider ? 0 : 1);
     QCOMPARE(kontrol->geometry(), QRect(17, 34, 51, 34));
+    QCOMPARE(cerceve->kontrolDikdortgeni(), QRect(17, 34, 51, 34));
 }
 
 // A drag from a point on the frame by a distance, in a few steps as a hand
@@ -215,10 +222,11 @@ void TestControlHandler::surukleme()
 
     QTest::mouseRelease(ebeveyn.get(), button, {}, p0 + fark);
     QCOMPARE(kontrol->geometry(), beklenen);
+    QCOMPARE(cerceve->kontrolDikdortgeni(), beklenen);
     QCOMPARE(cerceve->geometry(), beklenen.adjusted(-5, -5, 5, 5));
     QVERIFY(cerceve->isVisible());
     QCOMPARE(degisti.count(), 1);
-    QCOMPARE(degisti.first().first().value<QWidget *>(), kontrol);
+    QCOMPARE(degisti.first().first().toInt(), 1);
     QCOMPARE(cerceve->eskiDikdortgen(), QRect(17, 34, 51, 34));
 
     // The frame is ready for the next drag at its new place (taken by the
@@ -236,12 +244,13 @@ void TestControlHandler::hareketsizBasBirak()
 {
     // An area not on the 17 px grid stays where it is when nothing moved.
     kontrol->setGeometry(20, 30, 40, 25);
-    cerceve->UpdateFrame();
+    cerceve->setControl(1, kontrol->geometry());
     QSignalSpy degisti(cerceve, &TControlHandler::controlChanged);
     for (const QPoint p : {QPoint(2, 20), QPoint(1, 1), QPoint(49, 34)}) {
         QTest::mousePress(cerceve, Qt::LeftButton, {}, p);
         QTest::mouseRelease(cerceve, Qt::LeftButton, {}, p);
         QCOMPARE(kontrol->geometry(), QRect(20, 30, 40, 25));
+        QCOMPARE(cerceve->kontrolDikdortgeni(), QRect(20, 30, 40, 25));
         QCOMPARE(cerceve->geometry(), QRect(15, 25, 50, 35));
     }
     QCOMPARE(degisti.count(), 3);
@@ -280,35 +289,37 @@ void TestControlHandler::imlecTutamacaGore()
 
 void TestControlHandler::bosKontrolYokSayilir()
 {
-    cerceve->setControl(nullptr);
-    QCOMPARE(cerceve->Control(), kontrol);
+    cerceve->setControl(0, QRect(100, 100, 17, 17));
+    cerceve->setControl(-3, QRect(100, 100, 17, 17));
+    QCOMPARE(cerceve->Control(), 1);
     QCOMPARE(cerceve->geometry(), QRect(12, 29, 61, 44));
     QVERIFY(cerceve->isVisible());
 }
 
-// The placeholder framed when no area is selected is hidden: no ring shows,
-// yet the frame has its size (the copy command reads it).
+// Framing nothing (the placeholder when no area is selected): no ring shows,
+// yet the frame has the placeholder's size.
 void TestControlHandler::gizliKontrolCercevesizKalir()
 {
-    auto *yerTutucu = new QWidget(ebeveyn.get());
-    yerTutucu->setGeometry(170, 17, 105, 105);
-    yerTutucu->hide();
-    cerceve->setControl(yerTutucu);
+    cerceve->birak(QRect(170, 17, 105, 105));
     QVERIFY(!cerceve->isVisible());
+    QCOMPARE(cerceve->Control(), 0);
     QCOMPARE(cerceve->size(), QSize(115, 115));
 
-    cerceve->setControl(kontrol);
+    cerceve->setControl(1, kontrol->geometry());
     QVERIFY(cerceve->isVisible());
     QCOMPARE(cerceve->geometry(), QRect(12, 29, 61, 44));
 }
 
+// The framed area going away in the middle of a drag (the frame is let go
+// of): the drag ends there and reports nothing.
 void TestControlHandler::silinenKontrolGuvenli()
 {
     QTest::mousePress(cerceve, Qt::LeftButton, {}, QPoint(2, 20));
     delete kontrol;
     kontrol = nullptr;
-    QCOMPARE(cerceve->Control(), nullptr);
-    // No ring around a hole where the widget was.
+    cerceve->birak();
+    QCOMPARE(cerceve->Control(), 0);
+    // No ring around a hole where the area was.
     QVERIFY(!cerceve->isVisible());
     QSignalSpy degisti(cerceve, &TControlHandler::controlChanged);
     QTest::mouseMove(ebeveyn.get(), QPoint(60, 60));

@@ -2,6 +2,8 @@
 // the pointer is found by hit-testing, a right press asks for the context menu.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/AlanFaresi.h"
+#include "design/AlanKatmani.h"
 #include "design/AlanResmi.h"
 #include "design/ControlHandler.h"
 #include "design/FrmDesignu.h"
@@ -66,7 +68,11 @@ struct Tasarim
             qWarning("design window not exposed");
     }
 
-    AlanResmi *alan(int n) const { return w->findChild<AlanResmi *>(QStringLiteral("Alan%1").arg(n)); }
+    // Area n as the sheet shows it: whether it is there, where, its picture.
+    bool alanVar(int n) const { return w->Alanlar->alanVar(n); }
+    QRect yer(int n) const { return w->alanYeri(n); }
+    QImage resim(int n) const { return w->Alanlar->resim(n); }
+    void tikla(int n, Qt::MouseButton dugme, QPoint icinde) const { alanaTikla(*w, n, dugme, icinde); }
 };
 
 // What the field line dialog showed when it opened, and whether it stayed open
@@ -183,6 +189,7 @@ class TestDesignSurface : public QObject
 private slots:
     void okuma_data();
     void okuma();
+    void okumaAlanUstundeDurur();
     void bant_data();
     void bant();
     void vazgecBosBirakir();
@@ -198,6 +205,10 @@ private slots:
     void resimPikselleri();
     void cerceveResmiYeniler();
     void cerceveSagDugmeyleTasir();
+    void suruklenirkenOndeGider();
+    void ustUsteAlanlar();
+    void alanResmiHerYerde_data();
+    void alanResmiHerYerde();
     void uctakiSatirSayisi_data();
     void uctakiSatirSayisi();
     void escapeKapatmaz();
@@ -246,6 +257,27 @@ void TestDesignSurface::okuma()
     QTEST(t.w->LblSutun->text(), "sutun");
     // Sized to its text: nothing of the number is cut off.
     QVERIFY(t.w->LblSutun->width() >= t.w->LblSutun->sizeHint().width());
+}
+
+// Over an area the pointer is not over the grid: the read-out keeps the last
+// cell of the grid until the pointer is back on it.
+void TestDesignSurface::okumaAlanUstundeDurur()
+{
+    Tasarim t(true);
+    t.w->model().alanKoy(1, Alan{QRect(4, 2, 2, 2), 0, QStringLiteral("A"), 2});
+    QTest::mouseMove(t.w->Image1, hucre(2, 3, true));
+    QCOMPARE(t.w->LblSatir->text(), QString("2"));
+    QCOMPARE(t.w->LblSutun->text(), QString("3"));
+
+    const QPoint alanda = t.yer(1).topLeft() + QPoint(8, 8);
+    QWidget *alici = yuzeydekiAlici(*t.w, alanda);
+    QTest::mouseMove(alici, alici->mapFrom(t.w->yuzey, alanda));
+    QCOMPARE(t.w->LblSatir->text(), QString("2"));
+    QCOMPARE(t.w->LblSutun->text(), QString("3"));
+
+    QTest::mouseMove(t.w->Image1, hucre(7, 9, true));
+    QCOMPARE(t.w->LblSatir->text(), QString("7"));
+    QCOMPARE(t.w->LblSutun->text(), QString("9"));
 }
 
 // ---- The rubber band and a new area ------------------------------------------------
@@ -324,21 +356,22 @@ void TestDesignSurface::bant()
 
     QVERIFY(!t.w->bevel1->isVisible());
     QVERIFY(!t.w->Label3->isVisible());
-    AlanResmi *a = t.alan(1);
-    QVERIFY(a);
+    const int a = 1;
+    QVERIFY(t.alanVar(a));
     // The area covers the cells the dialog named, whatever the band showed
     // while dragging: the saved line and the bubbles agree.
     const int i0 = std::min(diyalog[2].toInt(), diyalog[3].toInt());
     const int i1 = std::max(diyalog[2].toInt(), diyalog[3].toInt());
     const int ilk = solda ? i0 - 1 : 50 - i1;
     const int son0 = solda ? i1 - 1 : 50 - i0;
-    QCOMPARE(a->geometry(), geo::alanDikdortgeni(ilk, std::min(diyalog[0].toInt(), diyalog[1].toInt()) - 1, son0,
+    QCOMPARE(t.yer(a), geo::alanDikdortgeni(ilk, std::min(diyalog[0].toInt(), diyalog[1].toInt()) - 1, son0,
                                                  std::max(diyalog[0].toInt(), diyalog[1].toInt()) - 1));
-    QCOMPARE(a->property("tag").toInt(), 1);
+    // The area found at its place is number 1.
+    QCOMPARE(t.w->alanNoktada(t.yer(a).center()), 1);
     QCOMPARE(t.veri.AlanSayisi, 1);
     QCOMPARE(t.veri.satir(1)[FsBasSatir], diyalog[0]);
     QCOMPARE(t.veri.satir(1)[FsVeri], veri);
-    QCOMPARE(a->resim().size(), a->size());
+    QCOMPARE(t.resim(a).size(), t.yer(a).size());
 }
 
 void TestDesignSurface::vazgecBosBirakir()
@@ -346,13 +379,13 @@ void TestDesignSurface::vazgecBosBirakir()
     Tasarim t(true);
     alanCiz(t, hucre(3, 5, true), hucre(3, 5, true), "A");
     alanCiz(t, hucre(8, 5, true), hucre(8, 5, true), "A", false);
-    QVERIFY(!t.alan(2));
+    QVERIFY(!t.alanVar(2));
     QVERIFY(t.veri.satir(2)[FsBasSatir].isEmpty());
     alanCiz(t, hucre(12, 10, true), hucre(13, 10, true, 8, 9), "AB");
 
-    QVERIFY(t.alan(1));
-    QVERIFY(!t.alan(2));
-    QVERIFY(t.alan(3));
+    QVERIFY(t.alanVar(1));
+    QVERIFY(!t.alanVar(2));
+    QVERIFY(t.alanVar(3));
     QCOMPARE(t.veri.AlanSayisi, 3);
 
     // Closing writes back once, the cancelled line left out.
@@ -382,15 +415,15 @@ void TestDesignSurface::duzenle()
     alanCiz(t, QPoint(8, 42), QPoint(26, 77), "ABC");
     alanCiz(t, QPoint(17 * 10 + 8, 42), QPoint(17 * 10 + 8, 42), "A");
     alanCiz(t, QPoint(17 * 20 + 8, 42), QPoint(17 * 20 + 8, 42), "A");
-    AlanResmi *a = t.alan(1);
-    QCOMPARE(a->geometry(), QRect(17, 34, 34, 51));
+    const int a = 1;
+    QCOMPARE(t.yer(a), QRect(17, 34, 34, 51));
     const FmtSatiri ikinci = t.veri.satir(2);
-    const QImage ikinciResim = t.alan(2)->resim();
+    const QImage ikinciResim = t.resim(2);
 
     // Area 3 selected, the menu opened on area 1: area 1's line is measured,
     // filled in as horizontal "XY" and its picture painted again.
-    QTest::mouseClick(t.alan(3), Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(a, Qt::RightButton, {}, QPoint(8, 8));
+    t.tikla(3, Qt::LeftButton, QPoint(8, 8));
+    t.tikla(a, Qt::RightButton, QPoint(8, 8));
     Diyalog d;
     const auto cevap = diyalogCevapla(&d, "XY", true, 1);
     menudenSec(t.w->FMTSatrOlutur1);
@@ -399,23 +432,23 @@ void TestDesignSurface::duzenle()
     QCOMPARE((QStringList{d.basSat, d.bitSat, d.basSut, d.bitSut}), diyalog);
     QCOMPARE(t.veri.satir(1)[FsDuzen], QString("Y"));
     QCOMPARE(t.veri.satir(1)[FsVeri], QString("XY"));
-    QCOMPARE(t.alan(1), a);
-    QCOMPARE(a->geometry(), QRect(17, 34, 34, 51));
-    QCOMPARE(a->resim(), alanResmiCiz(QSize(34, 51), 1, "XY", "11", 3));
+    QVERIFY(t.alanVar(a));
+    QCOMPARE(t.yer(a), QRect(17, 34, 34, 51));
+    QCOMPARE(t.resim(a), alanResmiCiz(QSize(34, 51), 1, "XY", "11", 3));
     QCOMPARE(t.veri.satir(2), ikinci);
-    QCOMPARE(t.alan(2)->resim(), ikinciResim);
+    QCOMPARE(t.resim(2), ikinciResim);
 
     // Vazgeç on an existing area keeps its line and its picture.
-    const QImage once = a->resim();
-    QTest::mouseClick(a, Qt::RightButton, {}, QPoint(8, 8));
+    const QImage once = t.resim(a);
+    t.tikla(a, Qt::RightButton, QPoint(8, 8));
     Diyalog vazgec;
     const auto vazgecCevabi = diyalogCevapla(&vazgec, QString(), false);
     menudenSec(t.w->FMTSatrOlutur1);
     QVERIFY(vazgec.acildi);
     QVERIFY(t.veri.canli(1));
     QCOMPARE(t.veri.satir(1)[FsVeri], QString("XY"));
-    QCOMPARE(t.alan(1), a);
-    QCOMPARE(a->resim(), once);
+    QVERIFY(t.alanVar(a));
+    QCOMPARE(t.resim(a), once);
 }
 
 // ---- Deleting -------------------------------------------------------------------------
@@ -437,27 +470,27 @@ void TestDesignSurface::silme()
 
     if (menuIle) {
         // Area 1 selected, the menu opened on area 2: area 2 goes.
-        QTest::mouseClick(t.alan(1), Qt::LeftButton, {}, QPoint(8, 8));
-        QTest::mouseClick(t.alan(2), Qt::RightButton, {}, QPoint(8, 8));
-        QCOMPARE(t.w->Cerceve->Control(), t.alan(2));
+        t.tikla(1, Qt::LeftButton, QPoint(8, 8));
+        t.tikla(2, Qt::RightButton, QPoint(8, 8));
+        QCOMPARE(t.w->Cerceve->Control(), 2);
         menudenSec(t.w->AlanSil1);
     } else {
-        QTest::mouseClick(t.alan(2), Qt::LeftButton, {}, QPoint(8, 8));
-        QCOMPARE(t.w->Cerceve->Control(), t.alan(2));
+        t.tikla(2, Qt::LeftButton, QPoint(8, 8));
+        QCOMPARE(t.w->Cerceve->Control(), 2);
         QTest::keyClick(t.w.get(), Qt::Key_Delete);
     }
-    QVERIFY(!t.alan(2));
-    QVERIFY(t.alan(1) && t.alan(3));
+    QVERIFY(!t.alanVar(2));
+    QVERIFY(t.alanVar(1) && t.alanVar(3));
     QVERIFY(t.veri.canli(1) && !t.veri.canli(2) && t.veri.canli(3));
 
     // Pressed again at once: nothing is selected, nothing goes.
     QTest::keyClick(t.w.get(), Qt::Key_Delete);
-    QVERIFY(t.alan(1) && t.alan(3));
+    QVERIFY(t.alanVar(1) && t.alanVar(3));
     QVERIFY(t.veri.canli(1) && t.veri.canli(3));
 
     // Numbers are not given again.
     alanCiz(t, hucre(10, 5, true), hucre(10, 5, true), "A");
-    QVERIFY(t.alan(4));
+    QVERIFY(t.alanVar(4));
     QCOMPARE(t.veri.AlanSayisi, 4);
 }
 
@@ -466,7 +499,7 @@ void TestDesignSurface::silmeSecimsiz()
     Tasarim t(false);
     alanCiz(t, hucre(3, 5, false), hucre(3, 5, false), "A");
     QTest::keyClick(t.w.get(), Qt::Key_Delete);
-    QVERIFY(t.alan(1));
+    QVERIFY(t.alanVar(1));
     QVERIFY(t.veri.canli(1));
 }
 
@@ -488,7 +521,7 @@ void TestDesignSurface::kopyalaYapistir()
     // A 3 x 2 area: rows 3-4, three columns from the left edge's column 5.
     const QPoint bas = QPoint(17 * 4 + 8, 17 * 2 + 8);
     alanCiz(t, bas, bas + QPoint(35, 18), "AB");
-    QCOMPARE(t.alan(1)->size(), QSize(51, 34));
+    QCOMPARE(t.yer(1).size(), QSize(51, 34));
 
     // Nothing copied yet: the paste item is there but disabled.
     QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, QPoint(300, 200));
@@ -496,7 +529,7 @@ void TestDesignSurface::kopyalaYapistir()
     QVERIFY(!t.w->HafzadanYaptr1->isEnabled());
     menuyuKapat();
 
-    QTest::mouseClick(t.alan(1), Qt::RightButton, {}, QPoint(5, 5));
+    t.tikla(1, Qt::RightButton, QPoint(5, 5));
     QCOMPARE(QApplication::activePopupWidget(), t.w->Menupop);
     menudenSec(t.w->HafzayaKopyala1);
 
@@ -510,11 +543,11 @@ void TestDesignSurface::kopyalaYapistir()
     menudenSec(t.w->HafzadanYaptr1);
     QVERIFY(d.acildi);
     QCOMPARE((QStringList{d.basSat, d.bitSat, d.basSut, d.bitSut}), diyalog);
-    AlanResmi *yapisan = t.alan(2);
-    QVERIFY(yapisan);
-    QCOMPARE(yapisan->geometry(), QRect(17 * 20, 17 * 9, 51, 34));
+    const int yapisan = 2;
+    QVERIFY(t.alanVar(yapisan));
+    QCOMPARE(t.yer(yapisan), QRect(17 * 20, 17 * 9, 51, 34));
     QVERIFY(t.veri.canli(2));
-    QCOMPARE(yapisan->resim().size(), QSize(51, 34));
+    QCOMPARE(t.resim(yapisan).size(), QSize(51, 34));
 
     // Vazgeç on a paste drops the pasted line.
     QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, QPoint(17 * 30 + 3, 17 * 20 + 3));
@@ -522,7 +555,7 @@ void TestDesignSurface::kopyalaYapistir()
     const auto vazgecCevabi = diyalogCevapla(&vazgec, QString(), false);
     menudenSec(t.w->HafzadanYaptr1);
     QVERIFY(vazgec.acildi);
-    QVERIFY(!t.alan(3));
+    QVERIFY(!t.alanVar(3));
     QVERIFY(!t.veri.canli(3));
     QCOMPARE(t.veri.AlanSayisi, 3);
 }
@@ -595,10 +628,10 @@ void TestDesignSurface::cerceveResmiYeniler()
     Tasarim t(true);
     // One column, rows 3-5, vertical "ABC".
     alanCiz(t, hucre(3, 5, true), hucre(5, 5, true, 8, 9), "ABC");
-    AlanResmi *a = t.alan(1);
-    QVERIFY(a);
-    QCOMPARE(a->geometry(), QRect(85, 34, 17, 51));
-    QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(8, 8));
+    const int a = 1;
+    QVERIFY(t.alanVar(a));
+    QCOMPARE(t.yer(a), QRect(85, 34, 17, 51));
+    t.tikla(a, Qt::LeftButton, QPoint(8, 8));
     TControlHandler *c = t.w->Cerceve;
     QCOMPARE(c->Control(), a);
     QVERIFY(c->isVisible());
@@ -610,21 +643,21 @@ void TestDesignSurface::cerceveResmiYeniler()
     QTest::mousePress(c, Qt::LeftButton, {}, kose);
     QTest::mouseMove(c, kose + QPoint(34, 0));
     QTest::mouseRelease(c, Qt::LeftButton, {}, kose + QPoint(34, 0));
-    QCOMPARE(a->geometry(), QRect(85, 34, 51, 51));
-    QCOMPARE(a->resim().size(), QSize(51, 51));
+    QCOMPARE(t.yer(a), QRect(85, 34, 51, 51));
+    QCOMPARE(t.resim(a).size(), QSize(51, 51));
     for (int f = 0; f < 3; ++f)
-        QCOMPARE(hucreResmi(a->resim(), 2, f), hucreResmi(a->resim(), 0, f));
-    QCOMPARE(a->resim().pixel(17 * 2 + 2, 8), qRgb(255, 0, 0));
-    QCOMPARE(a->grab().toImage().pixel(17 * 2 + 2, 8), qRgb(255, 0, 0));
+        QCOMPARE(hucreResmi(t.resim(a), 2, f), hucreResmi(t.resim(a), 0, f));
+    QCOMPARE(t.resim(a).pixel(17 * 2 + 2, 8), qRgb(255, 0, 0));
+    QCOMPARE(t.w->yuzey->grab(t.yer(a)).toImage().pixel(17 * 2 + 2, 8), qRgb(255, 0, 0));
 
     // A move by the ring keeps the picture and moves the line with the area.
-    const QImage once = a->resim();
+    const QImage once = t.resim(a);
     const QPoint halka(c->width() / 2, 2);
     QTest::mousePress(c, Qt::LeftButton, {}, halka);
     QTest::mouseMove(c, halka + QPoint(0, 17));
     QTest::mouseRelease(c, Qt::LeftButton, {}, halka + QPoint(0, 17));
-    QCOMPARE(a->geometry(), QRect(85, 51, 51, 51));
-    QCOMPARE(a->resim(), once);
+    QCOMPARE(t.yer(a), QRect(85, 51, 51, 51));
+    QCOMPARE(t.resim(a), once);
     QCOMPARE(t.w->alanDikdortgeni(1), QRect(85, 51, 51, 51));
 
     // The frame scrolls with its area.
@@ -640,20 +673,124 @@ void TestDesignSurface::cerceveSagDugmeyleTasir()
 {
     Tasarim t(true);
     alanCiz(t, hucre(3, 5, true), hucre(3, 5, true), "A");
-    AlanResmi *a = t.alan(1);
-    QVERIFY(a);
-    QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(8, 8));
+    const int a = 1;
+    QVERIFY(t.alanVar(a));
+    t.tikla(a, Qt::LeftButton, QPoint(8, 8));
     TControlHandler *c = t.w->Cerceve;
-    const QRect once = a->geometry();
+    const QRect once = t.yer(a);
     const QPoint halka(c->width() / 2, 2);
     QTest::mousePress(c, Qt::RightButton, {}, halka);
     QVERIFY(!QApplication::activePopupWidget());
     QTest::mouseMove(c, halka + QPoint(25, 8));
     QTest::mouseRelease(c, Qt::RightButton, {}, halka + QPoint(25, 8));
     menuyuKapat();
-    QCOMPARE(a->geometry(), once.translated(17, 0));
+    QCOMPARE(t.yer(a), once.translated(17, 0));
     QVERIFY(c->isVisible());
-    QCOMPARE(c->geometry(), a->geometry().adjusted(-5, -5, 5, 5));
+    QCOMPARE(c->geometry(), t.yer(a).adjusted(-5, -5, 5, 5));
+}
+
+// While the frame drags a corner the area runs ahead of the design: it shows
+// at the rectangle the drag has reached, its picture at its place and red
+// template bubbles in the cells it has taken; the design and the line change
+// only at the release.
+void TestDesignSurface::suruklenirkenOndeGider()
+{
+    Tasarim t(true);
+    alanCiz(t, hucre(3, 5, true), hucre(5, 5, true, 8, 9), "ABC");
+    const int a = 1;
+    const QImage resim = t.resim(a);
+    t.tikla(a, Qt::LeftButton, QPoint(8, 8));
+    TControlHandler *c = t.w->Cerceve;
+    const QPoint kose(c->width() - 3, c->height() - 3);
+    QTest::mousePress(c, Qt::LeftButton, {}, kose);
+    QTest::mouseMove(c, kose + QPoint(34, 0));
+
+    QCOMPARE(t.yer(a), QRect(85, 34, 51, 51));
+    QCOMPARE(t.w->alanDikdortgeni(a), QRect(85, 34, 17, 51));
+    // The line has no field name: its red problem outline is taken off for
+    // the comparisons (the check runs again only once events are processed).
+    t.w->model().setSorunluAlanlar({});
+    const QImage ekran = t.w->yuzey->grab(t.yer(a)).toImage();
+    const QImage sablon = alanResmiCiz(QSize(17, 17), 0, QString(), QString(), 0);
+    for (int f = 0; f < 3; ++f) {
+        QCOMPARE(hucreResmi(ekran, 0, f), hucreResmi(resim, 0, f));
+        QCOMPARE(hucreResmi(ekran, 1, f), hucreResmi(sablon, 0, 0));
+        QCOMPARE(hucreResmi(ekran, 2, f), hucreResmi(sablon, 0, 0));
+    }
+
+    QTest::mouseRelease(c, Qt::LeftButton, {}, kose + QPoint(34, 0));
+    QCOMPARE(t.w->alanDikdortgeni(a), QRect(85, 34, 51, 51));
+    QCOMPARE(t.yer(a), QRect(85, 34, 51, 51));
+    t.w->model().setSorunluAlanlar({});
+    QCOMPARE(t.w->yuzey->grab(t.yer(a)).toImage().convertToFormat(QImage::Format_RGB32),
+             t.resim(a).convertToFormat(QImage::Format_RGB32));
+}
+
+// Two areas over the same cells: the one made later lies on top there, shows
+// its own picture and takes the click; elsewhere each area takes its own.
+// An area brought back by undo is made again and lies on top.
+void TestDesignSurface::ustUsteAlanlar()
+{
+    Tasarim t(true);
+    TFrmDesign &w = *t.w;
+    w.model().alanKoy(1, Alan{QRect(4, 2, 3, 3), 0, QStringLiteral("ABC"), 3});
+    w.model().alanKoy(2, Alan{QRect(5, 3, 3, 3), 1, QStringLiteral("XYZ"), 3});
+    w.model().setAlanSayisi(2);
+    const QPoint ortak = t.yer(2).topLeft() + QPoint(8, 8);
+    QVERIFY(t.yer(1).contains(ortak));
+    QCOMPARE(w.alanNoktada(ortak), 2);
+    QCOMPARE(w.alanNoktada(t.yer(1).topLeft()), 1);
+    QCOMPARE(w.alanNoktada(t.yer(1).topLeft() - QPoint(1, 1)), 0);
+
+    // At 100 % each shows its own picture pixel for pixel: the top one whole,
+    // the one beneath where it is not covered.
+    const auto ekran = [&](const QRect &r) {
+        return w.yuzey->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(ekran(t.yer(2)), t.resim(2).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(ekran(QRect(t.yer(1).topLeft(), QSize(51, 17))),
+             t.resim(1).copy(0, 0, 51, 17).convertToFormat(QImage::Format_RGB32));
+
+    t.tikla(2, Qt::LeftButton, QPoint(8, 8));
+    QCOMPARE(w.Cerceve->Control(), 2);
+    QCOMPARE(w.SeciliAlan, 2);
+    QCOMPARE(w.AktifAlanNo(), 2);
+    t.tikla(1, Qt::LeftButton, QPoint(8, 8));
+    QCOMPARE(w.Cerceve->Control(), 1);
+    QCOMPARE(w.SeciliAlan, 1);
+
+    QTest::keyClick(&w, Qt::Key_Delete);
+    QVERIFY(!t.alanVar(1));
+    QCOMPARE(w.alanNoktada(ortak), 2);
+    w.geriAlYigini()->undo();
+    QVERIFY(t.alanVar(1));
+    QCOMPARE(w.alanNoktada(ortak), 1);
+    t.tikla(1, Qt::LeftButton, ortak - t.yer(1).topLeft());
+    QCOMPARE(w.Cerceve->Control(), 1);
+    QCOMPARE(ekran(t.yer(1)), t.resim(1).convertToFormat(QImage::Format_RGB32));
+}
+
+// At 100 % an area shows its picture pixel for pixel wherever it lies: on the
+// sheet, dragged off it to the right or below, or across the sheet's edge.
+void TestDesignSurface::alanResmiHerYerde_data()
+{
+    QTest::addColumn<QRect>("hucreler");
+    QTest::newRow("on the sheet") << QRect(4, 2, 3, 2);
+    QTest::newRow("across the right edge") << QRect(49, 2, 4, 2);
+    QTest::newRow("off to the right") << QRect(60, 2, 2, 3);
+    QTest::newRow("below the sheet") << QRect(3, 90, 2, 2);
+}
+
+void TestDesignSurface::alanResmiHerYerde()
+{
+    QFETCH(QRect, hucreler);
+    Tasarim t(true);
+    TFrmDesign &w = *t.w;
+    w.model().alanKoy(1, Alan{hucreler, 0, QStringLiteral("AB"), hucreler.width()});
+    QCOMPARE(t.yer(1), geo::hucredenPiksel(hucreler));
+    QCOMPARE(w.yuzey->grab(t.yer(1)).toImage().convertToFormat(QImage::Format_RGB32),
+             alanResmiCiz(t.yer(1).size(), 0, QStringLiteral("AB"), QString(), hucreler.width())
+                 .convertToFormat(QImage::Format_RGB32));
 }
 
 // ---- Odd row counts and keys -------------------------------------------------------------------
@@ -788,8 +925,8 @@ void TestDesignSurface::tiklamaKaymisGorunumde()
     QVERIFY(!d.acikKaldi);
     QCOMPARE(d.basSat, d.bitSat);
     QCOMPARE(d.basSut, d.bitSut);
-    QVERIFY(t.alan(1));
-    QCOMPARE(t.alan(1)->size(), QSize(17, 17));
+    QVERIFY(t.alanVar(1));
+    QCOMPARE(t.yer(1).size(), QSize(17, 17));
     QCOMPARE(t.w->kutu->verticalScrollBar()->value() % 17, 0);
 }
 
@@ -809,12 +946,11 @@ void ekranModeliGosterir(Tasarim &t)
 {
     const QList<int> numaralar = t.w->model().alanNumaralari();
     for (int n : numaralar) {
-        AlanResmi *a = t.alan(n);
-        QVERIFY(a);
-        QCOMPARE(a->geometry(), geo::hucredenPiksel(t.w->model().alan(n)->hucreler));
-        QCOMPARE(a->resim().size(), a->size());
+        QVERIFY(t.alanVar(n));
+        QCOMPARE(t.yer(n), geo::hucredenPiksel(t.w->model().alan(n)->hucreler));
+        QCOMPARE(t.resim(n).size(), t.yer(n).size());
     }
-    QCOMPARE(t.w->findChildren<AlanResmi *>().size(), numaralar.size());
+    QCOMPARE(t.w->Alanlar->alanlar(), numaralar);
 }
 
 // A key typed into the design window, as a person at the keyboard does: the
@@ -856,15 +992,15 @@ void TestDesignSurface::geriAl()
     const int adimOnce = yigin->index();
     const QStringList once = geriYazilacak(t);
 
-    AlanResmi *a = t.alan(1);
-    QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(8, 8));
+    const int a = 1;
+    t.tikla(a, Qt::LeftButton, QPoint(8, 8));
     TControlHandler *c = t.w->Cerceve;
     QCOMPARE(c->Control(), a);
 
     if (hareket == "çiz") {
         alanCiz(t, hucre(20, 20, false), hucre(21, 20, false), "AB");
     } else if (hareket == "yapıştır") {
-        QTest::mouseClick(a, Qt::RightButton, {}, QPoint(5, 5));
+        t.tikla(a, Qt::RightButton, QPoint(5, 5));
         menudenSec(t.w->HafzayaKopyala1);
         QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, QPoint(17 * 19 + 12, 17 * 9 + 12));
         Diyalog d;
@@ -879,7 +1015,7 @@ void TestDesignSurface::geriAl()
             QTest::mouseMove(c, tut + p);
         QTest::mouseRelease(c, Qt::LeftButton, {}, tut + QPoint(34, 17));
     } else if (hareket == "düzenle") {
-        QTest::mouseClick(a, Qt::RightButton, {}, QPoint(8, 8));
+        t.tikla(a, Qt::RightButton, QPoint(8, 8));
         Diyalog d;
         const auto cevap = diyalogCevapla(&d, "XYZ");
         menudenSec(t.w->FMTSatrOlutur1);
@@ -923,14 +1059,14 @@ void TestDesignSurface::geriAlCokAdim()
     alanCiz(t, hucre(10, 20, true), hucre(11, 20, true), "AB");
     durumlar << geriYazilacak(t);
 
-    QTest::mouseClick(t.alan(2), Qt::LeftButton, {}, QPoint(8, 8));
+    t.tikla(2, Qt::LeftButton, QPoint(8, 8));
     TControlHandler *c = t.w->Cerceve;
     const QPoint halka(c->width() / 2, 2);
     QTest::mousePress(c, Qt::LeftButton, {}, halka);
     QTest::mouseMove(c, halka + QPoint(0, 34));
     QTest::mouseRelease(c, Qt::LeftButton, {}, halka + QPoint(0, 34));
     durumlar << geriYazilacak(t);
-    QTest::mouseClick(t.alan(1), Qt::LeftButton, {}, QPoint(8, 8));
+    t.tikla(1, Qt::LeftButton, QPoint(8, 8));
     QTest::keyClick(t.w.get(), Qt::Key_Delete);
     durumlar << geriYazilacak(t);
     QCOMPARE(durumlar.last().size(), 3);
@@ -947,7 +1083,7 @@ void TestDesignSurface::geriAlCokAdim()
     for (int i = 0; i < 6; ++i)
         tusla(t, Qt::CTRL | Qt::Key_Z);
     QCOMPARE(geriYazilacak(t), durumlar[0]);
-    QVERIFY(t.w->findChildren<AlanResmi *>().isEmpty());
+    QVERIFY(t.w->Alanlar->alanlar().isEmpty());
     t.w->close();
     QCOMPARE(t.geriYazilan, durumlar[0]);
 }
@@ -962,17 +1098,17 @@ void TestDesignSurface::hareketsizBirakmaAdimYapmaz()
     const int adim = yigin->index();
     const QStringList once = geriYazilacak(t);
 
-    QTest::mouseClick(t.alan(1), Qt::LeftButton, {}, QPoint(8, 8));
+    t.tikla(1, Qt::LeftButton, QPoint(8, 8));
     TControlHandler *c = t.w->Cerceve;
     const QPoint halka(c->width() / 2, 2);
     QTest::mousePress(c, Qt::LeftButton, {}, halka);
     QTest::mouseMove(c, halka + QPoint(30, 0));
     QTest::mouseMove(c, halka + QPoint(5, 3));
     QTest::mouseRelease(c, Qt::LeftButton, {}, halka + QPoint(5, 3));
-    QCOMPARE(t.alan(1)->geometry(), geo::hucredenPiksel(t.w->model().alan(1)->hucreler));
+    QCOMPARE(t.yer(1), geo::hucredenPiksel(t.w->model().alan(1)->hucreler));
 
     alanCiz(t, hucre(20, 5, true), hucre(20, 5, true), "A", false);
-    QTest::mouseClick(t.alan(1), Qt::RightButton, {}, QPoint(8, 8));
+    t.tikla(1, Qt::RightButton, QPoint(8, 8));
     Diyalog d;
     const auto cevap = diyalogCevapla(&d, QString(), false);
     menudenSec(t.w->FMTSatrOlutur1);
@@ -1018,10 +1154,10 @@ QStringList yakinOturum(int yuzde)
     w.kutu->verticalScrollBar()->setValue(0);
     const double s = w.olcek();
     alanCiz(t, ekranda(w, hucre(3, 5, true)), ekranda(w, hucre(5, 6, true, 8, 9)), "ABC");
-    AlanResmi *a = t.alan(1);
-    if (!a)
+    const int a = 1;
+    if (!t.alanVar(a))
         return {};
-    QTest::mouseClick(a, Qt::LeftButton, {}, a->rect().center());
+    t.tikla(a, Qt::LeftButton, QPoint(t.yer(a).width() / 2, t.yer(a).height() / 2));
     TControlHandler *c = w.Cerceve;
     // A little over whole cells on screen: the edges snap back to the cells.
     const int hucre = int(std::lround(geo::Adim * s));
@@ -1029,7 +1165,7 @@ QStringList yakinOturum(int yuzde)
     cerceveyiSurukle(c, koseNoktasi(c), QPoint(hucre + 3, hucre - 2));
     // Every picture where the model has its area, on screen at the zoom.
     for (int n : w.model().alanNumaralari())
-        if (t.alan(n)->geometry() != geo::ekranDikdortgeni(geo::hucredenPiksel(w.model().alan(n)->hucreler), s))
+        if (t.yer(n) != geo::ekranDikdortgeni(geo::hucredenPiksel(w.model().alan(n)->hucreler), s))
             return {QStringLiteral("area %1 off its cells").arg(n)};
     w.close();
     return t.geriYazilan;
@@ -1140,14 +1276,14 @@ void TestDesignSurface::yuksekYogunluktaKeskin()
     TFrmDesign &w = *t.w;
     w.model().alanKoy(1, Alan{QRect(4, 2, 3, 2), 0, QString(), 0});
     w.setYakinlastirma(yuzde);
-    AlanResmi *a = t.alan(1);
-    QVERIFY(a);
+    const int a = 1;
+    QVERIFY(t.alanVar(a));
     const qreal k = 2 * w.olcek();   // device pixels per sheet pixel
 
-    QImage resim(a->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    QImage resim(t.yer(a).size() * 2, QImage::Format_ARGB32_Premultiplied);
     resim.setDevicePixelRatio(2);
     resim.fill(Qt::green);
-    a->render(&resim);
+    w.yuzey->render(&resim, QPoint(), QRegion(t.yer(a)));
     resim = resim.convertToFormat(QImage::Format_RGB32);
 
     // Across the middle of the first bubble: white, then its outline in red
@@ -1209,7 +1345,7 @@ void TestDesignSurface::sorunCercevesi()
     const QRgb cerceve = qRgb(220, 0, 0);
     // A point on each edge's outer pixels, where an area is otherwise white.
     const auto kenarlar = [&](int n) {
-        const QImage r = t.alan(n)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage r = w.yuzey->grab(t.yer(n)).toImage().convertToFormat(QImage::Format_RGB32);
         const int yari = r.height() / 2 + 1;
         return QList<QRgb>{r.pixel(0, yari), r.pixel(r.width() - 1, yari), r.pixel(r.width() / 2 + 1, 0),
                            r.pixel(r.width() / 2 + 1, r.height() - 1)};

@@ -1,4 +1,4 @@
-#include "design/AlanResmi.h"
+#include "design/AlanKatmani.h"
 #include "design/FrmDesignu.h"
 #include "design/Resimler.h"
 #include "sheet/TasarimVerisi.h"
@@ -485,7 +485,8 @@ void TestPrint::tasarimdanSayfa()
     TasarimVerisi veri;
     TasarimModeli model(veri);
     QWidget yuzey;
-    QMap<int, QPointer<AlanResmi>> alanlar;
+    // The design window's areas: the layer that shows the model's areas.
+    AlanKatmani alanlar(model, &yuzey);
     const struct
     {
         QRect hucreler;   // column and row from the top-left, size in cells
@@ -505,17 +506,15 @@ void TestPrint::tasarimdanSayfa()
         satir[FsYon] = QString::fromUtf8(t.yon);
         const int tekrar = t.duzen == 0 ? t.hucreler.width() : t.hucreler.height();
         model.alanKoy(n, Alan{t.hucreler, t.duzen, QString::fromUtf8(t.veri), tekrar});
-        auto *a = new AlanResmi(n, &yuzey);
-        a->setGeometry(geo::alanDikdortgeni(t.hucreler.left(), t.hucreler.top(), t.hucreler.right(),
-                                            t.hucreler.bottom()));
-        a->resimOlustur(t.duzen, QString::fromUtf8(t.veri), satir[FsYon], tekrar);
-        alanlar.insert(n, a);
+        alanlar.alaniGoster(n);
+        QCOMPARE(alanlar.alanYeri(n), geo::alanDikdortgeni(t.hucreler.left(), t.hucreler.top(),
+                                                           t.hucreler.right(), t.hucreler.bottom()));
     }
     model.satir(2)[FsBasSatir].clear();
 
     QList<TFrmYazdir::AlanResmi> resimler;
     for (int n : {1, 3, 4})
-        resimler.append({alanlar.value(n)->pos(), alanlar.value(n)->resim()});
+        resimler.append({alanlar.alanYeri(n).topLeft(), alanlar.resim(n)});
     const QImage serit = resimler::seritResmi(tmSolda).copy(0, 0, geo::SeritGenislik, geo::Adim * ayar.TMSayi);
     const QImage bugunku = TFrmYazdir::Birlestir(resimler::yesilIzgara(ayar.TMSayi), serit, tmSolda, resimler);
 

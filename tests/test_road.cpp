@@ -4,7 +4,8 @@
 
 #include "support/ModalBekle.h"
 #include "app/MainFrmu.h"
-#include "design/AlanResmi.h"
+#include "support/AlanFaresi.h"
+#include "design/AlanKatmani.h"
 #include "design/ControlHandler.h"
 #include "design/FrmDesignu.h"
 #include "design/ResimKutusu.h"
@@ -164,18 +165,16 @@ private slots:
         }
         QCOMPARE(m.belge.Satirlar.size(), 2);
         std::unique_ptr<QTimer> tasarim2 = bekle<TFrmDesign>([&](TFrmDesign *w) {
-            auto *a1 = w->findChild<AlanResmi *>(QStringLiteral("Alan1"));
-            auto *a2 = w->findChild<AlanResmi *>(QStringLiteral("Alan2"));
-            QVERIFY(a1 && a2);
-            QCOMPARE(a1->geometry(), QRect(17 * 5, 17 * 2, 17, 170));
-            QCOMPARE(a2->geometry(), QRect(17 * 10, 17 * 19, 85, 34));
-            QTest::mouseClick(a1, Qt::LeftButton, {}, QPoint(8, 8));
-            QCOMPARE(w->Cerceve->Control(), a1);
+            QCOMPARE(w->Alanlar->alanlar(), (QList<int>{1, 2}));
+            QCOMPARE(w->alanYeri(1), QRect(17 * 5, 17 * 2, 17, 170));
+            QCOMPARE(w->alanYeri(2), QRect(17 * 10, 17 * 19, 85, 34));
+            alanaTikla(*w, 1, Qt::LeftButton, QPoint(8, 8));
+            QCOMPARE(w->Cerceve->Control(), 1);
             const QPoint halka(2, 40);
             QTest::mousePress(w->Cerceve, Qt::LeftButton, {}, halka);
             QTest::mouseMove(w->Cerceve, halka + QPoint(20, 3));
             QTest::mouseRelease(w->Cerceve, Qt::LeftButton, {}, halka + QPoint(20, 3));
-            QCOMPARE(a1->geometry(), QRect(17 * 6, 17 * 2, 17, 170));
+            QCOMPARE(w->alanYeri(1), QRect(17 * 6, 17 * 2, 17, 170));
             w->close();
         });
         QTest::mouseClick(m.SpeedButton2, Qt::LeftButton);
@@ -215,9 +214,8 @@ private slots:
             tasarimAcildi = true;
             anaPencereGorunurdu = m.isVisible();
             QCOMPARE(w->windowTitle(), QStringLiteral("FMT Dizayn"));
-            auto *a = w->findChild<AlanResmi *>(QStringLiteral("Alan1"));
-            QVERIFY(a);
-            QCOMPARE(a->geometry(), QRect(17 * 10, 17 * 2, 51, 51));
+            QVERIFY(w->Alanlar->alanVar(1));
+            QCOMPARE(w->alanYeri(1), QRect(17 * 10, 17 * 2, 51, 51));
             w->close();
         });
         m.show();
@@ -287,10 +285,8 @@ private slots:
         bool tasarimAcildi = false;
         auto tasarim = bekle<TFrmDesign>([&](TFrmDesign *w) {
             tasarimAcildi = true;
-            for (AlanResmi *a : w->findChildren<AlanResmi *>()) {
-                if (a->objectName().startsWith(QStringLiteral("Alan")))
-                    bulunan.insert(a->objectName().mid(4).toInt(), a->geometry());
-            }
+            for (int n : w->Alanlar->alanlar())
+                bulunan.insert(n, w->alanYeri(n));
             w->kutu->verticalScrollBar()->setValue(kaydirma);
             kaydirildi = w->kutu->verticalScrollBar()->value();
             w->close();

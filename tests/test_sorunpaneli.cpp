@@ -2,7 +2,8 @@
 // panel and put on the areas they are about.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "design/AlanResmi.h"
+#include "support/AlanFaresi.h"
+#include "design/AlanKatmani.h"
 #include "design/ControlHandler.h"
 #include "design/FrmDesignu.h"
 #include "design/ResimKutusu.h"
@@ -49,7 +50,7 @@ struct Tasarim
             qWarning("design window not exposed");
     }
 
-    AlanResmi *alan(int n) const { return w->findChild<AlanResmi *>(QStringLiteral("Alan%1").arg(n)); }
+    void tikla(int n) const { alanaTikla(*w, n, Qt::LeftButton, QPoint(8, 8)); }
 
     QStringList panelMetinleri() const
     {
@@ -131,15 +132,15 @@ void TestSorunPaneli::cakismaGelirGider()
     QCOMPARE(t.w->sorunluAlanlar(), (QSet<int>{1, 2}));
 
     if (nasil == "taşı") {
-        AlanResmi *a = t.alan(2);
-        QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(8, 8));
+        const int a = 2;
+        t.tikla(a);
         TControlHandler *c = t.w->Cerceve;
         QCOMPARE(c->Control(), a);
         const QPoint halka(c->width() / 2, 2);
         QTest::mousePress(c, Qt::LeftButton, {}, halka);
         QTest::mouseMove(c, halka + QPoint(17 * 5, 0));
         QTest::mouseRelease(c, Qt::LeftButton, {}, halka + QPoint(17 * 5, 0));
-        QCOMPARE(a->x(), 17 * 9);
+        QCOMPARE(t.w->alanYeri(a).x(), 17 * 9);
     } else {
         t.w->geriAlYigini()->undo();
     }
@@ -166,14 +167,14 @@ void TestSorunPaneli::tiklamaAlaniSecer()
     QTRY_COMPARE(t.panelMetinleri().size(), 1);
     QVERIFY2(t.panelMetinleri().first().contains(QStringLiteral("adı yok")), qPrintable(t.panelMetinleri().first()));
     // The last area drawn is the current one; the problem is another's.
-    QTest::mouseClick(t.alan(3), Qt::LeftButton, {}, QPoint(8, 8));
-    QCOMPARE(t.w->Cerceve->Control(), t.alan(3));
+    t.tikla(3);
+    QCOMPARE(t.w->Cerceve->Control(), 3);
 
     QLabel *madde = t.w->sorunPaneli->maddeler().first();
     QTest::mouseClick(madde, Qt::LeftButton, {}, QPoint(4, 4));
-    QCOMPARE(t.w->Cerceve->Control(), t.alan(2));
+    QCOMPARE(t.w->Cerceve->Control(), 2);
     QVERIFY(t.w->Cerceve->isVisible());
-    QCOMPARE(t.w->SeciliAlan.data(), t.alan(2));
+    QCOMPARE(t.w->SeciliAlan, 2);
     QCOMPARE(t.w->AktifAlanNo(), 2);
 }
 

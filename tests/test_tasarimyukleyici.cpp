@@ -3,7 +3,7 @@
 // document, area for area.
 
 #include "app/MainFrmu.h"
-#include "design/AlanResmi.h"
+#include "design/AlanKatmani.h"
 #include "design/FrmDesignu.h"
 #include "document/FmtError.h"
 #include "sheet/AlanHesabi.h"
@@ -127,9 +127,8 @@ private slots:
             acildi = true;
             for (int n : w->model().alanNumaralari())
                 penceredekiler.insert(n, *w->model().alan(n));
-            for (auto i = w->Alanlar.cbegin(); i != w->Alanlar.cend(); ++i)
-                if (i.value())
-                    resimler.insert(i.key(), i.value()->geometry());
+            for (int n : w->Alanlar->alanlar())
+                resimler.insert(n, w->alanYeri(n));
             w->close();
         });
         m.Button1Click();
@@ -137,6 +136,7 @@ private slots:
         QCOMPARE(m.ayar.TMSayi, tmSayi);
         QCOMPARE(m.ayar.TMSolda, tmSolda);
         QCOMPARE(penceredekiler.keys(), numaralar);
+        QCOMPARE(resimler.keys(), numaralar);
         for (int n : numaralar) {
             QCOMPARE(penceredekiler.value(n), *model.alan(n));
             QCOMPARE(resimler.value(n), geo::hucredenPiksel(model.alan(n)->hucreler));

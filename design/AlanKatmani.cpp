@@ -1,0 +1,342 @@
+#include "design/AlanKatmani.h"
+
+#include "design/AlanResmi.h"
+#include "design/OlcekliResim.h"
+#include "sheet/AlanHesabi.h"
+#include "sheet/SayfaCizimi.h"
+#include "sheet/SayfaGeometrisi.h"
+#include "sheet/TasarimModeli.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The template of every area, over the whole surface (cells from its origin,
+// as the areas lie on them), kept once per zoom: an area shows its part of it.
+// Areas reach at most to the right-hand strip and a few rows below the grid.
+const QSize SablonBoyutu(geo::Adim * 52, geo::Adim * 76);
+
+const QColor SorunRengi(220, 0, 0);
+
+// The part of the surface kept as one picture of all the areas at 100 %: the
+// sheet and what lies just beyond it. Areas dragged far off it are drawn as
+// they show, so that the kept picture never grows with the surface.
+const QRect BirlesikAlani(QPoint(0, 0), SablonBoyutu);
+
+} // namespace
+
+AlanKatmani::AlanKatmani(const TasarimModeli &model, QWidget *parent) : QWidget(parent), m_model(model)
+{
+    setObjectName(QStringLiteral("Alanlar"));
+    // Clicks go to what lies beneath; the window asks alanAt() there.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_yazi = QFont(QStringLiteral("Courier New"));
+    m_yazi.setPixelSize(9);
+    m_yazi.setBold(true);
+}
+
+QRect AlanKatmani::ekranYeri(int n) const
+{
+    const std::optional<Alan> a = m_model.alan(n);
+    return a ? geo::ekranDikdortgeni(geo::hucredenPiksel(a->hucreler), m_olcek) : QRect();
+}
+
+void AlanKatmani::alaniGoster(int n)
+{
+    const std::optional<Alan> a = m_model.alan(n);
+    auto i = m_alanlar.find(n);
+    if (!a) {
+        if (i == m_alanlar.end())
+            return;
+        const QRect eski = i->yer;
+        yenile(eski);
+        m_alanlar.erase(i);
+        m_sira.removeOne(n);
+        yerDegisti(n, eski, QRect());
+        return;
+    }
+    const bool yeni = i == m_alanlar.end();
+    if (yeni) {
+        i = m_alanlar.insert(n, Gorunum());
+        m_sira.append(n);
+    }
+    Gorunum &g = *i;
+    const QRect eskiYer = g.yer;
+    const QSize boyut = geo::hucredenPiksel(a->hucreler).size();
+    const QString yon = m_model.satirKopyasi(n)[FsYon];
+    const bool resimDegisti = yeni || g.resim.size() != boyut.expandedTo(QSize(1, 1)) || g.duzen != a->duzen
+                              || g.veri != a->veri || g.yon != yon || g.tekrar != a->tekrar;
+    if (resimDegisti) {
+        g.duzen = a->duzen;
+        g.veri = a->veri;
+        g.yon = yon;
+        g.tekrar = a->tekrar;
+        g.resim = alanResmiCiz(boyut, g.duzen, g.veri, g.yon, g.tekrar);
+    }
+    g.yer = ekranYeri(n);
+    yerDegisti(n, eskiYer, g.yer);
+    const bool sorunlu = m_model.sorunluAlanlar().contains(n);
+    if (!yeni && !resimDegisti && g.yer == eskiYer && g.sorunlu == sorunlu)
+        return;
+    g.sorunlu = sorunlu;
+    yenile(eskiYer);
+    yenile(g.yer);
+}
+
+void AlanKatmani::ondeGoster(int n, const QRect &yer)
+{
+    auto i = m_alanlar.find(n);
+    if (i == m_alanlar.end() || i->yer == yer)
+        return;
+    // Only the cells left and the cells reached are painted again.
+    yenile(QRegion(i->yer).xored(QRegion(yer)));
+    // The part both share changes too when a left or top edge moved (the
+    // picture moves with it) or when the area has an outline.
+    if (i->yer.topLeft() != yer.topLeft() || i->sorunlu)
+        yenile(i->yer & yer);
+    const QRect eski = i->yer;
+    i->yer = yer;
+    yerDegisti(n, eski, yer);
+}
+
+void AlanKatmani::yenile(const QRegion &bolge)
+{
+    m_birlesikKirli += bolge & BirlesikAlani;
+    update(bolge);
+}
+
+void AlanKatmani::yerDegisti(int n, const QRect &eski, const QRect &yeni)
+{
+    if (eski == yeni)
+        return;
+    if (!eski.isEmpty()) {
+        // What the area left may still lie under another area.
+        m_ortulen -= eski;
+        for (auto i = m_alanlar.cbegin(); i != m_alanlar.cend(); ++i)
+            if (i.key() != n && i->yer.intersects(eski))
+                m_ortulen += i->yer & eski;
+    }
+    if (!yeni.isEmpty())
+        m_ortulen += yeni;
+}
+
+void AlanKatmani::ortuleniYap()
+{
+    // Joined pairwise: a thousand rectangles one by one would make every
+    // step as slow as the region has grown.
+    QList<QRegion> parcalar;
+    parcalar.reserve(m_alanlar.size());
+    for (const Gorunum &g : std::as_const(m_alanlar))
+        if (!g.yer.isEmpty())
+            parcalar.append(QRegion(g.yer));
+    while (parcalar.size() > 1) {
+        QList<QRegion> birlesen;
+        birlesen.reserve(parcalar.size() / 2 + 1);
+        for (qsizetype k = 0; k + 1 < parcalar.size(); k += 2)
+            birlesen.append(parcalar[k] | parcalar[k + 1]);
+        if (parcalar.size() % 2)
+            birlesen.append(parcalar.last());
+        parcalar = std::move(birlesen);
+    }
+    m_ortulen = parcalar.value(0);
+}
+
+void AlanKatmani::sorunlulariGoster()
+{
+    const QSet<int> &sorunlu = m_model.sorunluAlanlar();
+    for (auto i = m_alanlar.begin(); i != m_alanlar.end(); ++i) {
+        const bool s = sorunlu.contains(i.key());
+        if (i->sorunlu != s) {
+            i->sorunlu = s;
+            yenile(i->yer);
+        }
+    }
+}
+
+void AlanKatmani::setOlcek(double olcek)
+{
+    if (m_olcek == olcek)
+        return;
+    m_olcek = olcek;
+    for (auto i = m_alanlar.begin(); i != m_alanlar.end(); ++i)
+        i->yer = ekranYeri(i.key());
+    ortuleniYap();
+    m_birlesikKirli = BirlesikAlani;
+    update();
+}
+
+QRect AlanKatmani::alanYeri(int n) const
+{
+    const auto i = m_alanlar.constFind(n);
+    return i == m_alanlar.cend() ? QRect() : i->yer;
+}
+
+int AlanKatmani::alanAt(QPoint p) const
+{
+    for (auto i = m_sira.crbegin(); i != m_sira.crend(); ++i)
+        if (const auto g = m_alanlar.constFind(*i); g != m_alanlar.cend() && g->yer.contains(p))
+            return *i;
+    return 0;
+}
+
+QList<int> AlanKatmani::alanlar() const
+{
+    QList<int> s = m_alanlar.keys();
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+QImage AlanKatmani::resim(int n) const
+{
+    return m_alanlar.value(n).resim;
+}
+
+QRect AlanKatmani::kapsam() const
+{
+    QRect r;
+    for (const Gorunum &g : m_alanlar)
+        r |= g.yer;
+    return r;
+}
+
+QSize AlanKatmani::sayfaBoyutu(const Gorunum &g) const
+{
+    if (m_olcek == 1.0)
+        return g.yer.size();
+    // Zoomed, the area lies on whole cells: its screen size is off the true
+    // one by under a pixel, which the nearest cell edge takes back.
+    return QSize(geo::hizala(int(std::lround(g.yer.width() / m_olcek))),
+                 geo::hizala(int(std::lround(g.yer.height() / m_olcek))));
+}
+
+void AlanKatmani::paintEvent(QPaintEvent *event)
+{
+    const QRegion &bolge = event->region();
+    QPainter p(this);
+    const qreal dpr = aygitPikselOrani(p);
+    if (m_olcek == 1.0 && dpr == 1.0) {
+        // Copied from the picture of all the areas together, part by part:
+        // a thousand small pictures, each a call of its own, would cost a
+        // full repaint many times one blit of the sheet.
+        const QRegion gosterilen = bolge & m_ortulen;
+        const QRegion birlesikte = gosterilen & BirlesikAlani;
+        if (!birlesikte.isEmpty()) {
+            birlesigiTazele(birlesikte);
+            for (const QRect &r : birlesikte)
+                p.drawImage(r.topLeft(), m_birlesik, r);
+        }
+        const QRegion disarida = gosterilen - BirlesikAlani;
+        if (disarida.isEmpty())
+            return;
+        p.setClipRegion(disarida);
+        alanlariCiz(p, disarida, dpr);
+        return;
+    }
+    alanlariCiz(p, bolge, dpr);
+}
+
+void AlanKatmani::alanlariCiz(QPainter &p, const QRegion &bolge, qreal dpr) const
+{
+    const QRect acilan = bolge.boundingRect();
+    for (int n : std::as_const(m_sira)) {
+        const auto i = m_alanlar.constFind(n);
+        if (i == m_alanlar.cend() || !acilan.intersects(i->yer) || !bolge.intersects(i->yer))
+            continue;
+        ciz(p, *i, dpr, acilan & i->yer);
+    }
+}
+
+void AlanKatmani::birlesigiTazele(const QRegion &bolge)
+{
+    if (m_birlesik.isNull()) {
+        m_birlesik = QImage(BirlesikAlani.size(), QImage::Format_RGB32);
+        m_birlesikKirli = BirlesikAlani;
+    }
+    const QRegion yapilacak = bolge & m_birlesikKirli;
+    if (yapilacak.isEmpty())
+        return;
+    m_birlesikKirli -= yapilacak;
+    QPainter c(&m_birlesik);
+    c.setClipRegion(yapilacak);
+    alanlariCiz(c, yapilacak, 1.0);
+}
+
+void AlanKatmani::ciz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &acilan) const
+{
+    if (m_olcek == 1.0 && dpr == 1.0) {
+        // While the frame drags a corner the area's size runs ahead of its
+        // picture: the template fills the new cells so that no green bubble
+        // of the sheet shows through, and the picture follows at the release.
+        // The template is blitted from the kept one, never drawn anew while
+        // the mouse moves.
+        if (g.resim.size() != g.yer.size())
+            sablonCiz(p, g, dpr);
+        p.drawImage(g.yer.topLeft(), g.resim, QRect(QPoint(0, 0), g.yer.size()));
+    } else {
+        // Zoomed or on a high density screen: bubbles and characters drawn
+        // for the device pixels, only where exposed.
+        p.save();
+        p.setClipRect(g.yer);
+        sablonCiz(p, g, dpr);
+        karakterleriCiz(p, g, acilan);
+        p.restore();
+    }
+    if (g.sorunlu) {
+        // As thick as two sheet pixels and never under three screen pixels:
+        // it must stand out from the red bubbles at every zoom.
+        const QRect &r = g.yer;
+        const int k = std::min({std::max(3, int(std::lround(2 * m_olcek))), r.width() / 2, r.height() / 2});
+        p.fillRect(r.x(), r.y(), r.width(), k, SorunRengi);
+        p.fillRect(r.x(), r.bottom() - k + 1, r.width(), k, SorunRengi);
+        p.fillRect(r.x(), r.y(), k, r.height(), SorunRengi);
+        p.fillRect(r.right() - k + 1, r.y(), k, r.height(), SorunRengi);
+    }
+}
+
+void AlanKatmani::sablonCiz(QPainter &p, const Gorunum &g, qreal dpr) const
+{
+    const QRect &yer = g.yer;
+    const QPixmap sablon = olcekliResim(QStringLiteral("sablon"), SablonBoyutu, m_olcek, dpr, [](QPainter &c) {
+        sayfaCizimi::kirmiziBaloncuklarCiz(c, SablonBoyutu);
+    });
+    const QRect kapsam(QPoint(0, 0), SablonBoyutu * m_olcek);
+    if (!sablon.isNull() && kapsam.contains(yer)) {
+        p.drawPixmap(QPointF(yer.topLeft()), sablon, QRectF(QPointF(yer.topLeft()) * dpr, QSizeF(yer.size()) * dpr));
+        return;
+    }
+    // Far off the surface or too big to keep: the bubbles the area shows,
+    // drawn where they are exposed (the caller clips to the area).
+    p.save();
+    p.translate(yer.topLeft());
+    p.scale(m_olcek, m_olcek);
+    sayfaCizimi::kirmiziBaloncuklarCiz(p, sayfaBoyutu(g));
+    p.restore();
+}
+
+void AlanKatmani::karakterleriCiz(QPainter &p, const Gorunum &g, const QRect &acilan) const
+{
+    // Only the characters whose cell shows are drawn: a long field at a high
+    // zoom has far more characters than the few cells in view.
+    const QRect a = acilan.translated(-g.yer.topLeft());
+    const QRect gorunen(QPoint(int(std::floor(a.x() / m_olcek)) - geo::Adim,
+                               int(std::floor(a.y() / m_olcek)) - geo::Adim),
+                        QSize(int(std::ceil(a.width() / m_olcek)) + 2 * geo::Adim,
+                              int(std::ceil(a.height() / m_olcek)) + 2 * geo::Adim));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(g.yer.topLeft());
+    p.scale(m_olcek, m_olcek);
+    p.setFont(m_yazi);
+    p.setPen(Qt::black);
+    for (const sayfaCizimi::KarakterYeri &y :
+         sayfaCizimi::karakterYerleri(g.duzen, g.veri, g.yon, g.tekrar, sayfaBoyutu(g))) {
+        const QRect hucre(y.konum, QSize(geo::Adim, geo::Adim));
+        if (gorunen.intersects(hucre))
+            p.drawText(hucre, Qt::AlignLeft | Qt::AlignTop, QString(y.karakter));
+    }
+    p.restore();
+}

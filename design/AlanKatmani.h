@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+class TasarimModeli;
+
+// The field areas of the design, all drawn by one widget laid over the whole
+// sheet surface: above the grid, the strips, the rubber band and its size
+// read-out, below the selection frame. An area is a rectangle on the surface
+// and a picture; a paint draws the areas that meet the exposed part, bottom
+// first, so that the area made last lies on top where two overlap.
+//
+// At 100 % on a normal screen an area shows its 1:1 picture (alanResmiCiz),
+// made when the area changes; the layer keeps every area's picture in one
+// picture of its own size, so that a paint is a few blits. Zoomed, or on a high
+// density screen, its bubbles come from the template kept per zoom and device
+// pixel ratio and its characters are drawn for the device pixels.
+//
+// The layer takes no mouse: a click falls through to the grid or the surface
+// beneath, whose handler asks alanAt() which area lies under the pointer.
+class AlanKatmani : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AlanKatmani(const TasarimModeli &model, QWidget *parent);
+
+    // Area n shown as the model has it: made, moved, painted again, or taken
+    // away when the model has no area n. Its picture is made again only when
+    // what it shows has changed.
+    void alaniGoster(int n);
+    // Area n shown at the surface rectangle `yer` instead of its cells, while
+    // the selection frame drags it; alaniGoster(n) brings it back to the model.
+    void ondeGoster(int n, const QRect &yer);
+    // The problem outlines as the model's set has them.
+    void sorunlulariGoster();
+
+    double olcek() const { return m_olcek; }
+    // Every area placed at the screen pixels of its cells at this zoom.
+    void setOlcek(double olcek);
+
+    bool alanVar(int n) const { return m_alanlar.contains(n); }
+    // Where area n is shown, in the layer's (the surface's) coordinates; an
+    // empty rectangle when there is no area n.
+    QRect alanYeri(int n) const;
+    // The topmost area under a point of the surface; 0 when there is none.
+    int alanAt(QPoint p) const;
+    // The numbers of the areas shown, smallest first.
+    QList<int> alanlar() const;
+    // The 1:1 picture of area n, for printing and comparing.
+    QImage resim(int n) const;
+    // The rectangle that holds every area.
+    QRect kapsam() const;
+    // The part of the surface the areas cover. They are opaque: what lies
+    // beneath them need not be painted.
+    const QRegion &ortulen() const { return m_ortulen; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Gorunum
+    {
+        QRect yer;       // on the surface, at the zoom
+        QImage resim;    // the 1:1 picture, the size of the cells on the sheet
+        int duzen = 0;   // what the picture was made from
+        QString veri;
+        QString yon;
+        int tekrar = 0;
+        bool sorunlu = false;
+    };
+
+    void ciz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &acilan) const;
+    void sablonCiz(QPainter &p, const Gorunum &g, qreal dpr) const;
+    void karakterleriCiz(QPainter &p, const Gorunum &g, const QRect &acilan) const;
+    QSize sayfaBoyutu(const Gorunum &g) const;
+    QRect ekranYeri(int n) const;
+    // An area has moved from `eski` to `yeni` (either may be empty).
+    void yerDegisti(int n, const QRect &eski, const QRect &yeni);
+    void ortuleniYap();
+    // A part of the surface shows something else now: painted again, and
+    // drawn again into the picture of all areas when it is next shown.
+    void yenile(const QRegion &bolge);
+    // That picture made good where it will be shown.
+    void birlesigiTazele(const QRegion &bolge);
+    // The areas that meet `bolge`, bottom first.
+    void alanlariCiz(QPainter &p, const QRegion &bolge, qreal dpr) const;
+
+    const TasarimModeli &m_model;
+    QHash<int, Gorunum> m_alanlar;
+    // Stacking order, bottom first: an area goes on top when it is made.
+    QList<int> m_sira;
+    double m_olcek = 1.0;
+    QFont m_yazi;
+    QRegion m_ortulen;
+    // At 100 % on a normal screen: all areas in one picture of the sheet's
+    // size, kept up to date where it is shown (the part m_birlesikKirli is not).
+    QImage m_birlesik;
+    QRegion m_birlesikKirli;
+};
