@@ -5,8 +5,12 @@
 #include "document/Denetim.h"
 
 #include <QAbstractTableModel>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QStringList>
+
+#include <atomic>
+#include <memory>
 
 // The line table's cells, read straight from the document's rows: the view
 // keeps no copy, so a file of 100 000 lines costs one list and nothing per cell.
@@ -52,24 +56,48 @@ public:
 
     // The problems of each data row (0-based): what the checks find in the
     // text a save would write, the row's own line and the lines it clashes
-    // with. Recomputed whenever the table is refreshed or changed.
+    // with.
+    //
+    // The checks of a big table take a while, and the window must not freeze
+    // meanwhile: they run on another thread over a copy of the document
+    // (sharing its data, so the copy costs nothing), and the marks come when
+    // they are done. A result that arrives after the table changed again is
+    // dropped; at most one check runs, and of the changes made meanwhile only
+    // the last is checked next.
     struct SatirSorunu
     {
         QStringList metinler;
         int digerleri = 0;   // more texts than the tooltip shows
         bool hata = false;   // at least one that the reader would misread
     };
-    const QHash<int, SatirSorunu> &sorunlar() const;
+    using SorunTablosu = QHash<int, SatirSorunu>;
+    const SorunTablosu &sorunlar() const { return m_sorunlar; }
+    // A check is asked for, running, or its result not yet shown.
+    bool denetleniyor() const { return m_zamanlandi || m_calisiyor; }
+
+signals:
+    // The marks of a finished check are shown.
+    void sorunlarGeldi();
 
 private:
-    // The rows are checked when they are next shown, once however many
-    // changes came before.
-    void denetimiBoz();
-    void denetle() const;
+    // The rows or the header changed: a check is asked for, started once
+    // control is back in the event loop, so a command that changes the
+    // table several times is checked once. With satirlarKaydi the rows moved
+    // under their marks, which are taken off until the new ones come.
+    void denetimIste(bool satirlarKaydi);
+    void denetimiBaslat();
+    void denetimBitti();
 
     FmtDocument &m_belge;
     QStringList m_basliklar;
     int m_satirSayisi = 0;
-    mutable QHash<int, SatirSorunu> m_sorunlar;
-    mutable bool m_denetlendi = false;
+    SorunTablosu m_sorunlar;
+    QFutureWatcher<SorunTablosu> *m_izleyici = nullptr;
+    // Counts the changes; a result is shown only for the latest one.
+    quint64 m_surum = 0;
+    quint64 m_denetlenenSurum = 0;
+    // m_surum for the checking thread, which gives up a check gone stale.
+    std::shared_ptr<std::atomic<quint64>> m_guncelSurum = std::make_shared<std::atomic<quint64>>(0);
+    bool m_zamanlandi = false;
+    bool m_calisiyor = false;
 };

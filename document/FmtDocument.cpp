@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <iterator>
 #include <limits>
 
 void FmtDocument::satirSayisiniAyarla(int n)
@@ -22,9 +21,9 @@ namespace {
 // happened to evaluate first; the sum is taken in 64 bits so it never wraps.
 long long uzunlukHesapla(const TabloSatiri &h)
 {
-    const bool dikey = h[SutDizilim] == QLatin1String("D");
-    const long long son = StrToInt(h[dikey ? SutSonSutun : SutSonSatir]);
-    const long long bas = StrToInt(h[dikey ? SutBasSutun : SutBasSatir]);
+    const bool dikey = h.hucre(SutDizilim) == QLatin1String("D");
+    const long long son = StrToInt(h.hucre(dikey ? SutSonSutun : SutSonSatir));
+    const long long bas = StrToInt(h.hucre(dikey ? SutBasSutun : SutBasSatir));
     return std::llabs(son - bas) + 1;
 }
 
@@ -86,30 +85,6 @@ QString hucre(QStringView parca)
     return kisa.isNull() ? parca.toString() : kisa;
 }
 
-// The data characters of a form come from a few alphabets ("0123456789",
-// "ABCDE", the Turkish letters) used by field after field: a cell equal to
-// one of the last few distinct ones shares its text.
-class SonVeriler
-{
-public:
-    QString al(QStringView parca)
-    {
-        if (parca.isEmpty())
-            return QString();
-        for (const QString &v : m_son)
-            if (parca == v)
-                return v;
-        QString yeni = hucre(parca);
-        m_son[m_sira] = yeni;
-        m_sira = (m_sira + 1) % int(std::size(m_son));
-        return yeni;
-    }
-
-private:
-    QString m_son[4];
-    int m_sira = 0;
-};
-
 // A number as text without leading zeros, without going through the locale
 // machinery of QString::number.
 QString sayiMetni(long long sayi)
@@ -134,32 +109,38 @@ void MetniTabloyaAktar(FmtDocument &belge)
 {
     const QStringList &metin = belge.Metin;
     const int n = int(metin.size());
-    belge.satirSayisiniAyarla(n);
+    const qsizetype satirSayisi = n > 1 ? n - 1 : 0;
 
     const FmtBasligi baslik = FmtBasligi::oku(n > 0 ? QStringView(metin.first()) : QStringView());
     belge.EdtTMSayi = baslik.tmSayi;
     belge.EdtSutSayi = baslik.sutunSayisi;
     belge.EdtTMYer = baslik.tmSolda() ? QStringLiteral("SOLDA") : QStringLiteral("SAĞDA");
 
-    SonVeriler sonVeriler;
+    // Rows the table already has are filled in place (their handle and start
+    // cells stay); the rest are made as they are filled, never made empty
+    // first and then overwritten.
+    QList<TabloSatiri> &satirlar = belge.Satirlar;
+    if (satirlar.size() > satirSayisi)
+        satirlar.resize(satirSayisi);
+    const qsizetype eskiler = satirlar.size();
+    satirlar.reserve(satirSayisi);
+
     for (int i = 1; i < n; ++i) {
-        const FmtAlanGorunumu a = FmtAlanGorunumu::oku(metin[i]);
-        TabloSatiri &h = belge.Satirlar[i - 1];
-        h[SutAlanAdi] = hucre(a.ad);
-        h[SutBasSatir] = hucre(a.basSatir);
-        h[SutSonSatir] = hucre(a.sonSatir);
-        h[SutBasSutun] = hucre(a.basSutun);
-        h[SutSonSutun] = hucre(a.sonSutun);
-        h[SutDizilim] = hucre(a.dizilim);
-        h[SutVeri] = sonVeriler.al(a.veri);
-        h[SutUzunluk].clear();
+        const QString &satir = metin[i];
+        const FmtAlanGorunumu a = FmtAlanGorunumu::oku(satir);
+        if (i - 1 >= eskiler)
+            satirlar.emplaceBack();
+        TabloSatiri &h = satirlar[i - 1];
+        h.alanSatirindanDoldur(satir, a);
+        h.setHucre(SutUzunluk, QString());
         try {
-            h[SutUzunluk] = sayiMetni(uzunlukHesapla(h));
+            h.setHucre(SutUzunluk, sayiMetni(uzunlukHesapla(h)));
         } catch (...) {
             // The rows after the failing line are not filled: they must not
             // keep cells of an earlier document that would pass for this one's.
-            for (int k = i; k < n - 1; ++k)
-                belge.Satirlar[k] = TabloSatiri{};
+            for (qsizetype k = i; k < satirlar.size(); ++k)
+                satirlar[k] = TabloSatiri{};
+            satirlar.resize(satirSayisi);
             throw;
         }
     }
@@ -171,17 +152,33 @@ void BaslangiclariHesapla(FmtDocument &belge)
     // from its cell; a value that would not read back as an int fails here as
     // reading it would.
     long long bas = 1;
+    TabloSatiri *satirlar = belge.Satirlar.data();
     for (qsizetype r = 0; r < belge.Satirlar.size(); ++r) {
         if (r > 0) {
             // Start cell first, then length: the error names the first bad
             // cell in reading order.
             if (bas > std::numeric_limits<int>::max() || bas < std::numeric_limits<int>::min())
-                StrToInt(belge.Satirlar[r - 1][SutBaslangic]);   // throws, naming the cell
-            bas += StrToInt(belge.Satirlar[r - 1][SutUzunluk]);
+                StrToInt(satirlar[r - 1].hucre(SutBaslangic));   // throws, naming the cell
+            bas += StrToInt(satirlar[r - 1].hucre(SutUzunluk));
         }
-        belge.Satirlar[r][SutBaslangic] = sayiMetni(bas);
+        satirlar[r].setHucre(SutBaslangic, sayiMetni(bas));
     }
 }
+
+namespace {
+
+// IkiHane on a cell: the cell itself, or "0" and its one character in yedek.
+QStringView ikiHane(QStringView hucre, QString &yedek)
+{
+    if (hucre.size() != 1)
+        return hucre;
+    yedek.resize(2);
+    yedek[0] = u'0';
+    yedek[1] = hucre[0];
+    return yedek;
+}
+
+} // namespace
 
 void TablodanMetinOlustur(FmtDocument &belge)
 {
@@ -199,21 +196,26 @@ void TablodanMetinOlustur(FmtDocument &belge)
     // Read through a const reference: a table shared with a copy (an undo
     // step's) must not be copied whole just to be read.
     const QList<TabloSatiri> &satirlar = belge.Satirlar;
-    if (!satirlar.isEmpty() && !satirlar.first()[SutBasSatir].isEmpty()) {
+    if (!satirlar.isEmpty() && !satirlar.first().hucre(SutBasSatir).isEmpty()) {
+        // The padded one-character positions are written here, reused row
+        // after row.
+        QString yedek[4];
         for (const TabloSatiri &h : satirlar) {
-            const QString basSatir = IkiHane(h[SutBasSatir]);
-            const QString sonSatir = IkiHane(h[SutSonSatir]);
-            const QString basSutun = IkiHane(h[SutBasSutun]);
-            const QString sonSutun = IkiHane(h[SutSonSutun]);
             FmtAlanGorunumu a;
-            a.basSatir = basSatir;
-            a.sonSatir = sonSatir;
-            a.basSutun = basSutun;
-            a.sonSutun = sonSutun;
+            a.basSatir = ikiHane(h.hucre(SutBasSatir), yedek[0]);
+            a.sonSatir = ikiHane(h.hucre(SutSonSatir), yedek[1]);
+            a.basSutun = ikiHane(h.hucre(SutBasSutun), yedek[2]);
+            a.sonSutun = ikiHane(h.hucre(SutSonSutun), yedek[3]);
             a.harf = u"H";
-            a.dizilim = h[SutDizilim];
-            a.veri = h[SutVeri];
-            a.ad = h[SutAlanAdi];
+            a.dizilim = h.hucre(SutDizilim);
+            a.veri = h.hucre(SutVeri);
+            a.ad = h.hucre(SutAlanAdi);
+            // A row read from a line and left as it was composes that very
+            // line again: the line is shared, not copied.
+            if (a.yazilisi(h.metin())) {
+                metin.append(h.metin());
+                continue;
+            }
             QString satir;
             satir.reserve(a.uzunluk());
             a.yaz(satir);

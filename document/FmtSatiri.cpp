@@ -114,13 +114,36 @@ qsizetype FmtAlanGorunumu::uzunluk() const
     return n;
 }
 
+template<typename F>
+bool FmtAlanGorunumu::parcalar(F &&f) const
+{
+    const QStringView esit(u"=");
+    const bool tamam = f(basSatir) && f(esit) && f(sonSatir) && f(esit) && f(basSutun) && f(esit) && f(sonSutun)
+                       && f(esit) && f(harf) && f(esit) && f(dizilim) && f(esit) && f(veri) && f(QStringView(u"=X=["))
+                       && f(ad) && f(QStringView(u"]"));
+    if (!tamam || !yonEki)
+        return tamam;
+    return f(QStringView(u"~")) && f(yon);
+}
+
 void FmtAlanGorunumu::yaz(QString &hedef) const
 {
-    hedef.append(basSatir).append(u'=').append(sonSatir).append(u'=').append(basSutun).append(u'=')
-        .append(sonSutun).append(u'=').append(harf).append(u'=').append(dizilim).append(u'=').append(veri)
-        .append(u"=X=[").append(ad).append(u']');
-    if (yonEki)
-        hedef.append(u'~').append(yon);
+    parcalar([&hedef](QStringView p) {
+        hedef.append(p);
+        return true;
+    });
+}
+
+bool FmtAlanGorunumu::yazilisi(QStringView satir) const
+{
+    if (satir.size() != uzunluk())
+        return false;
+    qsizetype konum = 0;
+    return parcalar([&](QStringView p) {
+        const bool ayni = satir.sliced(konum, p.size()) == p;
+        konum += p.size();
+        return ayni;
+    });
 }
 
 FmtAlanSatiri FmtAlanSatiri::oku(QStringView satir)

@@ -99,6 +99,15 @@ struct FmtAlanGorunumu
     // Appends the line: the four positions, "=", harf, "=", dizilim, "=", veri,
     // "=X=[", ad, "]", and "~" yon when yonEki is set.
     void yaz(QString &hedef) const;
+    // Whether yaz() would write exactly satir: a composer can then keep the
+    // line it has instead of writing a copy of it.
+    bool yazilisi(QStringView satir) const;
+
+private:
+    // Hands the parts of the composed line to f in order; stops and returns
+    // false as soon as f does.
+    template<typename F>
+    bool parcalar(F &&f) const;
 };
 
 struct FmtAlanSatiri

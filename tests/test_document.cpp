@@ -17,13 +17,16 @@ TabloSatiri satir(const QStringList &hucreler)
 {
     TabloSatiri h;
     for (int i = 0; i < TabloSutunSayisi && i < hucreler.size(); ++i)
-        h[i] = hucreler[i];
+        h.setHucre(i, hucreler[i]);
     return h;
 }
 
 QStringList hucreler(const TabloSatiri &h)
 {
-    return QStringList(h.begin(), h.end());
+    QStringList sonuc;
+    for (int i = 0; i < TabloSutunSayisi; ++i)
+        sonuc << h[i];
+    return sonuc;
 }
 
 // The message of the FmtError that f throws, or a note that it threw none.
