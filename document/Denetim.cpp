@@ -64,16 +64,6 @@ QString aralik(int a, int b)
     return s;
 }
 
-// The field name of a line: between the first "[" and the first "]".
-QStringView koseliAdGorunumu(QStringView satir)
-{
-    const qsizetype ac = satir.indexOf(u'[');
-    const qsizetype kapa = satir.indexOf(u']');
-    if (ac < 0 || kapa < 0 || kapa < ac)
-        return {};
-    return satir.sliced(ac + 1, kapa - ac - 1);
-}
-
 // What one field line says, read the way the table and the write-back read
 // it. Kept apart from the checks so that a typed line can take its place.
 // The texts are views into the checked line, which outlives the checks.

@@ -27,82 +27,6 @@ long long uzunlukHesapla(const TabloSatiri &h)
     return std::llabs(son - bas) + 1;
 }
 
-// Cells of one or two digits or capital letters (rows, columns, layout
-// letters, most lengths) point into one constant table of every such pair
-// instead of each cell of a 100 000-row table allocating its own two
-// characters. Such a text owns nothing: copying and freeing it costs nothing,
-// and changing it makes a copy of its own first.
-constexpr int HarfSayisi = 36;   // 0-9, A-Z
-
-constexpr char16_t harf(int i)
-{
-    return char16_t(i < 10 ? u'0' + i : u'A' + i - 10);
-}
-
-constexpr int harfKodu(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'Z')
-        return c - u'A' + 10;
-    return -1;
-}
-
-using HarfCiftleri = std::array<char16_t, 2 * HarfSayisi * HarfSayisi>;
-
-constexpr HarfCiftleri harfCiftleri()
-{
-    HarfCiftleri t{};
-    for (int i = 0; i < HarfSayisi; ++i)
-        for (int j = 0; j < HarfSayisi; ++j) {
-            t[2 * (i * HarfSayisi + j)] = harf(i);
-            t[2 * (i * HarfSayisi + j) + 1] = harf(j);
-        }
-    return t;
-}
-
-constexpr HarfCiftleri Ciftler = harfCiftleri();
-
-// The table's text equal to parca, or a null text when it is not there.
-QString kisaMetin(QStringView parca)
-{
-    if (parca.size() == 0 || parca.size() > 2)
-        return QString();
-    const int a = harfKodu(parca[0].unicode());
-    const int b = parca.size() == 2 ? harfKodu(parca[1].unicode()) : 0;
-    if (a < 0 || b < 0)
-        return QString();
-    // A single character is the first of its pair with "0".
-    return QString::fromRawData(reinterpret_cast<const QChar *>(&Ciftler[2 * (a * HarfSayisi + b)]), parca.size());
-}
-
-// A cell's text from a part of a line.
-QString hucre(QStringView parca)
-{
-    if (parca.isEmpty())
-        return QString();
-    const QString kisa = kisaMetin(parca);
-    return kisa.isNull() ? parca.toString() : kisa;
-}
-
-// A number as text without leading zeros, without going through the locale
-// machinery of QString::number.
-QString sayiMetni(long long sayi)
-{
-    char16_t tampon[24];
-    char16_t *son = tampon + 24, *p = son;
-    // Counted as a negative number so that the smallest one has no overflow.
-    const bool eksi = sayi < 0;
-    long long kalan = eksi ? sayi : -sayi;
-    do {
-        *--p = char16_t(u'0' - kalan % 10);
-        kalan /= 10;
-    } while (kalan != 0);
-    if (eksi)
-        *--p = u'-';
-    return hucre(QStringView(p, son));
-}
-
 } // namespace
 
 void MetniTabloyaAktar(FmtDocument &belge)
@@ -127,14 +51,13 @@ void MetniTabloyaAktar(FmtDocument &belge)
 
     for (int i = 1; i < n; ++i) {
         const QString &satir = metin[i];
-        const FmtAlanGorunumu a = FmtAlanGorunumu::oku(satir);
-        if (i - 1 >= eskiler)
-            satirlar.emplaceBack();
+        if (i - 1 < eskiler)
+            satirlar[i - 1].alanSatirindanDoldur(satir);
+        else
+            satirlar.emplaceBack(satir);
         TabloSatiri &h = satirlar[i - 1];
-        h.alanSatirindanDoldur(satir, a);
-        h.setHucre(SutUzunluk, QString());
         try {
-            h.setHucre(SutUzunluk, sayiMetni(uzunlukHesapla(h)));
+            h.setSayi(SutUzunluk, uzunlukHesapla(h));
         } catch (...) {
             // The rows after the failing line are not filled: they must not
             // keep cells of an earlier document that would pass for this one's.
@@ -161,7 +84,7 @@ void BaslangiclariHesapla(FmtDocument &belge)
                 StrToInt(satirlar[r - 1].hucre(SutBaslangic));   // throws, naming the cell
             bas += StrToInt(satirlar[r - 1].hucre(SutUzunluk));
         }
-        satirlar[r].setHucre(SutBaslangic, sayiMetni(bas));
+        satirlar[r].setSayi(SutBaslangic, bas);
     }
 }
 

@@ -31,8 +31,6 @@ QString konumlar(const QString &satir, int ilk, int son)
     return konumlarGorunumu(satir, ilk, son).toString();
 }
 
-namespace {
-
 QStringView koseliAdGorunumu(QStringView satir)
 {
     const qsizetype ac = satir.indexOf(u'[');
@@ -42,7 +40,17 @@ QStringView koseliAdGorunumu(QStringView satir)
     return satir.mid(ac + 1, kapa - ac - 1);
 }
 
-} // namespace
+QStringView veriGorunumu(QStringView satir)
+{
+    // The first "=X": found by its "=", which the data characters hardly
+    // ever hold, with the fast search for one character.
+    const QStringView parca = konumlarGorunumu(satir, 17, int(satir.size()) - 2);
+    for (qsizetype x = parca.indexOf(u'='); x >= 0 && x + 1 < parca.size(); x = parca.indexOf(u'=', x + 1)) {
+        if (parca[x + 1] == u'X')
+            return parca.left(x);
+    }
+    return {};
+}
 
 QString koseliAd(const QString &satir)
 {
@@ -83,16 +91,7 @@ FmtAlanGorunumu FmtAlanGorunumu::oku(QStringView satir)
     a.harf = konumlarGorunumu(satir, 13, 13);
     a.dizilim = konumlarGorunumu(satir, 15, 15);
 
-    // The first "=X": found by its "=", which the data characters hardly
-    // ever hold, with the fast search for one character.
-    const QStringView parca = konumlarGorunumu(satir, 17, int(satir.size()) - 2);
-    for (qsizetype x = parca.indexOf(u'='); x >= 0 && x + 1 < parca.size(); x = parca.indexOf(u'=', x + 1)) {
-        if (parca[x + 1] == u'X') {
-            a.veri = parca.left(x);
-            break;
-        }
-    }
-
+    a.veri = veriGorunumu(satir);
     a.ad = koseliAdGorunumu(satir);
 
     const qsizetype isaret = satir.indexOf(u'~');

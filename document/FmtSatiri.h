@@ -56,6 +56,10 @@ QString konumlar(const QString &satir, int ilk, int son);
 // The field name of a field line: between the first "[" and the first "]";
 // empty when either is missing or the "]" comes first.
 QString koseliAd(const QString &satir);
+QStringView koseliAdGorunumu(QStringView satir);
+
+// The data characters of a field line (see FmtAlanGorunumu::veri).
+QStringView veriGorunumu(QStringView satir);
 
 // ---- Header ------------------------------------------------------------------
 

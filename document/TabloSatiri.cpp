@@ -2,54 +2,109 @@
 
 #include "document/FmtSatiri.h"
 
-void TabloSatiri::alanSatirindanDoldur(const QString &satir, const FmtAlanGorunumu &a)
+TabloSatiri::TabloSatiri(const QString &satir)
+    : m_satir(satir)
 {
-    // The handle cell is always empty in practice; should it hold a text,
-    // that text lies in the text about to be let go.
-    const QString tutamac = m_hucreler[0].isEmpty() ? QString() : m_hucreler[0].toString();
-    // m_metin shares satir's characters, so a's views lie in it too.
-    m_metin = satir;
-    m_hucreler[0] = {};
-    m_hucreler[1] = a.ad;
-    m_hucreler[2] = a.basSatir;
-    m_hucreler[3] = a.sonSatir;
-    m_hucreler[4] = a.basSutun;
-    m_hucreler[5] = a.sonSutun;
-    m_hucreler[6] = a.dizilim;
-    m_hucreler[7] = a.veri;
+}
+
+void TabloSatiri::alanSatirindanDoldur(const QString &satir)
+{
+    if (!m_hucreler) {
+        // Column 0 is empty in a row read from a line, column 8 stays where
+        // it is.
+        m_satir = satir;
+        m_kisaUzunluk[1] = 0;
+        return;
+    }
+    const QString tutamac = m_hucreler->at(0);
+    const QString baslangic = m_hucreler->at(SayiSutunu);
+    m_hucreler.reset();
+    m_satir = satir;
+    m_kisaUzunluk[0] = m_kisaUzunluk[1] = 0;
+    if (!baslangic.isEmpty())
+        setHucre(SayiSutunu, baslangic);
     if (!tutamac.isEmpty())
         setHucre(0, tutamac);
 }
 
+QStringView TabloSatiri::hucre(int sutun) const
+{
+    if (m_hucreler)
+        return m_hucreler->at(std::size_t(sutun));
+    switch (sutun) {
+    case 1:
+        return koseliAdGorunumu(m_satir);
+    case 2:
+        return konumlarGorunumu(m_satir, 1, 2);
+    case 3:
+        return konumlarGorunumu(m_satir, 4, 5);
+    case 4:
+        return konumlarGorunumu(m_satir, 7, 8);
+    case 5:
+        return konumlarGorunumu(m_satir, 10, 11);
+    case 6:
+        return konumlarGorunumu(m_satir, 15, 15);
+    case 7:
+        return veriGorunumu(m_satir);
+    case 8:
+    case 9: {
+        const int k = sutun - SayiSutunu;
+        return m_kisaUzunluk[k] == 0 ? QStringView() : QStringView(m_kisa[k], m_kisaUzunluk[k]);
+    }
+    default:
+        return {};
+    }
+}
+
 void TabloSatiri::setHucre(int sutun, const QString &metin)
 {
-    if (sutun >= SayiSutunu) {
-        m_sayilar[std::size_t(sutun - SayiSutunu)] = metin;
+    if (!m_hucreler && sutun >= SayiSutunu && metin.size() <= KisaUzunluk) {
+        const int k = sutun - SayiSutunu;
+        std::copy(metin.utf16(), metin.utf16() + metin.size(), m_kisa[k]);
+        m_kisaUzunluk[k] = quint8(metin.size());
         return;
     }
-    // The row takes its own text: the cells one after another, the new one
-    // in its place. The old text stays alive until the views are moved over,
-    // as metin may itself lie in it.
-    qsizetype uzunluk = 0;
-    for (int i = 0; i < SayiSutunu; ++i)
-        uzunluk += i == sutun ? metin.size() : m_hucreler[std::size_t(i)].size();
-    QString yeni;
-    yeni.reserve(uzunluk);
-    std::array<qsizetype, SayiSutunu + 1> sinirlar{};
-    for (int i = 0; i < SayiSutunu; ++i) {
-        yeni.append(i == sutun ? QStringView(metin) : m_hucreler[std::size_t(i)]);
-        sinirlar[std::size_t(i) + 1] = yeni.size();
+    // From here on the row keeps its cells as strings; copies that share
+    // the old ones keep them.
+    auto hucreler = std::make_shared<std::array<QString, TabloSutunSayisi>>();
+    for (int i = 0; i < TabloSutunSayisi; ++i)
+        (*hucreler)[std::size_t(i)] = i == sutun ? metin
+                                      : m_hucreler ? m_hucreler->at(std::size_t(i))
+                                                   : hucre(i).toString();
+    m_hucreler = std::move(hucreler);
+    m_satir = QString();
+    m_kisaUzunluk[0] = m_kisaUzunluk[1] = 0;
+}
+
+void TabloSatiri::setSayi(int sutun, long long sayi)
+{
+    char16_t tampon[24];
+    char16_t *son = tampon + 24, *p = son;
+    // Counted as a negative number so that the smallest one has no overflow.
+    const bool eksi = sayi < 0;
+    long long kalan = eksi ? sayi : -sayi;
+    do {
+        *--p = char16_t(u'0' - kalan % 10);
+        kalan /= 10;
+    } while (kalan != 0);
+    if (eksi)
+        *--p = u'-';
+    const qsizetype uzunluk = son - p;
+    if (!m_hucreler && uzunluk <= KisaUzunluk) {
+        const int k = sutun - SayiSutunu;
+        std::copy(p, son, m_kisa[k]);
+        m_kisaUzunluk[k] = quint8(uzunluk);
+        return;
     }
-    m_metin = std::move(yeni);
-    const QStringView tamami(m_metin);
-    for (int i = 0; i < SayiSutunu; ++i)
-        m_hucreler[std::size_t(i)] = tamami.sliced(sinirlar[std::size_t(i)],
-                                                   sinirlar[std::size_t(i) + 1] - sinirlar[std::size_t(i)]);
+    setHucre(sutun, QStringView(p, son).toString());
 }
 
 bool operator==(const TabloSatiri &a, const TabloSatiri &b)
 {
-    for (int i = 0; i < TabloSutunSayisi; ++i)
+    // Two rows read from the same line have the same cells there.
+    const bool ayniSatir = !a.m_hucreler && !b.m_hucreler && a.m_satir.constData() == b.m_satir.constData()
+                           && a.m_satir.size() == b.m_satir.size();
+    for (int i = ayniSatir ? TabloSatiri::SayiSutunu : 0; i < TabloSutunSayisi; ++i)
         if (a.hucre(i) != b.hucre(i))
             return false;
     return true;

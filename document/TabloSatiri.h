@@ -4,60 +4,66 @@
 #include <QStringView>
 
 #include <array>
-
-struct FmtAlanGorunumu;
+#include <memory>
 
 constexpr int TabloSutunSayisi = 10;
 
 // One data row of the line table: ten text cells, column 0 being the drag
 // handle.
 //
-// A row read from a field line keeps that line (shared with the document
-// text, not copied) and where each of its cells lies in it; a cell is a view
-// into the line until something writes a cell of columns 0 to 7, and from then
-// on the row keeps a text of its own that holds those cells. Opening a file of
-// 100 000 lines thus costs no string per cell. The start and the length
-// (columns 8 and 9) are computed numbers and kept as texts of their own, most
-// of them shared constants.
+// A row read from a field line keeps that line, shared with the document
+// text, not copied: its cells of columns 1 to 7 are read from the line when
+// asked for, by the same rules the line is read with everywhere. The start
+// and the length (columns 8 and 9), numbers the table computes, are written
+// into the row itself. Opening a file of 100 000 lines thus costs no string
+// and no allocation per row.
 //
-// Copies are cheap and independent: writing a cell of one never changes
-// another.
+// A row whose cells are written one by one (a long start or length text, or
+// any cell of columns 0 to 7) keeps all ten cells as strings of its own from
+// then on. Copies are cheap and independent: writing a cell of one never
+// changes another, and a row is never changed by reading it, so copies may be
+// read on any thread.
 class TabloSatiri
 {
 public:
     TabloSatiri() = default;
+    // Columns 1 to 7 from a field line; the rest empty.
+    explicit TabloSatiri(const QString &satir);
 
-    // Columns 1 to 7 from a field line read into a, whose views must lie in
-    // satir; columns 0, 8 and 9 keep what they hold.
-    void alanSatirindanDoldur(const QString &satir, const FmtAlanGorunumu &a);
+    // Columns 1 to 7 from a field line; columns 0 and 8 keep what they
+    // hold, column 9 is emptied.
+    void alanSatirindanDoldur(const QString &satir);
 
-    // The cell's text, valid until the row is written or goes away.
-    QStringView hucre(int sutun) const
-    {
-        return sutun < SayiSutunu ? m_hucreler[std::size_t(sutun)] : QStringView(m_sayilar[std::size_t(sutun - SayiSutunu)]);
-    }
+    // The cell's text. A view: valid until the row is written, moved or
+    // destroyed (as a reference into a container would be).
+    QStringView hucre(int sutun) const;
     // The same as a string of its own (for display and the tests).
     const QString operator[](int sutun) const { return hucre(sutun).toString(); }
 
     void setHucre(int sutun, const QString &metin);
+    // A number as text without leading zeros, for columns 8 and 9.
+    void setSayi(int sutun, long long sayi);
 
-    // The text columns 0 to 7 lie in: the field line the row was read from,
-    // or the row's own cells once one was written. A line composed from the
-    // row that equals it can share it instead of being a copy.
-    const QString &metin() const { return m_metin; }
+    // The field line the row was read from while its cells still come from
+    // it; a null text once a cell was written one by one. A line composed
+    // from the row that equals it can share it instead of being a copy.
+    const QString &metin() const { return m_satir; }
 
     friend bool operator==(const TabloSatiri &a, const TabloSatiri &b);
     friend bool operator!=(const TabloSatiri &a, const TabloSatiri &b) { return !(a == b); }
 
 private:
-    // Columns 8 and 9 are the first ones kept as strings.
+    // Columns 8 and 9 are kept in the row up to this many characters: a
+    // start or a length within the range of int, with its sign, fits.
+    static constexpr int KisaUzunluk = 11;
     static constexpr int SayiSutunu = 8;
 
-    // The text the views of columns 0 to 7 point into: the field line the row
-    // came from, or the row's own cells one after another.
-    QString m_metin;
-    std::array<QStringView, SayiSutunu> m_hucreler{};
-    std::array<QString, TabloSutunSayisi - SayiSutunu> m_sayilar{};
+    QString m_satir;
+    // All ten cells when the row keeps its own; never changed once made, so
+    // copies share it.
+    std::shared_ptr<const std::array<QString, TabloSutunSayisi>> m_hucreler;
+    char16_t m_kisa[2][KisaUzunluk] = {};
+    quint8 m_kisaUzunluk[2] = {};
 };
 
 Q_DECLARE_TYPEINFO(TabloSatiri, Q_RELOCATABLE_TYPE);
