@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QPalette>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 SatirModeli::SatirModeli(FmtDocument &belge, QObject *parent)
@@ -156,7 +157,7 @@ void SatirModeli::denetimIste(bool satirlarKaydi)
 {
     m_guncelSurum->store(++m_surum, std::memory_order_relaxed);
     if (satirlarKaydi && !m_sorunlar.isEmpty()) {
-        m_sorunlar.clear();
+        sorunlariBirak();
         if (m_satirSayisi > 0)
             emit dataChanged(index(0, 0), index(m_satirSayisi - 1, TabloSutunSayisi - 1),
                              {Qt::BackgroundRole, Qt::ToolTipRole});
@@ -171,6 +172,16 @@ void SatirModeli::denetimIste(bool satirlarKaydi)
             denetimiBaslat();
         },
         Qt::QueuedConnection);
+}
+
+void SatirModeli::sorunlariBirak()
+{
+    // The marks of a big table with problems on every row take a while to
+    // free: that is done on a pool thread, the window goes on at once.
+    constexpr qsizetype CokSorun = 1000;
+    if (m_sorunlar.size() > CokSorun)
+        QThreadPool::globalInstance()->start([eski = std::move(m_sorunlar)]() mutable { eski.clear(); });
+    m_sorunlar.clear();
 }
 
 void SatirModeli::denetimiBaslat()
@@ -196,13 +207,17 @@ void SatirModeli::denetimBitti()
             denetimiBaslat();
         return;
     }
-    // A check that failed inside (out of memory, say) marks nothing; its
+    // Taken, not copied: the marks are let go of by the model alone. A
+    // check that failed inside (out of memory, say) marks nothing; its
     // failure must not reach the event loop.
+    SorunTablosu yeni;
     try {
-        m_sorunlar = m_izleyici->result();
+        yeni = m_izleyici->future().takeResult();
     } catch (...) {
-        m_sorunlar.clear();
+        yeni.clear();
     }
+    sorunlariBirak();
+    m_sorunlar = std::move(yeni);
     if (m_satirSayisi > 0)
         emit dataChanged(index(0, 0), index(m_satirSayisi - 1, TabloSutunSayisi - 1),
                          {Qt::BackgroundRole, Qt::ToolTipRole});

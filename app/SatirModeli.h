@@ -86,6 +86,8 @@ private:
     // under their marks, which are taken off until the new ones come.
     void denetimIste(bool satirlarKaydi);
     void denetimiBaslat();
+    // Takes the marks off.
+    void sorunlariBirak();
     void denetimBitti();
 
     FmtDocument &m_belge;

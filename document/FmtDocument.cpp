@@ -15,6 +15,26 @@ void FmtDocument::satirSayisiniAyarla(int n)
 
 namespace {
 
+// A cell read as a number for the table's arithmetic, which runs for every
+// line of a file as it is opened: plain digits, by far the usual cell, are
+// taken as they are; anything else goes through the strict conversion, which
+// accepts or names the cell exactly as it always does.
+int hucreSayisi(QStringView hucre)
+{
+    // Up to nine digits never leave the range of int.
+    if (hucre.size() > 0 && hucre.size() <= 9) {
+        int deger = 0;
+        for (const QChar c : hucre) {
+            const char16_t k = c.unicode();
+            if (k < u'0' || k > u'9')
+                return StrToInt(hucre);
+            deger = deger * 10 + (k - u'0');
+        }
+        return deger;
+    }
+    return StrToInt(hucre);
+}
+
 // |end - start| + 1 along the direction the layout letter names. Each cell is
 // read on its own line so that the cell named in an error is always the same
 // one (the end cell before the start cell) rather than whichever the compiler
@@ -22,8 +42,8 @@ namespace {
 long long uzunlukHesapla(const TabloSatiri &h)
 {
     const bool dikey = h.hucre(SutDizilim) == QLatin1String("D");
-    const long long son = StrToInt(h.hucre(dikey ? SutSonSutun : SutSonSatir));
-    const long long bas = StrToInt(h.hucre(dikey ? SutBasSutun : SutBasSatir));
+    const long long son = hucreSayisi(h.hucre(dikey ? SutSonSutun : SutSonSatir));
+    const long long bas = hucreSayisi(h.hucre(dikey ? SutBasSutun : SutBasSatir));
     return std::llabs(son - bas) + 1;
 }
 
@@ -82,7 +102,7 @@ void BaslangiclariHesapla(FmtDocument &belge)
             // cell in reading order.
             if (bas > std::numeric_limits<int>::max() || bas < std::numeric_limits<int>::min())
                 StrToInt(satirlar[r - 1].hucre(SutBaslangic));   // throws, naming the cell
-            bas += StrToInt(satirlar[r - 1].hucre(SutUzunluk));
+            bas += hucreSayisi(satirlar[r - 1].hucre(SutUzunluk));
         }
         satirlar[r].setSayi(SutBaslangic, bas);
     }

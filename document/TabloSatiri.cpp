@@ -7,6 +7,8 @@ TabloSatiri::TabloSatiri(const QString &satir)
 {
 }
 
+static_assert(sizeof(TabloSatiri) <= 64, "a row of the table stays one cache line");
+
 void TabloSatiri::alanSatirindanDoldur(const QString &satir)
 {
     if (!m_hucreler) {
@@ -16,8 +18,8 @@ void TabloSatiri::alanSatirindanDoldur(const QString &satir)
         m_kisaUzunluk[1] = 0;
         return;
     }
-    const QString tutamac = m_hucreler->at(0);
-    const QString baslangic = m_hucreler->at(SayiSutunu);
+    const QString tutamac = m_hucreler->metin[0];
+    const QString baslangic = m_hucreler->metin[SayiSutunu];
     m_hucreler.reset();
     m_satir = satir;
     m_kisaUzunluk[0] = m_kisaUzunluk[1] = 0;
@@ -30,7 +32,7 @@ void TabloSatiri::alanSatirindanDoldur(const QString &satir)
 QStringView TabloSatiri::hucre(int sutun) const
 {
     if (m_hucreler)
-        return m_hucreler->at(std::size_t(sutun));
+        return m_hucreler->metin[std::size_t(sutun)];
     switch (sutun) {
     case 1:
         return koseliAdGorunumu(m_satir);
@@ -66,12 +68,12 @@ void TabloSatiri::setHucre(int sutun, const QString &metin)
     }
     // From here on the row keeps its cells as strings; copies that share
     // the old ones keep them.
-    auto hucreler = std::make_shared<std::array<QString, TabloSutunSayisi>>();
+    auto *hucreler = new Hucreler;
     for (int i = 0; i < TabloSutunSayisi; ++i)
-        (*hucreler)[std::size_t(i)] = i == sutun ? metin
-                                      : m_hucreler ? m_hucreler->at(std::size_t(i))
-                                                   : hucre(i).toString();
-    m_hucreler = std::move(hucreler);
+        hucreler->metin[std::size_t(i)] = i == sutun ? metin
+                                          : m_hucreler ? m_hucreler->metin[std::size_t(i)]
+                                                       : hucre(i).toString();
+    m_hucreler = QExplicitlySharedDataPointer<const Hucreler>(hucreler);
     m_satir = QString();
     m_kisaUzunluk[0] = m_kisaUzunluk[1] = 0;
 }

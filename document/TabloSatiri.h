@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QExplicitlySharedDataPointer>
+#include <QSharedData>
 #include <QString>
 #include <QStringView>
 
 #include <array>
-#include <memory>
 
 constexpr int TabloSutunSayisi = 10;
 
@@ -53,15 +54,21 @@ public:
     friend bool operator!=(const TabloSatiri &a, const TabloSatiri &b) { return !(a == b); }
 
 private:
-    // Columns 8 and 9 are kept in the row up to this many characters: a
-    // start or a length within the range of int, with its sign, fits.
-    static constexpr int KisaUzunluk = 11;
+    // Columns 8 and 9 are kept in the row up to this many characters: the
+    // starts and lengths of any real form fit, and the row stays one cache
+    // line, which counts when a table of 100 000 rows is made.
+    static constexpr int KisaUzunluk = 7;
     static constexpr int SayiSutunu = 8;
+
+    struct Hucreler : QSharedData
+    {
+        std::array<QString, TabloSutunSayisi> metin;
+    };
 
     QString m_satir;
     // All ten cells when the row keeps its own; never changed once made, so
     // copies share it.
-    std::shared_ptr<const std::array<QString, TabloSutunSayisi>> m_hucreler;
+    QExplicitlySharedDataPointer<const Hucreler> m_hucreler;
     char16_t m_kisa[2][KisaUzunluk] = {};
     quint8 m_kisaUzunluk[2] = {};
 };
