@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 SatirModeli::SatirModeli(FmtDocument &belge, QObject *parent)
@@ -12,8 +13,13 @@ SatirModeli::SatirModeli(FmtDocument &belge, QObject *parent)
     , m_belge(belge)
     , m_satirSayisi(int(belge.Satirlar.size()))
     , m_izleyici(new QFutureWatcher<SorunTablosu>(this))
+    , m_bekleme(new QTimer(this))
 {
     connect(m_izleyici, &QFutureWatcherBase::finished, this, [this] { denetimBitti(); });
+    // Short enough to go unnoticed after a single change.
+    m_bekleme->setSingleShot(true);
+    m_bekleme->setInterval(60);
+    connect(m_bekleme, &QTimer::timeout, this, [this] { denetimiBaslat(); });
     denetimIste(false);
 }
 
@@ -162,16 +168,10 @@ void SatirModeli::denetimIste(bool satirlarKaydi)
             emit dataChanged(index(0, 0), index(m_satirSayisi - 1, TabloSutunSayisi - 1),
                              {Qt::BackgroundRole, Qt::ToolTipRole});
     }
-    if (m_zamanlandi)
-        return;
-    m_zamanlandi = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_zamanlandi = false;
-            denetimiBaslat();
-        },
-        Qt::QueuedConnection);
+    // Every change starts the wait afresh: while changes follow each other
+    // (typing in a header field, a file opened after another) nothing is
+    // checked that is about to be replaced.
+    m_bekleme->start();
 }
 
 void SatirModeli::sorunlariBirak()
@@ -195,6 +195,7 @@ void SatirModeli::denetimiBaslat()
     // whose data the document shares until the document is written to.
     m_izleyici->setFuture(QtConcurrent::run(satirSorunlari, FmtDocument(m_belge),
                                             std::shared_ptr<const std::atomic<quint64>>(m_guncelSurum), m_surum));
+    emit denetimBasladi();
 }
 
 void SatirModeli::denetimBitti()
@@ -203,7 +204,7 @@ void SatirModeli::denetimBitti()
     if (m_denetlenenSurum != m_surum) {
         // The table changed while it was checked: the result is of a table
         // no longer shown.
-        if (!m_zamanlandi)
+        if (!m_bekleme->isActive())
             denetimiBaslat();
         return;
     }
@@ -222,6 +223,11 @@ void SatirModeli::denetimBitti()
         emit dataChanged(index(0, 0), index(m_satirSayisi - 1, TabloSutunSayisi - 1),
                          {Qt::BackgroundRole, Qt::ToolTipRole});
     emit sorunlarGeldi();
+}
+
+bool SatirModeli::denetleniyor() const
+{
+    return m_bekleme->isActive() || m_calisiyor;
 }
 
 void SatirModeli::sorunlariYenile()

@@ -20,6 +20,8 @@
 // last announced and compares it in yenile(); a view never asks for a row the
 // model has not announced, and data() stays in bounds even if the document
 // shrank before yenile() was called.
+class QTimer;
+
 class SatirModeli : public QAbstractTableModel
 {
     Q_OBJECT
@@ -73,17 +75,19 @@ public:
     using SorunTablosu = QHash<int, SatirSorunu>;
     const SorunTablosu &sorunlar() const { return m_sorunlar; }
     // A check is asked for, running, or its result not yet shown.
-    bool denetleniyor() const { return m_zamanlandi || m_calisiyor; }
+    bool denetleniyor() const;
 
 signals:
+    // A check has started on another thread.
+    void denetimBasladi();
     // The marks of a finished check are shown.
     void sorunlarGeldi();
 
 private:
     // The rows or the header changed: a check is asked for, started once
-    // control is back in the event loop, so a command that changes the
-    // table several times is checked once. With satirlarKaydi the rows moved
-    // under their marks, which are taken off until the new ones come.
+    // the table has stayed as it is for a moment, so a command that changes
+    // the table several times is checked once. With satirlarKaydi the rows
+    // moved under their marks, which are taken off until the new ones come.
     void denetimIste(bool satirlarKaydi);
     void denetimiBaslat();
     // Takes the marks off.
@@ -100,6 +104,6 @@ private:
     quint64 m_denetlenenSurum = 0;
     // m_surum for the checking thread, which gives up a check gone stale.
     std::shared_ptr<std::atomic<quint64>> m_guncelSurum = std::make_shared<std::atomic<quint64>>(0);
-    bool m_zamanlandi = false;
+    QTimer *m_bekleme = nullptr;
     bool m_calisiyor = false;
 };

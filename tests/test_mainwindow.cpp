@@ -779,9 +779,9 @@ private slots:
         QStringList buyuk{QStringLiteral("60=48=3=T=BUYUK")};
         for (int i = 0; i < 20000; ++i)
             buyuk << QStringLiteral("05=14=03=10=H=D=0123456789=X=[ALAN%1]").arg(i);
+        QSignalSpy basladi(m_w->tabloModeli, &SatirModeli::denetimBasladi);
         belgeKur(buyuk);
-        QCoreApplication::processEvents();   // the check of the big table starts
-        QVERIFY(m_w->tabloModeli->denetleniyor());
+        QVERIFY(basladi.wait());   // the check of the big table runs
         belgeKur({QStringLiteral("60=48=3=T=SINAV"), QStringLiteral("21=23=12=14=H=D=ABC=X=[AD]"),
                   QStringLiteral("05=14=03=10=H=D=0123456789=X=[NUMARA]"),
                   QStringLiteral("10=19=05=06=H=D=0123456789=X=[KİTAPÇIK]")});
@@ -796,8 +796,7 @@ private slots:
                  qPrintable(model->index(2, SutVeri).data(Qt::ToolTipRole).toString()));
 
         belgeKur(buyuk);
-        QCoreApplication::processEvents();
-        QVERIFY(m_w->tabloModeli->denetleniyor());
+        QVERIFY(basladi.wait());
         m_w.reset();   // the check runs on over its own copy
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();   // its end reaches nothing that is gone
