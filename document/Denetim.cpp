@@ -205,11 +205,14 @@ struct Toplayici
             ++yer[std::size_t(s.satir) + 1];
         for (std::size_t i = 1; i < yer.size(); ++i)
             yer[i] += yer[i - 1];
-        QList<Sorun> sonuc(qsizetype(sorunlar.size()));
-        for (Sorun &s : sorunlar) {
-            const std::size_t satir = std::size_t(s.satir);
-            sonuc[yer[satir]++] = std::move(s);
-        }
+        // The order first, then each problem moved once into its place.
+        std::vector<std::size_t> sira(sorunlar.size());
+        for (std::size_t i = 0; i < sorunlar.size(); ++i)
+            sira[std::size_t(yer[std::size_t(sorunlar[i].satir)]++)] = i;
+        QList<Sorun> sonuc;
+        sonuc.reserve(qsizetype(sorunlar.size()));
+        for (const std::size_t i : sira)
+            sonuc.append(std::move(sorunlar[i]));
         return sonuc;
     }
 };

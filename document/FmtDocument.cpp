@@ -71,11 +71,14 @@ void MetniTabloyaAktar(FmtDocument &belge)
 
     for (int i = 1; i < n; ++i) {
         const QString &satir = metin[i];
-        if (i - 1 < eskiler)
-            satirlar[i - 1].alanSatirindanDoldur(satir);
-        else
-            satirlar.emplaceBack(satir);
-        TabloSatiri &h = satirlar[i - 1];
+        TabloSatiri *yeri;
+        if (i - 1 < eskiler) {
+            yeri = &satirlar[i - 1];
+            yeri->alanSatirindanDoldur(satir);
+        } else {
+            yeri = &satirlar.emplaceBack(satir);
+        }
+        TabloSatiri &h = *yeri;
         try {
             h.setSayi(SutUzunluk, uzunlukHesapla(h));
         } catch (...) {
