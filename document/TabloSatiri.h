@@ -46,8 +46,8 @@ public:
     void setSayi(int sutun, long long sayi);
 
     // The field line the row was read from while its cells still come from
-    // it; a null text once a cell was written one by one. A line composed
-    // from the row that equals it can share it instead of being a copy.
+    // it; a null text once the row keeps its own cells. A line composed from
+    // the row that equals it can share it instead of being a copy.
     const QString &metin() const { return m_satir; }
 
     friend bool operator==(const TabloSatiri &a, const TabloSatiri &b);
