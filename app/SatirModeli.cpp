@@ -23,6 +23,13 @@ SatirModeli::SatirModeli(FmtDocument &belge, QObject *parent)
     denetimIste(false);
 }
 
+SatirModeli::~SatirModeli()
+{
+    // A check still running is of a table nobody will see: it gives up at
+    // its next step instead of keeping the program from ending.
+    m_guncelSurum->store(m_surum + 1, std::memory_order_relaxed);
+}
+
 int SatirModeli::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_satirSayisi;

@@ -28,6 +28,7 @@ class SatirModeli : public QAbstractTableModel
 
 public:
     explicit SatirModeli(FmtDocument &belge, QObject *parent = nullptr);
+    ~SatirModeli() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
