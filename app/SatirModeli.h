@@ -12,6 +12,8 @@
 #include <atomic>
 #include <memory>
 
+class QTimer;
+
 // The line table's cells, read straight from the document's rows: the view
 // keeps no copy, so a file of 100 000 lines costs one list and nothing per cell.
 //
@@ -20,8 +22,6 @@
 // last announced and compares it in yenile(); a view never asks for a row the
 // model has not announced, and data() stays in bounds even if the document
 // shrank before yenile() was called.
-class QTimer;
-
 class SatirModeli : public QAbstractTableModel
 {
     Q_OBJECT
