@@ -41,6 +41,17 @@ int hucreSayisi(QStringView hucre)
 // happened to evaluate first; the sum is taken in 64 bits so it never wraps.
 long long uzunlukHesapla(const TabloSatiri &h)
 {
+    // A row read from a line long enough to hold its layout letter has its
+    // four numbers at their places in it: read from there directly, exactly
+    // the cells (a row with cells of its own has no line).
+    const QString &satir = h.metin();
+    if (satir.size() >= 15) {
+        const bool dikey = satir[14] == u'D';
+        const QStringView s(satir);
+        const long long son = hucreSayisi(s.sliced(dikey ? 9 : 3, 2));
+        const long long bas = hucreSayisi(s.sliced(dikey ? 6 : 0, 2));
+        return std::llabs(son - bas) + 1;
+    }
     const bool dikey = h.hucre(SutDizilim) == QLatin1String("D");
     const long long son = hucreSayisi(h.hucre(dikey ? SutSonSutun : SutSonSatir));
     const long long bas = hucreSayisi(h.hucre(dikey ? SutBasSutun : SutBasSatir));
