@@ -29,7 +29,7 @@ void TabloSatiri::alanSatirindanDoldur(const QString &satir)
         setHucre(0, tutamac);
 }
 
-QStringView TabloSatiri::hucre(int sutun) const
+QStringView TabloSatiri::satirHucresi(int sutun) const
 {
     if (m_hucreler)
         return m_hucreler->metin[std::size_t(sutun)];

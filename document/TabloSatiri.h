@@ -37,7 +37,16 @@ public:
 
     // The cell's text. A view: valid until the row is written, moved or
     // destroyed (as a reference into a container would be).
-    QStringView hucre(int sutun) const;
+    QStringView hucre(int sutun) const
+    {
+        // The start and the length are read row after row when the starts
+        // are computed: no call for them.
+        if (sutun >= SayiSutunu && !m_hucreler) {
+            const int k = sutun - SayiSutunu;
+            return m_kisaUzunluk[k] == 0 ? QStringView() : QStringView(m_kisa[k], m_kisaUzunluk[k]);
+        }
+        return satirHucresi(sutun);
+    }
     // The same as a string of its own (for display and the tests).
     const QString operator[](int sutun) const { return hucre(sutun).toString(); }
 
@@ -54,6 +63,9 @@ public:
     friend bool operator!=(const TabloSatiri &a, const TabloSatiri &b) { return !(a == b); }
 
 private:
+    // hucre() for the cells that are read from the line or kept as strings.
+    QStringView satirHucresi(int sutun) const;
+
     // Columns 8 and 9 are kept in the row up to this many characters: the
     // starts and lengths of any real form fit, and the row stays one cache
     // line, which counts when a table of 100 000 rows is made.
