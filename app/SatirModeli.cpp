@@ -4,12 +4,30 @@
 #include <QBrush>
 #include <QColor>
 #include <QPalette>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 SatirModeli::SatirModeli(FmtDocument &belge, QObject *parent)
     : QAbstractTableModel(parent)
     , m_belge(belge)
     , m_satirSayisi(int(belge.Satirlar.size()))
+    , m_izleyici(new QFutureWatcher<SorunTablosu>(this))
+    , m_bekleme(new QTimer(this))
 {
+    connect(m_izleyici, &QFutureWatcherBase::finished, this, [this] { denetimBitti(); });
+    // Short enough to go unnoticed after a single change.
+    m_bekleme->setSingleShot(true);
+    m_bekleme->setInterval(60);
+    connect(m_bekleme, &QTimer::timeout, this, [this] { denetimiBaslat(); });
+    denetimIste(false);
+}
+
+SatirModeli::~SatirModeli()
+{
+    // A check still running is of a table nobody will see: it gives up at
+    // its next step instead of keeping the program from ending.
+    m_guncelSurum->store(m_surum + 1, std::memory_order_relaxed);
 }
 
 int SatirModeli::rowCount(const QModelIndex &parent) const
@@ -34,8 +52,8 @@ QVariant SatirModeli::data(const QModelIndex &index, int role) const
         constexpr qsizetype EnFazlaGosterilen = 1000;
         // Read through a const view: a non-const index would copy the whole table
         // whenever an undo step shares it.
-        const QString &hucre = std::as_const(m_belge.Satirlar)[index.row()][index.column()];
-        return hucre.size() > EnFazlaGosterilen ? hucre.left(EnFazlaGosterilen) : hucre;
+        const QStringView hucre = std::as_const(m_belge.Satirlar)[index.row()].hucre(index.column());
+        return hucre.left(EnFazlaGosterilen).toString();
     }
     case Qt::BackgroundRole:
         // Column 0 is the handle a row is dragged by: it looks like the
@@ -44,11 +62,11 @@ QVariant SatirModeli::data(const QModelIndex &index, int role) const
             return QApplication::palette().button();
         // A row with problems stands out: red when the reader would misread
         // it, pale yellow for a warning.
-        if (const auto s = sorunlar().constFind(index.row()); s != m_sorunlar.cend())
+        if (const auto s = m_sorunlar.constFind(index.row()); s != m_sorunlar.cend())
             return QBrush(s->hata ? QColor(255, 205, 205) : QColor(255, 243, 196));
         return {};
     case Qt::ToolTipRole:
-        if (const auto s = sorunlar().constFind(index.row()); s != m_sorunlar.cend())
+        if (const auto s = m_sorunlar.constFind(index.row()); s != m_sorunlar.cend())
             return s->digerleri == 0 ? s->metinler.join(u'\n')
                                      : s->metinler.join(u'\n') + u'\n' + tr("… ve %1 sorun daha").arg(s->digerleri);
         return {};
@@ -78,11 +96,11 @@ bool SatirModeli::moveRows(const QModelIndex &kaynakUst, int kaynak, int adet, c
         || hedef < 0 || hedef > m_satirSayisi || hedef == kaynak || hedef == kaynak + 1
         || m_belge.Satirlar.size() != m_satirSayisi)
         return false;
+    denetimIste(true);
     beginMoveRows({}, kaynak, kaynak, {}, hedef);
     // hedef is the row the moved one goes before, counted before the move.
     m_belge.Satirlar.move(kaynak, hedef > kaynak ? hedef - 1 : hedef);
     endMoveRows();
-    sorunlariYenile();
     return true;
 }
 
@@ -92,35 +110,38 @@ void SatirModeli::setBasliklar(const QStringList &basliklar)
     emit headerDataChanged(Qt::Horizontal, 0, TabloSutunSayisi - 1);
 }
 
-const QHash<int, SatirModeli::SatirSorunu> &SatirModeli::sorunlar() const
-{
-    denetle();
-    return m_sorunlar;
-}
-
 namespace {
-constexpr qsizetype EnFazlaIpucu = 10;
-}
 
-void SatirModeli::denetle() const
+constexpr qsizetype EnFazlaIpucu = 10;
+
+// The marks of the rows of belge, a copy of its own: this runs on another
+// thread. Line k + 2 of the text a save would write is data row k. A table
+// whose first row has no start row composes no field line at all; its rows
+// have nothing to be checked against. Rows the checks cannot judge stay
+// unmarked.
+//
+// A check whose table has been replaced meanwhile stops where it notices, and
+// what it made is let go here rather than on the window's thread.
+SatirModeli::SorunTablosu satirSorunlari(FmtDocument belge, std::shared_ptr<const std::atomic<quint64>> guncel,
+                                         quint64 surum)
 {
-    if (m_denetlendi)
-        return;
-    m_denetlendi = true;
-    m_sorunlar.clear();
-    // The text a save would write, composed on a copy: line k + 2 is data
-    // row k. A table whose first row has no start row composes no field line
-    // at all; its rows have nothing to be checked against. Painting must
-    // never fail: rows the checks cannot judge stay unmarked.
+    const auto eskidi = [&] { return guncel->load(std::memory_order_relaxed) != surum; };
+    SatirModeli::SorunTablosu sorunlar;
+    if (eskidi())
+        return sorunlar;
     try {
-        FmtDocument kopya = m_belge;
-        TablodanMetinOlustur(kopya);
-        const int satirSayisi = int(m_belge.Satirlar.size());
+        const int satirSayisi = int(belge.Satirlar.size());
+        TablodanMetinOlustur(belge);
+        if (eskidi())
+            return sorunlar;
+        const QList<Sorun> bulunanlar = formuDenetle(belge.Metin);
+        if (eskidi())
+            return sorunlar;
         auto isaretle = [&](int satir, const Sorun &s) {
             const int r = satir - 2;
             if (r < 0 || r >= satirSayisi)
                 return;
-            SatirSorunu &ss = m_sorunlar[r];
+            SatirModeli::SatirSorunu &ss = sorunlar[r];
             ss.hata = ss.hata || s.onem == SorunOnemi::Hata;
             // A row every other row clashes with would gather thousands of
             // texts: the tooltip keeps a screenful and counts the rest.
@@ -129,34 +150,102 @@ void SatirModeli::denetle() const
             else if (!ss.metinler.contains(s.metin))
                 ss.metinler.append(s.metin);
         };
-        for (const Sorun &s : formuDenetle(kopya.Metin)) {
+        for (const Sorun &s : bulunanlar) {
             isaretle(s.satir, s);
             // Both fields of a clash are marked.
             for (int diger : s.ilgiliSatirlar)
                 isaretle(diger, s);
         }
     } catch (...) {
-        m_sorunlar.clear();
+        sorunlar.clear();
     }
+    if (eskidi())
+        sorunlar.clear();
+    return sorunlar;
 }
 
-void SatirModeli::denetimiBoz()
+} // namespace
+
+void SatirModeli::denetimIste(bool satirlarKaydi)
 {
-    m_denetlendi = false;
+    m_guncelSurum->store(++m_surum, std::memory_order_relaxed);
+    if (satirlarKaydi && !m_sorunlar.isEmpty()) {
+        sorunlariBirak();
+        if (m_satirSayisi > 0)
+            emit dataChanged(index(0, 0), index(m_satirSayisi - 1, TabloSutunSayisi - 1),
+                             {Qt::BackgroundRole, Qt::ToolTipRole});
+    }
+    // Every change starts the wait afresh: while changes follow each other
+    // (typing in a header field, a file opened after another) nothing is
+    // checked that is about to be replaced.
+    m_bekleme->start();
+}
+
+void SatirModeli::sorunlariBirak()
+{
+    // The marks of a big table with problems on every row take a while to
+    // free: that is done on a pool thread, the window goes on at once.
+    constexpr qsizetype CokSorun = 1000;
+    if (m_sorunlar.size() > CokSorun)
+        QThreadPool::globalInstance()->start([eski = std::move(m_sorunlar)]() mutable { eski.clear(); });
+    m_sorunlar.clear();
+}
+
+void SatirModeli::denetimiBaslat()
+{
+    // The running check is let finish; its end starts the next one.
+    if (m_calisiyor)
+        return;
+    m_calisiyor = true;
+    m_denetlenenSurum = m_surum;
+    // Copied here, on this thread: the other thread reads only its copy,
+    // whose data the document shares until the document is written to.
+    m_izleyici->setFuture(QtConcurrent::run(satirSorunlari, FmtDocument(m_belge),
+                                            std::shared_ptr<const std::atomic<quint64>>(m_guncelSurum), m_surum));
+    emit denetimBasladi();
+}
+
+void SatirModeli::denetimBitti()
+{
+    m_calisiyor = false;
+    if (m_denetlenenSurum != m_surum) {
+        // The table changed while it was checked: the result is of a table
+        // no longer shown.
+        if (!m_bekleme->isActive())
+            denetimiBaslat();
+        return;
+    }
+    // Taken, not copied: the marks are let go of by the model alone. A
+    // check that failed inside (out of memory, say) marks nothing; its
+    // failure must not reach the event loop.
+    SorunTablosu yeni;
+    try {
+        yeni = m_izleyici->future().takeResult();
+    } catch (...) {
+        yeni.clear();
+    }
+    sorunlariBirak();
+    m_sorunlar = std::move(yeni);
+    if (m_satirSayisi > 0)
+        emit dataChanged(index(0, 0), index(m_satirSayisi - 1, TabloSutunSayisi - 1),
+                         {Qt::BackgroundRole, Qt::ToolTipRole});
+    emit sorunlarGeldi();
+}
+
+bool SatirModeli::denetleniyor() const
+{
+    return m_bekleme->isActive() || m_calisiyor;
 }
 
 void SatirModeli::sorunlariYenile()
 {
-    denetimiBoz();
-    if (m_satirSayisi > 0)
-        emit dataChanged(index(0, 0), index(m_satirSayisi - 1, TabloSutunSayisi - 1),
-                         {Qt::BackgroundRole, Qt::ToolTipRole});
+    denetimIste(false);
 }
 
 void SatirModeli::yenile()
 {
-    denetimiBoz();
     const int yeni = int(m_belge.Satirlar.size());
+    denetimIste(yeni != m_satirSayisi);
     if (yeni != m_satirSayisi) {
         beginResetModel();
         m_satirSayisi = yeni;
@@ -181,11 +270,11 @@ void SatirModeli::satirSil(int satir)
     yenile();
     if (satir < 0 || satir >= m_satirSayisi)
         return;
+    denetimIste(true);
     beginRemoveRows({}, satir, satir);
     m_belge.Satirlar.removeAt(satir);
     --m_satirSayisi;
     endRemoveRows();
-    sorunlariYenile();
 }
 
 void SatirModeli::satiriBosalt(int satir)

@@ -5,8 +5,14 @@
 #include "document/Denetim.h"
 
 #include <QAbstractTableModel>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class QTimer;
 
 // The line table's cells, read straight from the document's rows: the view
 // keeps no copy, so a file of 100 000 lines costs one list and nothing per cell.
@@ -22,6 +28,7 @@ class SatirModeli : public QAbstractTableModel
 
 public:
     explicit SatirModeli(FmtDocument &belge, QObject *parent = nullptr);
+    ~SatirModeli() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -52,24 +59,52 @@ public:
 
     // The problems of each data row (0-based): what the checks find in the
     // text a save would write, the row's own line and the lines it clashes
-    // with. Recomputed whenever the table is refreshed or changed.
+    // with.
+    //
+    // The checks of a big table take a while, and the window must not freeze
+    // meanwhile: they run on another thread over a copy of the document
+    // (sharing its data, so the copy costs nothing), and the marks come when
+    // they are done. A result that arrives after the table changed again is
+    // dropped; at most one check runs, and of the changes made meanwhile only
+    // the last is checked next.
     struct SatirSorunu
     {
         QStringList metinler;
         int digerleri = 0;   // more texts than the tooltip shows
         bool hata = false;   // at least one that the reader would misread
     };
-    const QHash<int, SatirSorunu> &sorunlar() const;
+    using SorunTablosu = QHash<int, SatirSorunu>;
+    const SorunTablosu &sorunlar() const { return m_sorunlar; }
+    // A check is asked for, running, or its result not yet shown.
+    bool denetleniyor() const;
+
+signals:
+    // A check has started on another thread.
+    void denetimBasladi();
+    // The marks of a finished check are shown.
+    void sorunlarGeldi();
 
 private:
-    // The rows are checked when they are next shown, once however many
-    // changes came before.
-    void denetimiBoz();
-    void denetle() const;
+    // The rows or the header changed: a check is asked for, started once
+    // the table has stayed as it is for a moment, so a command that changes
+    // the table several times is checked once. With satirlarKaydi the rows
+    // moved under their marks, which are taken off until the new ones come.
+    void denetimIste(bool satirlarKaydi);
+    void denetimiBaslat();
+    // Takes the marks off.
+    void sorunlariBirak();
+    void denetimBitti();
 
     FmtDocument &m_belge;
     QStringList m_basliklar;
     int m_satirSayisi = 0;
-    mutable QHash<int, SatirSorunu> m_sorunlar;
-    mutable bool m_denetlendi = false;
+    SorunTablosu m_sorunlar;
+    QFutureWatcher<SorunTablosu> *m_izleyici = nullptr;
+    // Counts the changes; a result is shown only for the latest one.
+    quint64 m_surum = 0;
+    quint64 m_denetlenenSurum = 0;
+    // m_surum for the checking thread, which gives up a check gone stale.
+    std::shared_ptr<std::atomic<quint64>> m_guncelSurum = std::make_shared<std::atomic<quint64>>(0);
+    QTimer *m_bekleme = nullptr;
+    bool m_calisiyor = false;
 };

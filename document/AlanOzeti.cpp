@@ -7,8 +7,13 @@ QStringList alanOzeti(const FmtDocument &belge)
     QStringList Memo1;
     Memo1.reserve(belge.Satirlar.size() + 1);
     Memo1.append(belge.EdtFormAd);
-    for (const TabloSatiri &h : belge.Satirlar)
-        Memo1.append(h[SutAlanAdi] + u':' + h[SutBaslangic] + u'-' + h[SutUzunluk]);
+    for (const TabloSatiri &h : belge.Satirlar) {
+        const QStringView ad = h.hucre(SutAlanAdi), bas = h.hucre(SutBaslangic), uzunluk = h.hucre(SutUzunluk);
+        QString satir;
+        satir.reserve(ad.size() + bas.size() + uzunluk.size() + 2);
+        satir.append(ad).append(u':').append(bas).append(u'-').append(uzunluk);
+        Memo1.append(std::move(satir));
+    }
     return Memo1;
 }
 

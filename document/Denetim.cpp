@@ -29,29 +29,59 @@ bool ikiBasamak(const QString &metin, int *deger)
     return true;
 }
 
-QString aralik(int a, int b)
+// A number appended without going through a formatting pattern: the checks
+// of a big form write a great many of them.
+void sayiEkle(QString &hedef, int sayi)
+{
+    char16_t tampon[12];
+    char16_t *son = tampon + 12, *p = son;
+    // Counted as a negative number so that the smallest one has no overflow.
+    const bool eksi = sayi < 0;
+    long long kalan = eksi ? sayi : -static_cast<long long>(sayi);
+    do {
+        *--p = char16_t(u'0' - kalan % 10);
+        kalan /= 10;
+    } while (kalan != 0);
+    if (eksi)
+        *--p = u'-';
+    hedef.append(QStringView(p, son));
+}
+
+void aralikEkle(QString &hedef, int a, int b)
 {
     const int kucuk = std::min(a, b), buyuk = std::max(a, b);
-    return kucuk == buyuk ? QString::number(kucuk) : QStringLiteral("%1–%2").arg(kucuk).arg(buyuk);
+    sayiEkle(hedef, kucuk);
+    if (kucuk != buyuk) {
+        hedef.append(u'–');
+        sayiEkle(hedef, buyuk);
+    }
+}
+
+QString aralik(int a, int b)
+{
+    QString s;
+    aralikEkle(s, a, b);
+    return s;
 }
 
 // What one field line says, read the way the table and the write-back read
 // it. Kept apart from the checks so that a typed line can take its place.
+// The texts are views into the checked line, which outlives the checks.
 struct AlanSatiri
 {
-    int satirNo = 0;        // in the document text, from 1
-    QString ad;             // between the first "[" and the first "]"
+    int satirNo = 0;          // in the document text, from 1
+    QStringView ad;           // between the first "[" and the first "]"
     bool konumlarVar = false;
     int basSatir = 0, sonSatir = 0, basSutun = 0, sonSutun = 0;  // the reader's numbers
-    QString dizilim;        // position 15
-    bool isaretVar = false; // "=X=[" found after the layout
-    QString veri;           // as typed: from position 17 up to the "=X=["
-    QString yazilanAd;      // as typed: from the "=X=[" up to the last "]"
+    QStringView dizilim;      // position 15
+    bool isaretVar = false;   // "=X=[" found after the layout
+    QStringView veri;         // as typed: from position 17 up to the "=X=["
+    QStringView yazilanAd;    // as typed: from the "=X=[" up to the last "]"
     QStringList bicimHatalari;
 
     // The name the messages use: when a stray "]" in the data hides the
     // name from the readers, the user still knows the field by what was typed.
-    QString gorunenAd() const { return ad.isEmpty() ? yazilanAd : ad; }
+    QStringView gorunenAd() const { return ad.isEmpty() ? yazilanAd : ad; }
 
     int ustSatir() const { return std::min(basSatir, sonSatir); }
     int altSatir() const { return std::max(basSatir, sonSatir); }
@@ -59,12 +89,12 @@ struct AlanSatiri
     int sagSutun() const { return std::max(basSutun, sonSutun); }
 };
 
-AlanSatiri alanSatiriOku(const QString &satir, int satirNo)
+AlanSatiri alanSatiriOku(QStringView satir, int satirNo)
 {
     AlanSatiri a;
     a.satirNo = satirNo;
-    a.ad = koseliAd(satir);
-    a.dizilim = konumlar(satir, 15, 15);
+    a.ad = koseliAdGorunumu(satir);
+    a.dizilim = konumlarGorunumu(satir, 15, 15);
 
     if (satir.isEmpty()) {
         a.bicimHatalari << QStringLiteral("satır boş");
@@ -80,16 +110,16 @@ AlanSatiri alanSatiriOku(const QString &satir, int satirNo)
     };
     a.konumlarVar = true;
     for (const Konum &k : sayilar) {
-        const QString hucre = konumlar(satir, k.ilk, k.ilk + 1);
+        const QStringView hucre = konumlarGorunumu(satir, k.ilk, k.ilk + 1);
         // The number must end where the next "=" stands: "123=" would read
         // as "12" and shift everything after it. A field the design left
         // partly off the grid has "00" or "-4" here: those are numbers, and
         // the bounds check names them.
         if (hucre.size() != 2 || !tamSayiMi(hucre, k.hedef)
-            || konumlar(satir, k.ilk + 2, k.ilk + 2) != QLatin1String("=")) {
+            || konumlarGorunumu(satir, k.ilk + 2, k.ilk + 2) != QLatin1String("=")) {
             a.konumlarVar = false;
             const qsizetype son = satir.indexOf(u'=', k.ilk - 1);
-            const QString yazilan = son < 0 ? satir.mid(k.ilk - 1) : satir.mid(k.ilk - 1, son - (k.ilk - 1));
+            const QStringView yazilan = son < 0 ? satir.mid(k.ilk - 1) : satir.mid(k.ilk - 1, son - (k.ilk - 1));
             a.bicimHatalari << QStringLiteral("%1 \"%2\" iki basamaklı bir sayı değil")
                                    .arg(QString::fromUtf8(k.ad), yazilan.left(12));
             break;  // once one number is off, the later positions are shifted too
@@ -102,8 +132,8 @@ AlanSatiri alanSatiriOku(const QString &satir, int satirNo)
     // would be taken for it says nothing about the characters typed.
     if (!a.konumlarVar)
         return a;
-    const QString govde = satir.mid(16);
-    const qsizetype isaret = govde.indexOf(QStringLiteral("=X=["));
+    const QStringView govde = satir.mid(16);
+    const qsizetype isaret = govde.indexOf(u"=X=[");
     qsizetype kapa = satir.lastIndexOf(u']') - 16;
     if (isaret < 0 || kapa < isaret + 4) {
         a.bicimHatalari << QStringLiteral("veriyi addan ayıran \"=X=[\" ve adı kapatan \"]\" yok");
@@ -111,63 +141,124 @@ AlanSatiri alanSatiriOku(const QString &satir, int satirNo)
     }
     a.isaretVar = true;
     a.veri = govde.left(isaret);
-    a.yazilanAd = govde.mid(isaret + 4, kapa - isaret - 4);
+    a.yazilanAd = govde.sliced(isaret + 4, kapa - isaret - 4);
     return a;
 }
 
-QString alanAdi(const QString &ad)
+void alanAdiEkle(QString &hedef, QStringView ad)
 {
-    return ad.isEmpty() ? QStringLiteral("Adı olmayan alan") : QStringLiteral("\"%1\" alanı").arg(ad);
+    if (ad.isEmpty()) {
+        hedef.append(u"Adı olmayan alan");
+        return;
+    }
+    hedef.append(u'"').append(ad).append(u"\" alanı");
+}
+
+QString alanAdi(QStringView ad)
+{
+    QString s;
+    alanAdiEkle(s, ad);
+    return s;
 }
 
 // "3. satırdaki "AD" alanıyla"
-QString digerAlanla(const AlanSatiri &a)
+void digerAlanlaEkle(QString &hedef, const AlanSatiri &a)
 {
-    return a.gorunenAd().isEmpty() ? QStringLiteral("%1. satırdaki adı olmayan alanla").arg(a.satirNo)
-                                   : QStringLiteral("%1. satırdaki \"%2\" alanıyla").arg(QString::number(a.satirNo), a.gorunenAd());
+    sayiEkle(hedef, a.satirNo);
+    if (a.gorunenAd().isEmpty()) {
+        hedef.append(u". satırdaki adı olmayan alanla");
+        return;
+    }
+    hedef.append(u". satırdaki \"").append(a.gorunenAd()).append(u"\" alanıyla");
 }
 
+// Problems in the order they are found; formuDenetle hands them out in line
+// order, each line's in the order found.
 struct Toplayici
 {
-    // Problems per line, so that they come out in line order whichever
-    // check finds them.
-    std::vector<QList<Sorun>> satirlar;
+    std::vector<Sorun> sorunlar;
 
-    void ekle(SorunTuru tur, SorunOnemi onem, int satir, const QStringList &alanlar, const QString &metin,
-              const QList<int> &ilgili = {})
+    void ekle(SorunTuru tur, SorunOnemi onem, int satir, QStringList alanlar, QString metin,
+              QList<int> ilgili = {})
     {
         if (satir < 1)
             return;
-        if (std::size_t(satir) > satirlar.size())
-            satirlar.resize(std::size_t(satir));
         Sorun s;
         s.tur = tur;
         s.onem = onem;
         s.satir = satir;
-        s.ilgiliSatirlar = ilgili;
-        s.alanlar = alanlar;
-        s.metin = metin;
-        satirlar[std::size_t(satir) - 1].append(s);
+        s.ilgiliSatirlar = std::move(ilgili);
+        s.alanlar = std::move(alanlar);
+        s.metin = std::move(metin);
+        sorunlar.push_back(std::move(s));
+    }
+
+    QList<Sorun> satirSirasiyla()
+    {
+        // A stable sort by line, counting: the problems of one line keep
+        // the order they were found in.
+        int enBuyuk = 0;
+        for (const Sorun &s : sorunlar)
+            enBuyuk = std::max(enBuyuk, s.satir);
+        std::vector<qsizetype> yer(std::size_t(enBuyuk) + 2, 0);
+        for (const Sorun &s : sorunlar)
+            ++yer[std::size_t(s.satir) + 1];
+        for (std::size_t i = 1; i < yer.size(); ++i)
+            yer[i] += yer[i - 1];
+        // The order first, then each problem moved once into its place.
+        std::vector<std::size_t> sira(sorunlar.size());
+        for (std::size_t i = 0; i < sorunlar.size(); ++i)
+            sira[std::size_t(yer[std::size_t(sorunlar[i].satir)]++)] = i;
+        QList<Sorun> sonuc;
+        sonuc.reserve(qsizetype(sorunlar.size()));
+        for (const std::size_t i : sira)
+            sonuc.append(std::move(sorunlar[i]));
+        return sonuc;
     }
 };
 
-// Characters of a line that Windows-1254 cannot hold, each once.
-QStringList kodlanamayanlar(const QString &satir)
+// Whether c, one character (a surrogate pair counts as one), is in
+// Windows-1254. Characters below 128 always are; the others are asked of the
+// code page once per check.
+class KodSayfasi
 {
-    QStringEncoder kodlayici("windows-1254", QStringConverter::Flag::Stateless);
-    QByteArray b = kodlayici.encode(satir);
-    if (!kodlayici.hasError())
-        return {};
+public:
+    bool yazilabilir(QStringView k)
+    {
+        if (k.size() == 1 && k[0].unicode() < 0x80)
+            return true;
+        const char32_t kod = k.size() == 2 ? QChar::surrogateToUcs4(k[0], k[1]) : k[0].unicode();
+        const auto bulunan = m_bilinen.constFind(kod);
+        if (bulunan != m_bilinen.cend())
+            return *bulunan;
+        QStringEncoder tek("windows-1254", QStringConverter::Flag::Stateless);
+        const QByteArray b = tek.encode(k);
+        Q_UNUSED(b);
+        const bool var = !tek.hasError();
+        m_bilinen.insert(kod, var);
+        return var;
+    }
+
+private:
+    QHash<char32_t, bool> m_bilinen;
+};
+
+// Characters of a line that Windows-1254 cannot hold, each once.
+QStringList kodlanamayanlar(QStringView satir, KodSayfasi &kodSayfasi)
+{
     QStringList sonuc;
     for (qsizetype i = 0; i < satir.size();) {
+        // Most lines are plain ASCII: nothing to look up.
+        if (satir[i].unicode() < 0x80) {
+            ++i;
+            continue;
+        }
         qsizetype uzunluk = 1;
         if (satir[i].isHighSurrogate() && i + 1 < satir.size() && satir[i + 1].isLowSurrogate())
             uzunluk = 2;
-        const QString k = satir.mid(i, uzunluk);
-        QStringEncoder tek("windows-1254", QStringConverter::Flag::Stateless);
-        b = tek.encode(k);
-        if (tek.hasError() && !sonuc.contains(k))
-            sonuc << k;
+        const QStringView k = satir.sliced(i, uzunluk);
+        if (!kodSayfasi.yazilabilir(k) && !sonuc.contains(k))
+            sonuc << k.toString();
         i += uzunluk;
     }
     return sonuc;
@@ -183,10 +274,10 @@ QString tirnakliListe(const QStringList &liste)
 
 // "=", "[", "]", "~" end the data or the name early when the line is read
 // back.
-QStringList bozanlar(const QString &metin)
+QStringList bozanlar(QStringView metin)
 {
     QStringList sonuc;
-    if (metin.contains(QStringLiteral("=X")))
+    if (metin.contains(u"=X"))
         sonuc << QStringLiteral("=X");
     else if (metin.contains(u'='))
         sonuc << QStringLiteral("=");
@@ -239,39 +330,40 @@ Sinirlar basligiDenetle(const QString &baslik, Toplayici &t)
 
 void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
 {
-    const QStringList ad{a.gorunenAd()};
-    const QString ozne = alanAdi(a.gorunenAd());
+    // The texts naming the field are made only for a field with a problem.
+    const auto ad = [&a] { return QStringList{a.gorunenAd().toString()}; };
+    const auto ozne = [&a] { return alanAdi(a.gorunenAd()); };
     if (!a.bicimHatalari.isEmpty())
-        t.ekle(SorunTuru::SatirBicimi, SorunOnemi::Hata, a.satirNo, ad,
+        t.ekle(SorunTuru::SatirBicimi, SorunOnemi::Hata, a.satirNo, ad(),
                QStringLiteral("%1 FMT biçiminde okunamıyor: %2")
-                   .arg(a.gorunenAd().isEmpty() ? QStringLiteral("Bu alan satırı") : ozne,
+                   .arg(a.gorunenAd().isEmpty() ? QStringLiteral("Bu alan satırı") : ozne(),
                         a.bicimHatalari.join(QStringLiteral("; "))));
 
     if (a.konumlarVar) {
         if (a.ustSatir() < 1 || a.altSatir() > sinir.satir)
-            t.ekle(SorunTuru::SatirTasmasi, SorunOnemi::Hata, a.satirNo, ad,
+            t.ekle(SorunTuru::SatirTasmasi, SorunOnemi::Hata, a.satirNo, ad(),
                    QStringLiteral("%1 %2 satırının dışına taşıyor (alanın satırları: %3)")
-                       .arg(ozne,
+                       .arg(ozne(),
                             sinir.tmBiliniyor ? QStringLiteral("formun %1 TM").arg(sinir.satir)
                                               : QStringLiteral("sayfanın %1 kabarcık").arg(sinir.satir),
                             aralik(a.basSatir, a.sonSatir)));
         if (a.solSutun() < 1 || a.sagSutun() > SayfaSutunu)
-            t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad,
+            t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad(),
                    QStringLiteral("%1 sayfanın %2 sütununun dışına taşıyor (alanın sütunları: %3)")
-                       .arg(ozne, QString::number(SayfaSutunu), aralik(a.basSutun, a.sonSutun)));
+                       .arg(ozne(), QString::number(SayfaSutunu), aralik(a.basSutun, a.sonSutun)));
         else if (sinir.sutunBiliniyor && a.sagSutun() > sinir.sutun)
-            t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad,
+            t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad(),
                    QStringLiteral("%1 formun %2 sütununun dışına taşıyor (alanın sütunları: %3)")
-                       .arg(ozne, QString::number(sinir.sutun), aralik(a.basSutun, a.sonSutun)));
+                       .arg(ozne(), QString::number(sinir.sutun), aralik(a.basSutun, a.sonSutun)));
 
         const bool dikey = a.dizilim == QLatin1String("D");
         if (dikey || a.dizilim == QLatin1String("Y")) {
             const int gereken = dikey ? a.altSatir() - a.ustSatir() + 1 : a.sagSutun() - a.solSutun() + 1;
-            const QString veri = a.isaretVar ? a.veri : QString();
+            const QStringView veri = a.isaretVar ? a.veri : QStringView();
             if (veri.size() != gereken)
-                t.ekle(SorunTuru::KarakterSayisi, SorunOnemi::Hata, a.satirNo, ad,
+                t.ekle(SorunTuru::KarakterSayisi, SorunOnemi::Hata, a.satirNo, ad(),
                        QStringLiteral("%1 %2 dizilimli ve %3 %4 ama verisi %5 karakter")
-                           .arg(ozne, dikey ? QStringLiteral("DİKEY") : QStringLiteral("YATAY"),
+                           .arg(ozne(), dikey ? QStringLiteral("DİKEY") : QStringLiteral("YATAY"),
                                 QString::number(gereken),
                                 dikey ? QStringLiteral("satırlık") : QStringLiteral("sütunluk"),
                                 QString::number(veri.size())));
@@ -279,8 +371,6 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
     }
 
     if (a.isaretVar) {
-        const QString sahibi = a.gorunenAd().isEmpty() ? QStringLiteral("Adı olmayan alanın")
-                                                       : QStringLiteral("\"%1\" alanının").arg(a.gorunenAd());
         QStringList veride;
         const QStringList karakterler = bozanlar(a.veri);
         if (!karakterler.isEmpty())
@@ -289,13 +379,17 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
         // which a data text ending in "X" brings forward.
         if (a.veri.endsWith(u'X'))
             veride << QStringLiteral("verisi \"X\" ile bitiyor");
-        if (!veride.isEmpty())
-            t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, ad,
+        if (!veride.isEmpty()) {
+            const QString sahibi = a.gorunenAd().isEmpty()
+                                       ? QStringLiteral("Adı olmayan alanın")
+                                       : QStringLiteral("\"%1\" alanının").arg(a.gorunenAd());
+            t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, ad(),
                    QStringLiteral("%1 %2; satır geri okunurken veri ile ad yanlış ayrılır")
                        .arg(sahibi, veride.join(QStringLiteral(", "))));
+        }
         const QStringList adda = bozanlar(a.yazilanAd);
         if (!adda.isEmpty())
-            t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, ad,
+            t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, ad(),
                    QStringLiteral("\"%1\" alanının adında FMT satırını bozan %2 var; satır geri okunurken ad "
                                   "yanlış ayrılır")
                        .arg(a.yazilanAd, tirnakliListe(adda)));
@@ -304,7 +398,7 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
     // Without its "=X=[" ... "]" the line has no place for a name at all;
     // the line's shape is the problem then.
     if (a.ad.isEmpty() && a.yazilanAd.isEmpty() && a.isaretVar)
-        t.ekle(SorunTuru::BosAd, SorunOnemi::Uyari, a.satirNo, ad,
+        t.ekle(SorunTuru::BosAd, SorunOnemi::Uyari, a.satirNo, ad(),
                QStringLiteral("%1. satırdaki alanın adı yok").arg(a.satirNo));
 }
 
@@ -313,20 +407,21 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
 void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sinirlar &sinir, Toplayici &t)
 {
     std::vector<int> sahip(std::size_t(SayfaSatiri + 1) * (SayfaSutunu + 1), -1);
+    std::vector<int> digerleri;
     for (int i = 0; i < int(alanlar.size()); ++i) {
         const AlanSatiri &a = alanlar[std::size_t(i)];
         if (!a.konumlarVar)
             continue;
         const int ust = std::max(1, a.ustSatir()), alt = std::min(sinir.satir, a.altSatir());
         const int sol = std::max(1, a.solSutun()), sag = std::min(SayfaSutunu, a.sagSutun());
-        QList<int> digerleri;
+        digerleri.clear();
         for (int r = ust; r <= alt; ++r) {
             for (int c = sol; c <= sag; ++c) {
                 int &hucre = sahip[std::size_t(r) * (SayfaSutunu + 1) + std::size_t(c)];
                 if (hucre < 0)
                     hucre = i;
-                else if (hucre != i && !digerleri.contains(hucre))
-                    digerleri.append(hucre);
+                else if (hucre != i && std::find(digerleri.begin(), digerleri.end(), hucre) == digerleri.end())
+                    digerleri.push_back(hucre);
             }
         }
         std::sort(digerleri.begin(), digerleri.end());
@@ -334,17 +429,28 @@ void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sini
             const AlanSatiri &b = alanlar[std::size_t(j)];
             const int r1 = std::max(ust, b.ustSatir()), r2 = std::min(alt, b.altSatir());
             const int c1 = std::max(sol, b.solSutun()), c2 = std::min(sag, b.sagSutun());
-            t.ekle(SorunTuru::OrtakKabarcik, SorunOnemi::Hata, a.satirNo, {a.gorunenAd(), b.gorunenAd()},
-                   QStringLiteral("%1, %2 aynı kabarcıkları kullanıyor (ortak kabarcıklar: satır %3, sütun %4)")
-                       .arg(alanAdi(a.gorunenAd()), digerAlanla(b), aralik(r1, r2), aralik(c1, c2)),
-                   {b.satirNo});
+            // A form laid over itself has a clash on every line: the text is
+            // written in one go rather than through patterns.
+            QString metin;
+            metin.reserve(a.gorunenAd().size() + b.gorunenAd().size() + 120);
+            alanAdiEkle(metin, a.gorunenAd());
+            metin.append(u", ");
+            digerAlanlaEkle(metin, b);
+            metin.append(u" aynı kabarcıkları kullanıyor (ortak kabarcıklar: satır ");
+            aralikEkle(metin, r1, r2);
+            metin.append(u", sütun ");
+            aralikEkle(metin, c1, c2);
+            metin.append(u')');
+            t.ekle(SorunTuru::OrtakKabarcik, SorunOnemi::Hata, a.satirNo,
+                   {a.gorunenAd().toString(), b.gorunenAd().toString()}, std::move(metin), {b.satirNo});
         }
     }
 }
 
 void adlariDenetle(const std::vector<AlanSatiri> &alanlar, Toplayici &t)
 {
-    QHash<QString, int> ilkSatir;
+    QHash<QStringView, int> ilkSatir;
+    ilkSatir.reserve(qsizetype(alanlar.size()));
     for (const AlanSatiri &a : alanlar) {
         if (a.ad.isEmpty())
             continue;
@@ -353,7 +459,7 @@ void adlariDenetle(const std::vector<AlanSatiri> &alanlar, Toplayici &t)
             ilkSatir.insert(a.ad, a.satirNo);
             continue;
         }
-        t.ekle(SorunTuru::TekrarlananAd, SorunOnemi::Uyari, a.satirNo, {a.ad},
+        t.ekle(SorunTuru::TekrarlananAd, SorunOnemi::Uyari, a.satirNo, {a.ad.toString()},
                QStringLiteral("\"%1\" adı %2. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır")
                    .arg(a.ad, QString::number(*bulunan)),
                {*bulunan});
@@ -373,7 +479,7 @@ void kayitDenetle(const QStringList &satirlar, Toplayici &t)
         fmtBelgesiniAc(belge, satirlar);
     } catch (const FmtError &e) {
         int hatali = 0;
-        while (hatali < int(belge.Satirlar.size()) && !belge.Satirlar[hatali][SutUzunluk].isEmpty())
+        while (hatali < int(belge.Satirlar.size()) && !belge.Satirlar[hatali].hucre(SutUzunluk).isEmpty())
             ++hatali;
         const int satirNo = hatali + 2;
         const QString ad = koseliAd(satirlar.value(satirNo - 1));
@@ -402,7 +508,7 @@ void kayitDenetle(const QStringList &satirlar, Toplayici &t)
         return;
     }
     for (int i = 1; i < satirlar.size() && i < yeni.size(); ++i) {
-        QString eski = satirlar[i];
+        QStringView eski = satirlar[i];
         const qsizetype kapa = eski.lastIndexOf(u']');
         if (kapa >= 0 && eski.size() - kapa - 1 <= 3 && eski.mid(kapa + 1, 1) == QLatin1String("~"))
             eski.truncate(kapa + 1);
@@ -418,7 +524,6 @@ void kayitDenetle(const QStringList &satirlar, Toplayici &t)
 QList<Sorun> denetle(const QStringList &satirlar)
 {
     Toplayici t;
-    t.satirlar.resize(std::size_t(satirlar.size()));
     if (satirlar.isEmpty()) {
         t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
                QStringLiteral("Form boş: başlık satırı yok"));
@@ -434,8 +539,9 @@ QList<Sorun> denetle(const QStringList &satirlar)
         ortakKabarciklariDenetle(alanlar, sinir, t);
         adlariDenetle(alanlar, t);
 
+        KodSayfasi kodSayfasi;
         for (int i = 0; i < satirlar.size(); ++i) {
-            const QStringList yok = kodlanamayanlar(satirlar[i]);
+            const QStringList yok = kodlanamayanlar(satirlar[i], kodSayfasi);
             if (yok.isEmpty())
                 continue;
             const QString ad = i == 0 ? QString() : koseliAd(satirlar[i]);
@@ -450,10 +556,7 @@ QList<Sorun> denetle(const QStringList &satirlar)
         kayitDenetle(satirlar, t);
     }
 
-    QList<Sorun> sonuc;
-    for (const QList<Sorun> &l : t.satirlar)
-        sonuc += l;
-    return sonuc;
+    return t.satirSirasiyla();
 }
 
 } // namespace

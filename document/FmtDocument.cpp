@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <iterator>
 #include <limits>
 
 void FmtDocument::satirSayisiniAyarla(int n)
@@ -16,116 +15,47 @@ void FmtDocument::satirSayisiniAyarla(int n)
 
 namespace {
 
+// A cell read as a number for the table's arithmetic, which runs for every
+// line of a file as it is opened: plain digits, by far the usual cell, are
+// taken as they are; anything else goes through the strict conversion, which
+// accepts or names the cell exactly as it always does.
+int hucreSayisi(QStringView hucre)
+{
+    // Up to nine digits never leave the range of int.
+    if (hucre.size() > 0 && hucre.size() <= 9) {
+        int deger = 0;
+        for (const QChar c : hucre) {
+            const char16_t k = c.unicode();
+            if (k < u'0' || k > u'9')
+                return StrToInt(hucre);
+            deger = deger * 10 + (k - u'0');
+        }
+        return deger;
+    }
+    return StrToInt(hucre);
+}
+
 // |end - start| + 1 along the direction the layout letter names. Each cell is
 // read on its own line so that the cell named in an error is always the same
 // one (the end cell before the start cell) rather than whichever the compiler
 // happened to evaluate first; the sum is taken in 64 bits so it never wraps.
 long long uzunlukHesapla(const TabloSatiri &h)
 {
-    const bool dikey = h[SutDizilim] == QLatin1String("D");
-    const long long son = StrToInt(h[dikey ? SutSonSutun : SutSonSatir]);
-    const long long bas = StrToInt(h[dikey ? SutBasSutun : SutBasSatir]);
-    return std::llabs(son - bas) + 1;
-}
-
-// Cells of one or two digits or capital letters (rows, columns, layout
-// letters, most lengths) point into one constant table of every such pair
-// instead of each cell of a 100 000-row table allocating its own two
-// characters. Such a text owns nothing: copying and freeing it costs nothing,
-// and changing it makes a copy of its own first.
-constexpr int HarfSayisi = 36;   // 0-9, A-Z
-
-constexpr char16_t harf(int i)
-{
-    return char16_t(i < 10 ? u'0' + i : u'A' + i - 10);
-}
-
-constexpr int harfKodu(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'Z')
-        return c - u'A' + 10;
-    return -1;
-}
-
-using HarfCiftleri = std::array<char16_t, 2 * HarfSayisi * HarfSayisi>;
-
-constexpr HarfCiftleri harfCiftleri()
-{
-    HarfCiftleri t{};
-    for (int i = 0; i < HarfSayisi; ++i)
-        for (int j = 0; j < HarfSayisi; ++j) {
-            t[2 * (i * HarfSayisi + j)] = harf(i);
-            t[2 * (i * HarfSayisi + j) + 1] = harf(j);
-        }
-    return t;
-}
-
-constexpr HarfCiftleri Ciftler = harfCiftleri();
-
-// The table's text equal to parca, or a null text when it is not there.
-QString kisaMetin(QStringView parca)
-{
-    if (parca.size() == 0 || parca.size() > 2)
-        return QString();
-    const int a = harfKodu(parca[0].unicode());
-    const int b = parca.size() == 2 ? harfKodu(parca[1].unicode()) : 0;
-    if (a < 0 || b < 0)
-        return QString();
-    // A single character is the first of its pair with "0".
-    return QString::fromRawData(reinterpret_cast<const QChar *>(&Ciftler[2 * (a * HarfSayisi + b)]), parca.size());
-}
-
-// A cell's text from a part of a line.
-QString hucre(QStringView parca)
-{
-    if (parca.isEmpty())
-        return QString();
-    const QString kisa = kisaMetin(parca);
-    return kisa.isNull() ? parca.toString() : kisa;
-}
-
-// The data characters of a form come from a few alphabets ("0123456789",
-// "ABCDE", the Turkish letters) used by field after field: a cell equal to
-// one of the last few distinct ones shares its text.
-class SonVeriler
-{
-public:
-    QString al(QStringView parca)
-    {
-        if (parca.isEmpty())
-            return QString();
-        for (const QString &v : m_son)
-            if (parca == v)
-                return v;
-        QString yeni = hucre(parca);
-        m_son[m_sira] = yeni;
-        m_sira = (m_sira + 1) % int(std::size(m_son));
-        return yeni;
+    // A row read from a line long enough to hold its layout letter has its
+    // four numbers at their places in it: read from there directly, exactly
+    // the cells (a row with cells of its own has no line).
+    const QString &satir = h.metin();
+    if (satir.size() >= 15) {
+        const bool dikey = satir[14] == u'D';
+        const QStringView s(satir);
+        const long long son = hucreSayisi(s.sliced(dikey ? 9 : 3, 2));
+        const long long bas = hucreSayisi(s.sliced(dikey ? 6 : 0, 2));
+        return std::llabs(son - bas) + 1;
     }
-
-private:
-    QString m_son[4];
-    int m_sira = 0;
-};
-
-// A number as text without leading zeros, without going through the locale
-// machinery of QString::number.
-QString sayiMetni(long long sayi)
-{
-    char16_t tampon[24];
-    char16_t *son = tampon + 24, *p = son;
-    // Counted as a negative number so that the smallest one has no overflow.
-    const bool eksi = sayi < 0;
-    long long kalan = eksi ? sayi : -sayi;
-    do {
-        *--p = char16_t(u'0' - kalan % 10);
-        kalan /= 10;
-    } while (kalan != 0);
-    if (eksi)
-        *--p = u'-';
-    return hucre(QStringView(p, son));
+    const bool dikey = h.hucre(SutDizilim) == QLatin1String("D");
+    const long long son = hucreSayisi(h.hucre(dikey ? SutSonSutun : SutSonSatir));
+    const long long bas = hucreSayisi(h.hucre(dikey ? SutBasSutun : SutBasSatir));
+    return std::llabs(son - bas) + 1;
 }
 
 } // namespace
@@ -134,32 +64,40 @@ void MetniTabloyaAktar(FmtDocument &belge)
 {
     const QStringList &metin = belge.Metin;
     const int n = int(metin.size());
-    belge.satirSayisiniAyarla(n);
+    const qsizetype satirSayisi = n > 1 ? n - 1 : 0;
 
     const FmtBasligi baslik = FmtBasligi::oku(n > 0 ? QStringView(metin.first()) : QStringView());
     belge.EdtTMSayi = baslik.tmSayi;
     belge.EdtSutSayi = baslik.sutunSayisi;
     belge.EdtTMYer = baslik.tmSolda() ? QStringLiteral("SOLDA") : QStringLiteral("SAĞDA");
 
-    SonVeriler sonVeriler;
+    // Rows the table already has are filled in place (their handle and start
+    // cells stay); the rest are made as they are filled, never made empty
+    // first and then overwritten.
+    QList<TabloSatiri> &satirlar = belge.Satirlar;
+    if (satirlar.size() > satirSayisi)
+        satirlar.resize(satirSayisi);
+    const qsizetype eskiler = satirlar.size();
+    satirlar.reserve(satirSayisi);
+
     for (int i = 1; i < n; ++i) {
-        const FmtAlanGorunumu a = FmtAlanGorunumu::oku(metin[i]);
-        TabloSatiri &h = belge.Satirlar[i - 1];
-        h[SutAlanAdi] = hucre(a.ad);
-        h[SutBasSatir] = hucre(a.basSatir);
-        h[SutSonSatir] = hucre(a.sonSatir);
-        h[SutBasSutun] = hucre(a.basSutun);
-        h[SutSonSutun] = hucre(a.sonSutun);
-        h[SutDizilim] = hucre(a.dizilim);
-        h[SutVeri] = sonVeriler.al(a.veri);
-        h[SutUzunluk].clear();
+        const QString &satir = metin[i];
+        TabloSatiri *yeri;
+        if (i - 1 < eskiler) {
+            yeri = &satirlar[i - 1];
+            yeri->alanSatirindanDoldur(satir);
+        } else {
+            yeri = &satirlar.emplaceBack(satir);
+        }
+        TabloSatiri &h = *yeri;
         try {
-            h[SutUzunluk] = sayiMetni(uzunlukHesapla(h));
+            h.setSayi(SutUzunluk, uzunlukHesapla(h));
         } catch (...) {
             // The rows after the failing line are not filled: they must not
             // keep cells of an earlier document that would pass for this one's.
-            for (int k = i; k < n - 1; ++k)
-                belge.Satirlar[k] = TabloSatiri{};
+            for (qsizetype k = i; k < satirlar.size(); ++k)
+                satirlar[k] = TabloSatiri{};
+            satirlar.resize(satirSayisi);
             throw;
         }
     }
@@ -171,17 +109,33 @@ void BaslangiclariHesapla(FmtDocument &belge)
     // from its cell; a value that would not read back as an int fails here as
     // reading it would.
     long long bas = 1;
+    TabloSatiri *satirlar = belge.Satirlar.data();
     for (qsizetype r = 0; r < belge.Satirlar.size(); ++r) {
         if (r > 0) {
             // Start cell first, then length: the error names the first bad
             // cell in reading order.
             if (bas > std::numeric_limits<int>::max() || bas < std::numeric_limits<int>::min())
-                StrToInt(belge.Satirlar[r - 1][SutBaslangic]);   // throws, naming the cell
-            bas += StrToInt(belge.Satirlar[r - 1][SutUzunluk]);
+                StrToInt(satirlar[r - 1].hucre(SutBaslangic));   // throws, naming the cell
+            bas += hucreSayisi(satirlar[r - 1].hucre(SutUzunluk));
         }
-        belge.Satirlar[r][SutBaslangic] = sayiMetni(bas);
+        satirlar[r].setSayi(SutBaslangic, bas);
     }
 }
+
+namespace {
+
+// IkiHane on a cell: the cell itself, or "0" and its one character in yedek.
+QStringView ikiHane(QStringView hucre, QString &yedek)
+{
+    if (hucre.size() != 1)
+        return hucre;
+    yedek.resize(2);
+    yedek[0] = u'0';
+    yedek[1] = hucre[0];
+    return yedek;
+}
+
+} // namespace
 
 void TablodanMetinOlustur(FmtDocument &belge)
 {
@@ -199,21 +153,26 @@ void TablodanMetinOlustur(FmtDocument &belge)
     // Read through a const reference: a table shared with a copy (an undo
     // step's) must not be copied whole just to be read.
     const QList<TabloSatiri> &satirlar = belge.Satirlar;
-    if (!satirlar.isEmpty() && !satirlar.first()[SutBasSatir].isEmpty()) {
+    if (!satirlar.isEmpty() && !satirlar.first().hucre(SutBasSatir).isEmpty()) {
+        // The padded one-character positions are written here, reused row
+        // after row.
+        QString yedek[4];
         for (const TabloSatiri &h : satirlar) {
-            const QString basSatir = IkiHane(h[SutBasSatir]);
-            const QString sonSatir = IkiHane(h[SutSonSatir]);
-            const QString basSutun = IkiHane(h[SutBasSutun]);
-            const QString sonSutun = IkiHane(h[SutSonSutun]);
             FmtAlanGorunumu a;
-            a.basSatir = basSatir;
-            a.sonSatir = sonSatir;
-            a.basSutun = basSutun;
-            a.sonSutun = sonSutun;
+            a.basSatir = ikiHane(h.hucre(SutBasSatir), yedek[0]);
+            a.sonSatir = ikiHane(h.hucre(SutSonSatir), yedek[1]);
+            a.basSutun = ikiHane(h.hucre(SutBasSutun), yedek[2]);
+            a.sonSutun = ikiHane(h.hucre(SutSonSutun), yedek[3]);
             a.harf = u"H";
-            a.dizilim = h[SutDizilim];
-            a.veri = h[SutVeri];
-            a.ad = h[SutAlanAdi];
+            a.dizilim = h.hucre(SutDizilim);
+            a.veri = h.hucre(SutVeri);
+            a.ad = h.hucre(SutAlanAdi);
+            // A row read from a line and left as it was composes that very
+            // line again: the line is shared, not copied.
+            if (a.yazilisi(h.metin())) {
+                metin.append(h.metin());
+                continue;
+            }
             QString satir;
             satir.reserve(a.uzunluk());
             a.yaz(satir);

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "document/FmtSatiri.h"
+#include "document/TabloSatiri.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <array>
-
-// One data row of the line table: ten text cells, column 0 being the drag handle.
-constexpr int TabloSutunSayisi = 10;
-using TabloSatiri = std::array<QString, TabloSutunSayisi>;
 
 enum TabloSutunu {
     SutTutamac = 0,  // "•", always empty

@@ -31,8 +31,6 @@ QString konumlar(const QString &satir, int ilk, int son)
     return konumlarGorunumu(satir, ilk, son).toString();
 }
 
-namespace {
-
 QStringView koseliAdGorunumu(QStringView satir)
 {
     const qsizetype ac = satir.indexOf(u'[');
@@ -42,7 +40,17 @@ QStringView koseliAdGorunumu(QStringView satir)
     return satir.mid(ac + 1, kapa - ac - 1);
 }
 
-} // namespace
+QStringView veriGorunumu(QStringView satir)
+{
+    // The first "=X": found by its "=", which the data characters hardly
+    // ever hold, with the fast search for one character.
+    const QStringView parca = konumlarGorunumu(satir, 17, int(satir.size()) - 2);
+    for (qsizetype x = parca.indexOf(u'='); x >= 0 && x + 1 < parca.size(); x = parca.indexOf(u'=', x + 1)) {
+        if (parca[x + 1] == u'X')
+            return parca.left(x);
+    }
+    return {};
+}
 
 QString koseliAd(const QString &satir)
 {
@@ -83,16 +91,7 @@ FmtAlanGorunumu FmtAlanGorunumu::oku(QStringView satir)
     a.harf = konumlarGorunumu(satir, 13, 13);
     a.dizilim = konumlarGorunumu(satir, 15, 15);
 
-    // The first "=X": found by its "=", which the data characters hardly
-    // ever hold, with the fast search for one character.
-    const QStringView parca = konumlarGorunumu(satir, 17, int(satir.size()) - 2);
-    for (qsizetype x = parca.indexOf(u'='); x >= 0 && x + 1 < parca.size(); x = parca.indexOf(u'=', x + 1)) {
-        if (parca[x + 1] == u'X') {
-            a.veri = parca.left(x);
-            break;
-        }
-    }
-
+    a.veri = veriGorunumu(satir);
     a.ad = koseliAdGorunumu(satir);
 
     const qsizetype isaret = satir.indexOf(u'~');
@@ -114,13 +113,36 @@ qsizetype FmtAlanGorunumu::uzunluk() const
     return n;
 }
 
+template<typename F>
+bool FmtAlanGorunumu::parcalar(F &&f) const
+{
+    const QStringView esit(u"=");
+    const bool tamam = f(basSatir) && f(esit) && f(sonSatir) && f(esit) && f(basSutun) && f(esit) && f(sonSutun)
+                       && f(esit) && f(harf) && f(esit) && f(dizilim) && f(esit) && f(veri) && f(QStringView(u"=X=["))
+                       && f(ad) && f(QStringView(u"]"));
+    if (!tamam || !yonEki)
+        return tamam;
+    return f(QStringView(u"~")) && f(yon);
+}
+
 void FmtAlanGorunumu::yaz(QString &hedef) const
 {
-    hedef.append(basSatir).append(u'=').append(sonSatir).append(u'=').append(basSutun).append(u'=')
-        .append(sonSutun).append(u'=').append(harf).append(u'=').append(dizilim).append(u'=').append(veri)
-        .append(u"=X=[").append(ad).append(u']');
-    if (yonEki)
-        hedef.append(u'~').append(yon);
+    parcalar([&hedef](QStringView p) {
+        hedef.append(p);
+        return true;
+    });
+}
+
+bool FmtAlanGorunumu::yazilisi(QStringView satir) const
+{
+    if (satir.size() != uzunluk())
+        return false;
+    qsizetype konum = 0;
+    return parcalar([&](QStringView p) {
+        const bool ayni = satir.sliced(konum, p.size()) == p;
+        konum += p.size();
+        return ayni;
+    });
 }
 
 FmtAlanSatiri FmtAlanSatiri::oku(QStringView satir)

@@ -56,6 +56,10 @@ QString konumlar(const QString &satir, int ilk, int son);
 // The field name of a field line: between the first "[" and the first "]";
 // empty when either is missing or the "]" comes first.
 QString koseliAd(const QString &satir);
+QStringView koseliAdGorunumu(QStringView satir);
+
+// The data characters of a field line (see FmtAlanGorunumu::veri).
+QStringView veriGorunumu(QStringView satir);
 
 // ---- Header ------------------------------------------------------------------
 
@@ -99,6 +103,15 @@ struct FmtAlanGorunumu
     // Appends the line: the four positions, "=", harf, "=", dizilim, "=", veri,
     // "=X=[", ad, "]", and "~" yon when yonEki is set.
     void yaz(QString &hedef) const;
+    // Whether yaz() would write exactly satir: a composer can then keep the
+    // line it has instead of writing a copy of it.
+    bool yazilisi(QStringView satir) const;
+
+private:
+    // Hands the parts of the composed line to f in order; stops and returns
+    // false as soon as f does.
+    template<typename F>
+    bool parcalar(F &&f) const;
 };
 
 struct FmtAlanSatiri

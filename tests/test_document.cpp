@@ -17,13 +17,16 @@ TabloSatiri satir(const QStringList &hucreler)
 {
     TabloSatiri h;
     for (int i = 0; i < TabloSutunSayisi && i < hucreler.size(); ++i)
-        h[i] = hucreler[i];
+        h.setHucre(i, hucreler[i]);
     return h;
 }
 
 QStringList hucreler(const TabloSatiri &h)
 {
-    return QStringList(h.begin(), h.end());
+    QStringList sonuc;
+    for (int i = 0; i < TabloSutunSayisi; ++i)
+        sonuc << h[i];
+    return sonuc;
 }
 
 // The message of the FmtError that f throws, or a note that it threw none.
@@ -275,6 +278,73 @@ private slots:
         belge.Metin.clear();
         TablodanMetinOlustur(belge);
         QCOMPARE(belge.Metin, metin);
+    }
+
+    // A file opened over a table read from another: up to a line that fails,
+    // its rows take the new lines and keep the start positions they had.
+    void ustuneAcma()
+    {
+        FmtDocument belge;
+        belge.Metin = QStringList{QStringLiteral("60=48=3=T=ESKI"), QStringLiteral("01=01=03=10=H=D=ABCDEFGH=X=[A]"),
+                                  QStringLiteral("01=01=01=01=H=Y=B=X=[B]"), QStringLiteral("01=01=01=01=H=Y=C=X=[C]"),
+                                  QStringLiteral("01=01=01=01=H=Y=D=X=[D]")};
+        MetniTabloyaAktar(belge);
+        BaslangiclariHesapla(belge);
+        belge.Metin = QStringList{QStringLiteral("60=48=3=T=YENI"), QStringLiteral("01=05=01=01=H=Y=ABCDE=X=[P]"),
+                                  QStringLiteral("01=01=01=03=H=D=ABC=X=[Q]"), QStringLiteral("01=01=01=0x=H=D=A=X=[R]"),
+                                  QStringLiteral("01=01=01=01=H=Y=S=X=[S]")};
+        QCOMPARE(hataMesaji([&] { MetniTabloyaAktar(belge); }), GecersizSayi.arg("0x"));
+        QCOMPARE(hucreler(belge.Satirlar[0]), (QStringList{"", "P", "01", "05", "01", "01", "Y", "ABCDE", "1", "5"}));
+        QCOMPARE(hucreler(belge.Satirlar[1]), (QStringList{"", "Q", "01", "01", "01", "03", "D", "ABC", "9", "3"}));
+        QCOMPARE(hucreler(belge.Satirlar[2]), (QStringList{"", "R", "01", "01", "01", "0x", "D", "A", "10", ""}));
+        QCOMPARE(hucreler(belge.Satirlar[3]), hucreler(TabloSatiri{}));
+    }
+
+    // Rows share what they were read from: a row written after it was copied
+    // changes alone, whichever cell is written, and rows compare by what
+    // their cells hold, however they came to hold it. A written row composes
+    // the same line as the row it was copied from.
+    void satirKopyalari_data()
+    {
+        QTest::addColumn<int>("sutunNo");
+        QTest::addColumn<QString>("yeni");
+        QTest::newRow("name") << int(SutAlanAdi) << QString::fromUtf8("YENİ");
+        QTest::newRow("data") << int(SutVeri) << "XYZ";
+        QTest::newRow("handle") << int(SutTutamac) << QString::fromUtf8("•");
+        QTest::newRow("start") << int(SutBaslangic) << "12";
+        QTest::newRow("long start") << int(SutBaslangic) << "123456789012";
+        QTest::newRow("length emptied") << int(SutUzunluk) << "";
+    }
+
+    void satirKopyalari()
+    {
+        QFETCH(int, sutunNo);
+        QFETCH(QString, yeni);
+        const QString satirMetni = QStringLiteral("05=14=03=10=H=D=0123456789=X=[NUMARA]");
+        FmtDocument belge;
+        belge.EdtTMSayi = QStringLiteral("60");
+        belge.EdtSutSayi = QStringLiteral("48");
+        belge.Metin = QStringList{QStringLiteral("60=48=3=T="), satirMetni};
+        MetniTabloyaAktar(belge);
+        BaslangiclariHesapla(belge);
+        const QStringList okunan{"", "NUMARA", "05", "14", "03", "10", "D", "0123456789", "1", "8"};
+        const TabloSatiri asil = belge.Satirlar[0];
+
+        TabloSatiri kopya = asil;
+        kopya.setHucre(sutunNo, yeni);
+        QStringList beklenen = okunan;
+        beklenen[sutunNo] = yeni;
+        QCOMPARE(hucreler(kopya), beklenen);
+        QCOMPARE(hucreler(asil), okunan);
+        QCOMPARE(hucreler(belge.Satirlar[0]), okunan);
+        QVERIFY(kopya != asil);
+
+        kopya.setHucre(sutunNo, okunan[sutunNo]);
+        QVERIFY(kopya == asil);
+        QVERIFY(satir(okunan) == asil);
+        belge.Satirlar[0] = kopya;
+        TablodanMetinOlustur(belge);
+        QCOMPARE(belge.Metin.value(1), satirMetni);
     }
 
     // ---- Start positions -------------------------------------------------

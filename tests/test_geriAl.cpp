@@ -120,7 +120,7 @@ QList<TabloSatiri> satirlar(const QString &adlar)
     QList<TabloSatiri> s;
     for (const QChar c : adlar) {
         TabloSatiri h;
-        h[SutAlanAdi] = c;
+        h.setHucre(SutAlanAdi, c);
         s << h;
     }
     return s;

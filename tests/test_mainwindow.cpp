@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 
@@ -623,7 +624,7 @@ private slots:
     {
         belgeKur({QStringLiteral("60=48=3=T="), QStringLiteral("01=01=01=02=H=D=X=X=[A]"),
                   QStringLiteral("01=01=01=03=H=D=X=X=[B]"), QStringLiteral("01=01=01=04=H=D=X=X=[C]")});
-        m_w->belge.Satirlar[1][SutUzunluk] = QStringLiteral("x");
+        m_w->belge.Satirlar[1].setHucre(SutUzunluk, QStringLiteral("x"));
         QString mesaj;
         mesajiOku(&mesaj);
         QWidget *alan = m_w->RzStringGrid1->viewport();
@@ -731,6 +732,8 @@ private slots:
         const auto ipucu = [this](int r) {
             return m_w->tabloModeli->index(r, SutVeri).data(Qt::ToolTipRole).toString();
         };
+        // The checks run beside the window; the marks come when they are done.
+        QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
         QVERIFY(isaretli(0));
         QVERIFY(isaretli(1));
         QVERIFY(!isaretli(2));
@@ -748,9 +751,11 @@ private slots:
 
         tabloyaTikla(1);
         kisayol(Qt::Key_Delete);   // "Satır Sil"
+        QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
         QVERIFY(!isaretli(0));
         QVERIFY(!isaretli(1));
         kisayol(Qt::Key_Z);        // undone
+        QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
         QVERIFY(isaretli(1));
         QVERIFY(!isaretli(2));
 
@@ -758,9 +763,43 @@ private slots:
         // reaches past them.
         m_w->EdtTMSayi->selectAll();
         yaz(m_w->EdtTMSayi, QStringLiteral("22"));
+        QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
         QVERIFY(isaretli(2));
         QVERIFY2(ipucu(2).contains(QStringLiteral("\"AD\" alanı formun 22 TM satırının dışına taşıyor")),
                  qPrintable(ipucu(2)));
+    }
+
+    // The marks are those of the table shown: a check still running on a
+    // table that has since been replaced is not shown, and closing the window
+    // while one runs is safe.
+    void isaretlerGuncel()
+    {
+        // A table the checks take a while over: every field clashes with the
+        // one before it.
+        QStringList buyuk{QStringLiteral("60=48=3=T=BUYUK")};
+        for (int i = 0; i < 20000; ++i)
+            buyuk << QStringLiteral("05=14=03=10=H=D=0123456789=X=[ALAN%1]").arg(i);
+        QSignalSpy basladi(m_w->tabloModeli, &SatirModeli::denetimBasladi);
+        belgeKur(buyuk);
+        QVERIFY(basladi.wait());   // the check of the big table runs
+        belgeKur({QStringLiteral("60=48=3=T=SINAV"), QStringLiteral("21=23=12=14=H=D=ABC=X=[AD]"),
+                  QStringLiteral("05=14=03=10=H=D=0123456789=X=[NUMARA]"),
+                  QStringLiteral("10=19=05=06=H=D=0123456789=X=[KİTAPÇIK]")});
+        QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
+        const SatirModeli *model = m_w->tabloModeli;
+        QCOMPARE(model->sorunlar().keys().size(), 2);
+        QVERIFY(!model->index(0, SutAlanAdi).data(Qt::BackgroundRole).isValid());
+        QVERIFY(model->index(1, SutAlanAdi).data(Qt::BackgroundRole).isValid());
+        QVERIFY(model->index(2, SutAlanAdi).data(Qt::BackgroundRole).isValid());
+        QVERIFY2(model->index(2, SutVeri).data(Qt::ToolTipRole).toString().contains(
+                     QStringLiteral("\"KİTAPÇIK\" alanı, 3. satırdaki \"NUMARA\" alanıyla")),
+                 qPrintable(model->index(2, SutVeri).data(Qt::ToolTipRole).toString()));
+
+        belgeKur(buyuk);
+        QVERIFY(basladi.wait());
+        m_w.reset();   // the check runs on over its own copy
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();   // its end reaches nothing that is gone
     }
 
     // A save of a document with problems asks once, before anything is
