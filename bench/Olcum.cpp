@@ -49,10 +49,14 @@ std::function<double()> duvarSuresiOlc(std::function<void()> hazirlik, std::func
     };
 }
 
+void basligiYaz()
+{
+    std::printf("%-44s %-36s %10s %10s %7s %7s\n", "figure", "floor", "floor", "figure", "ratio", "target");
+}
+
 QList<OlcumSonucu> olcumleriCalistir(const QList<Olcum> &olcumler)
 {
     QList<OlcumSonucu> sonuclar;
-    std::printf("%-44s %-36s %10s %10s %7s %7s\n", "figure", "floor", "floor", "figure", "ratio", "target");
     for (const Olcum &o : olcumler) {
         o.taban();
         o.olculen();

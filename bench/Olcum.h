@@ -41,6 +41,9 @@ struct OlcumSonucu
     double oran() const { return taban > 0 ? olculen / taban : 0; }
 };
 
+// The heading of the table the figures are printed in.
+void basligiYaz();
+
 // Runs every figure (one sample of each discarded first as a warm-up, then
 // floor and figure alternately so that a disturbance of the machine hits
 // both), prints a line per figure as it finishes and returns the results in

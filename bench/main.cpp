@@ -1,6 +1,6 @@
 // make bench: the program's speed as ratios against floors measured in the
-// same run. Each figure is one entry of the list below; a new group of figures
-// is a function returning a QList<Olcum>, appended here.
+// same run. A group of figures is a function returning a QList<Olcum>, listed
+// in main(); the groups run one after the other.
 
 #include "bench/BelgeOlcumleri.h"
 #include "bench/Olcum.h"
@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <cstdio>
+#include <functional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -38,13 +40,25 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    QList<Olcum> olcumler;
-    olcumler << belgeOlcumleri(klasor.path());
-    olcumler << tasarimOlcumleri();
+    const QList<std::function<QList<Olcum>()>> gruplar{
+        [&klasor] { return belgeOlcumleri(klasor.path()); },
+        [] { return tasarimOlcumleri(); },
+    };
 
-    const QList<OlcumSonucu> sonuclar = olcumleriCalistir(olcumler);
+    basligiYaz();
     bool hepsi = true;
-    for (qsizetype i = 0; i < sonuclar.size(); ++i)
-        hepsi = hepsi && sonuclar[i].oran() <= olcumler[i].hedef;
+    for (const auto &grup : gruplar) {
+        {
+            const QList<Olcum> olcumler = grup();
+            const QList<OlcumSonucu> sonuclar = olcumleriCalistir(olcumler);
+            for (qsizetype i = 0; i < sonuclar.size(); ++i)
+                hepsi = hepsi && sonuclar[i].oran() <= olcumler[i].hedef;
+        }
+        // A group's windows are gone with its figures; what they still
+        // checked in the background is finished before the next group, so
+        // that it neither shares the processor nor counts as memory in use.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
     return hepsi ? 0 : 1;
 }
