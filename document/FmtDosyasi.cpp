@@ -6,6 +6,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QtAlgorithms>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -15,6 +20,29 @@ QString kodCozu(const QByteArray &baytlar)
 {
     QStringDecoder cozucu(KodSayfasi);
     return cozucu.decode(baytlar);
+}
+
+// The first line break (CR or LF) at or after `bas`, or n when there is none.
+// Eight characters at a time where the processor has SSE2 (every x86-64 one):
+// a 100 000-line file is some four million characters, and looking at them
+// one by one was most of the time splitting it took.
+qsizetype satirSonu(const char16_t *s, qsizetype bas, qsizetype n)
+{
+    qsizetype i = bas;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        const int maske = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+        if (maske != 0)
+            return i + qCountTrailingZeroBits(uint(maske)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (s[i] == u'\r' || s[i] == u'\n')
+            return i;
+    return n;
 }
 
 // The character at i (a surrogate pair counts as one) and its length.
@@ -88,19 +116,16 @@ QStringList fmtMetniniAyir(const QByteArray &baytlar)
 {
     const QString metin = kodCozu(baytlar);
     QStringList satirlar;
-    qsizetype bas = 0;
     const qsizetype n = metin.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = metin[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        satirlar.append(metin.mid(bas, i - bas));
-        if (c == u'\r' && i + 1 < n && metin[i + 1] == u'\n')
-            ++i;
-        bas = i + 1;
+    const char16_t *s = reinterpret_cast<const char16_t *>(metin.constData());
+    // CR LF, a lone CR and a lone LF each end a line.
+    qsizetype bas = 0;
+    for (qsizetype i = satirSonu(s, 0, n); i < n; i = satirSonu(s, bas, n)) {
+        satirlar.append(QString(reinterpret_cast<const QChar *>(s + bas), i - bas));
+        bas = s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n' ? i + 2 : i + 1;
     }
     if (bas < n)
-        satirlar.append(metin.mid(bas));
+        satirlar.append(QString(reinterpret_cast<const QChar *>(s + bas), n - bas));
     return satirlar;
 }
 

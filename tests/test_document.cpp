@@ -463,6 +463,17 @@ private slots:
         QTest::newRow("CR then CR LF") << QByteArray("A\r\r\nB") << QStringList{"A", "", "B"};
         QTest::newRow("Turkish letters") << QByteArray("\xC7\xD0\xDD\xD6\xDE\xDC\r\n\xE7\xF0\xFD\xF6\xFE\xFC")
                                          << QStringList{QString::fromUtf8("ÇĞİÖŞÜ"), QString::fromUtf8("çğıöşü")};
+        // Breaks are looked for eight characters at a time: a break on
+        // either side of a block's edge, a CR LF split by it, and a line
+        // longer than several blocks.
+        QTest::newRow("break last in a block") << QByteArray("1234567\r\nABCDEFGH") << QStringList{"1234567", "ABCDEFGH"};
+        QTest::newRow("break first in a block") << QByteArray("12345678\nAB") << QStringList{"12345678", "AB"};
+        QTest::newRow("CR LF across a block's edge") << QByteArray("12345678901234\r\r\n")
+                                                  << QStringList{"12345678901234", ""};
+        QTest::newRow("long line") << QByteArray(40, 'x') + "\r" + QByteArray(17, 'y')
+                                   << QStringList{QString(40, u'x'), QString(17, u'y')};
+        QTest::newRow("two breaks in one block") << QByteArray("AB\nCD\rEF\r\nGHIJKLMNOP\n")
+                                                << QStringList{"AB", "CD", "EF", "GHIJKLMNOP"};
     }
 
     void satirSonlari()
