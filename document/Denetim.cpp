@@ -29,22 +29,9 @@ bool ikiBasamak(const QString &metin, int *deger)
     return true;
 }
 
-// A number appended without going through a formatting pattern: the checks
-// of a big form write a great many of them.
 void sayiEkle(QString &hedef, int sayi)
 {
-    char16_t tampon[12];
-    char16_t *son = tampon + 12, *p = son;
-    // Counted as a negative number so that the smallest one has no overflow.
-    const bool eksi = sayi < 0;
-    long long kalan = eksi ? sayi : -static_cast<long long>(sayi);
-    do {
-        *--p = char16_t(u'0' - kalan % 10);
-        kalan /= 10;
-    } while (kalan != 0);
-    if (eksi)
-        *--p = u'-';
-    hedef.append(QStringView(p, son));
+    hedef.append(SayiMetni(sayi).metin());
 }
 
 void aralikEkle(QString &hedef, int a, int b)

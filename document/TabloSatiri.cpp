@@ -1,6 +1,7 @@
 #include "document/TabloSatiri.h"
 
 #include "document/FmtSatiri.h"
+#include "document/Sayi.h"
 
 TabloSatiri::TabloSatiri(const QString &satir)
     : m_satir(satir)
@@ -80,25 +81,15 @@ void TabloSatiri::setHucre(int sutun, const QString &metin)
 
 void TabloSatiri::setSayi(int sutun, long long sayi)
 {
-    char16_t tampon[24];
-    char16_t *son = tampon + 24, *p = son;
-    // Counted as a negative number so that the smallest one has no overflow.
-    const bool eksi = sayi < 0;
-    long long kalan = eksi ? sayi : -sayi;
-    do {
-        *--p = char16_t(u'0' - kalan % 10);
-        kalan /= 10;
-    } while (kalan != 0);
-    if (eksi)
-        *--p = u'-';
-    const qsizetype uzunluk = son - p;
-    if (!m_hucreler && uzunluk <= KisaUzunluk) {
+    const SayiMetni yazi(sayi);
+    const QStringView metin = yazi.metin();
+    if (!m_hucreler && metin.size() <= KisaUzunluk) {
         const int k = sutun - SayiSutunu;
-        std::copy(p, son, m_kisa[k]);
-        m_kisaUzunluk[k] = quint8(uzunluk);
+        std::copy(metin.utf16(), metin.utf16() + metin.size(), m_kisa[k]);
+        m_kisaUzunluk[k] = quint8(metin.size());
         return;
     }
-    setHucre(sutun, QStringView(p, son).toString());
+    setHucre(sutun, metin.toString());
 }
 
 bool operator==(const TabloSatiri &a, const TabloSatiri &b)

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 
 namespace {
@@ -103,6 +104,27 @@ private slots:
             QCOMPARE(hataMesaji([&] { StrToInt(metin); }), GecersizSayi.arg(metin));
             QCOMPARE(sayiVeyaSifir(metin), 0);
         }
+    }
+
+    // The digits the table's starts and lengths and the checks' texts are
+    // written with, QString::number's at every edge.
+    void sayiMetni_data()
+    {
+        QTest::addColumn<qlonglong>("sayi");
+        QTest::newRow("zero") << 0LL;
+        QTest::newRow("one digit") << 7LL;
+        QTest::newRow("ten") << 10LL;
+        QTest::newRow("negative") << -305LL;
+        QTest::newRow("int max") << qlonglong(std::numeric_limits<int>::max());
+        QTest::newRow("past int max") << qlonglong(std::numeric_limits<int>::max()) + 1;
+        QTest::newRow("long long max") << std::numeric_limits<qlonglong>::max();
+        QTest::newRow("long long min") << std::numeric_limits<qlonglong>::min();
+    }
+
+    void sayiMetni()
+    {
+        QFETCH(qlonglong, sayi);
+        QCOMPARE(SayiMetni(sayi).metin().toString(), QString::number(sayi));
     }
 
     void ikiHane_data()
