@@ -6,6 +6,7 @@
 #include "cli/KomutSatiri.h"
 #include "design/FrmDesignu.h"
 #include "document/FmtDosyasi.h"
+#include "support/DosyaDiyalogu.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,17 +115,7 @@ bool pdfKaydetIle(const QString &fmt, const QString &pdf)
         auto *w = qobject_cast<TFrmDesign *>(QApplication::activeModalWidget());
         if (!w)
             return;
-        QTimer::singleShot(0, w, [&] {
-            auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dlg)
-                return;
-            auto *ad = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            if (!ad)
-                return dlg->reject();
-            ad->setText(pdf);
-            QTest::keyClick(ad, Qt::Key_Return);
-            kaydedildi = true;
-        });
+        QTimer::singleShot(0, w, [&] { kaydedildi = !dosyaAdiGir(pdf).isNull(); });
         QTest::mouseClick(w->BtnPdf, Qt::LeftButton);
         w->close();
     });

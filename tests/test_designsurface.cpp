@@ -3,6 +3,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "support/AlanFaresi.h"
+#include "support/DosyaDiyalogu.h"
 #include "design/AlanKatmani.h"
 #include "design/AlanResmi.h"
 #include "design/ControlHandler.h"
@@ -846,17 +847,7 @@ void TestDesignSurface::pdfKaydet()
 
     const QString dosya = klasor.filePath(QStringLiteral("cikti.pdf"));
     QString onerilen;
-    QTimer::singleShot(0, [&] {
-        auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
-        auto *ad = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!ad)
-            return dlg->reject();
-        onerilen = ad->text();
-        ad->setText(dosya);
-        QTest::keyClick(ad, Qt::Key_Return);
-    });
+    QTimer::singleShot(0, [&] { onerilen = dosyaAdiGir(dosya); });
     QTest::mouseClick(t.w->BtnPdf, Qt::LeftButton);
     QCOMPARE(onerilen, QString("DENEME.pdf"));
     QCOMPARE(t.w->kutu->verticalScrollBar()->value(), 0);
