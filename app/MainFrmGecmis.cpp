@@ -39,22 +39,9 @@ QStringList kayitSorunlari(const QStringList &eski, const QStringList &yeni)
 {
     QStringList sonuc;
     if (!eski.isEmpty() && !yeni.isEmpty()) {
-        // An unchanged save writes the header from the fields the opened
-        // header filled: counts that do not fit their two places spill into
-        // the next ones, and the strip side is read from the wrong place.
-        // The digit "4" of a new form always becomes "3"; that is no news.
-        QString eskiBaslik = eski.first();
-        if (eskiBaslik.size() >= 7 && eskiBaslik[6] == u'4')
-            eskiBaslik[6] = u'3';
-        FmtBasligi b = FmtBasligi::oku(eski.first());
-        b.surum = QStringLiteral("3");
-        b.taraf = b.tmSolda() ? QStringLiteral("T") : QStringLiteral("D");
-        const QString kendiliginden = b.yaz();
-        // Only when the fields still say what the old header gave: a header
-        // the user typed anew is the user's.
-        if (kendiliginden != eskiBaslik && yeni.first() == kendiliginden)
-            sonuc << QCoreApplication::translate("TMainFrm", "Başlık kaydedildiğinde değişir: \"%1\" yerine \"%2\" yazılır")
-                         .arg(eski.first(), yeni.first());
+        const QString baslik = baslikKayitSorunu(eski.first(), yeni.first());
+        if (!baslik.isEmpty())
+            sonuc << baslik;
     }
     QSet<QString> gorulen(sonuc.cbegin(), sonuc.cend());
     for (const Sorun &s : formuDenetle(yeni))

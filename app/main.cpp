@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -47,6 +48,9 @@ void sessizYazici(QtMsgType tur, const QMessageLogContext &yer, const QString &m
 
 int main(int argc, char *argv[])
 {
+    // A write past the file size limit (ulimit -f) must fail as a write, named
+    // and with the old file kept, not end the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Read before any application object exists: the commands run without
     // a display, so they must not start the window system at all.
     QStringList argumanlar;

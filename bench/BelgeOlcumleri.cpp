@@ -1,6 +1,8 @@
 #include "bench/BelgeOlcumleri.h"
 
 #include "app/MainFrmu.h"
+#include "document/AlanOzeti.h"
+#include "document/Denetim.h"
 #include "document/FmtDocument.h"
 #include "document/FmtDosyasi.h"
 
@@ -12,6 +14,36 @@
 #include <memory>
 
 namespace {
+
+// The process's resident memory, and the most it has held since the peak was
+// last reset, in bytes (Linux). Big blocks go back to the system when freed,
+// so the peak counts what one opening held at its fullest.
+qint64 bellekSatiri(const char *ad)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QByteArray &satir : f.readAll().split('\n'))
+        if (satir.startsWith(ad))
+            return satir.mid(qsizetype(qstrlen(ad))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+void tepeyiSifirla()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// One field line of 50 MB: its data characters.
+QByteArray elliMegabaytSatir()
+{
+    QByteArray baytlar = "60=48=3=T=UZUN\r\n05=14=03=10=H=D=";
+    baytlar += QByteArray(50 * 1024 * 1024, 'A');
+    baytlar += "=X=[UZUN]\r\n";
+    return baytlar;
+}
 
 void dosyaYaz(const QString &ad, const QByteArray &baytlar)
 {
@@ -98,6 +130,10 @@ QList<Olcum> belgeOlcumleri(const QString &klasor)
     const QString buyuk = klasor + QStringLiteral("/buyuk.fmt");
     dosyaYaz(yuzBin, yuzBinSatir());
     dosyaYaz(buyuk, onMegabayt());
+    const QString uzun = klasor + QStringLiteral("/uzun.fmt");
+    const QByteArray uzunBaytlar = elliMegabaytSatir();
+    const double uzunMb = double(uzunBaytlar.size()) / (1024 * 1024);
+    dosyaYaz(uzun, uzunBaytlar);
 
     // Results live on between samples so that freeing them is never timed:
     // each sample starts from an empty document, as a user opening a file does.
@@ -168,6 +204,30 @@ QList<Olcum> belgeOlcumleri(const QString &klasor)
             d->kodlanmis = fmtMetniniKodla(d->belge.Metin);
         });
     olcumler << gidisDonus;
+
+    Olcum bellek;
+    bellek.ad = QStringLiteral("open a 50 MB line: peak memory");
+    bellek.tabanAdi = QStringLiteral("the file's size");
+    // The bytes read and the line they decode to (two bytes a character)
+    // side by side, nothing more: the text is never held whole a second time.
+    bellek.hedef = 3.2;
+    bellek.birim = QStringLiteral("MB");
+    bellek.tekrar = 3;
+    bellek.taban = [uzunMb] { return uzunMb; };
+    bellek.olculen = [uzun] {
+        const qint64 once = bellekSatiri("VmRSS:");
+        tepeyiSifirla();
+        {
+            // What opening does: the table and its starts, then the checks
+            // the window runs on what it opened.
+            FmtDocument belge;
+            fmtBelgesiniAc(belge, fmtDosyasiOku(uzun));
+            const QList<Sorun> sorunlar = formuDenetle(belge.Metin);
+            Q_UNUSED(sorunlar);
+        }
+        return double(bellekSatiri("VmHWM:") - once) / (1024 * 1024);
+    };
+    olcumler << bellek;
 
     return olcumler;
 }

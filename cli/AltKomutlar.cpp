@@ -26,6 +26,15 @@ void hataYaz(const QString &mesaj)
     yaz(stderr, (QStringLiteral("velmora-fmt: ") + mesaj + u'\n').toLocal8Bit());
 }
 
+void hataYaz(const QString &dosya, const FmtError &e)
+{
+    // An error about one line of the form says where, as check does.
+    if (e.satir() > 0)
+        hataYaz(QStringLiteral("%1:%2: %3").arg(dosya, QString::number(e.satir()), e.mesaj()));
+    else
+        hataYaz(e.mesaj());
+}
+
 int checkKomutu(const QStringList &dosyalar)
 {
     bool sorunVar = false;
@@ -62,7 +71,7 @@ int summaryKomutu(const QString &dosya, const QString &cikti)
         else
             fmtDosyasiYaz(cikti, ozet);
     } catch (const FmtError &e) {
-        hataYaz(e.mesaj());
+        hataYaz(dosya, e);
         return 2;
     }
     return 0;
@@ -84,7 +93,7 @@ int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi)
             sayfaCiktisi::pdfKaydet(sayfa, cikti);
     } catch (const FmtError &e) {
         // As summary says it: the file errors name the file themselves.
-        hataYaz(e.mesaj());
+        hataYaz(dosya, e);
         return 2;
     }
     return 0;

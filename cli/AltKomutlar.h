@@ -20,5 +20,10 @@ inline constexpr int EnAzDpi = 50;
 inline constexpr int EnCokDpi = 600;    // a 140 MB picture in memory already
 int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi);
 
+class FmtError;
+
 // A line on stderr, with the program's name in front.
 void hataYaz(const QString &mesaj);
+// An error of the form `dosya`: "FILE:LINE: " before the message when it is
+// about one line of it.
+void hataYaz(const QString &dosya, const FmtError &e);

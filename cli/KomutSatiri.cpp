@@ -3,6 +3,7 @@
 #include "cli/AltKomutlar.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -12,7 +13,7 @@ namespace {
 
 const QStringList AltKomutAdlari = {QStringLiteral("check"), QStringLiteral("summary"), QStringLiteral("render")};
 
-const QString Yardim = QStringLiteral(
+const char *const Yardim = QT_TRANSLATE_NOOP("KomutSatiri",
     "Kullanım: velmora-fmt [FORM.fmt]\n"
     "          velmora-fmt check FORM.fmt...\n"
     "          velmora-fmt summary FORM.fmt [-o ÇIKTI]\n"
@@ -74,7 +75,7 @@ void ciktiYaz(const QString &metin)
 int kullanimHatasi(const QString &mesaj)
 {
     hataYaz(mesaj);
-    hataYaz(QStringLiteral("Yardım için: velmora-fmt --help"));
+    hataYaz(QCoreApplication::translate("KomutSatiri", "Yardım için: velmora-fmt --help"));
     return 2;
 }
 
@@ -112,7 +113,7 @@ int komutuCalistir(const QStringList &argumanlar)
     if (!p.parse(argumanlar))
         return kullanimHatasi(p.errorText());
     if (p.isSet(QStringLiteral("help"))) {
-        ciktiYaz(Yardim);
+        ciktiYaz(QCoreApplication::translate("KomutSatiri", Yardim));
         return 0;
     }
     if (p.isSet(QStringLiteral("version"))) {
@@ -123,43 +124,43 @@ int komutuCalistir(const QStringList &argumanlar)
     QStringList konumlu = p.positionalArguments();
     if (konumlu.isEmpty() || !AltKomutAdlari.contains(konumlu.first()))
         return kullanimHatasi(p.isSet(QStringLiteral("dpi"))
-                                  ? QStringLiteral("--dpi yalnız render komutuyla kullanılır")
-                                  : QStringLiteral("-o yalnız summary ve render komutlarıyla kullanılır"));
+                                  ? QCoreApplication::translate("KomutSatiri", "--dpi yalnız render komutuyla kullanılır")
+                                  : QCoreApplication::translate("KomutSatiri", "-o yalnız summary ve render komutlarıyla kullanılır"));
     const QString komut = konumlu.takeFirst();
     const bool ciktiVar = p.isSet(QStringLiteral("output"));
     const QString cikti = p.value(QStringLiteral("output"));
     if (komut != QLatin1String("render") && p.isSet(QStringLiteral("dpi")))
-        return kullanimHatasi(QStringLiteral("--dpi yalnız render komutuyla kullanılır"));
+        return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "--dpi yalnız render komutuyla kullanılır"));
 
     if (komut == QLatin1String("check")) {
         if (ciktiVar)
-            return kullanimHatasi(QStringLiteral("check sorunları standart çıktıya yazar; -o almaz"));
+            return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "check sorunları standart çıktıya yazar; -o almaz"));
         if (konumlu.isEmpty())
-            return kullanimHatasi(QStringLiteral("check: denetlenecek en az bir FMT dosyası verin"));
+            return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "check: denetlenecek en az bir FMT dosyası verin"));
         return checkKomutu(konumlu);
     }
     if (komut == QLatin1String("summary")) {
         if (konumlu.size() != 1)
-            return kullanimHatasi(QStringLiteral("summary: tek bir FMT dosyası verin"));
+            return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "summary: tek bir FMT dosyası verin"));
         if (ciktiVar && cikti.isEmpty())
-            return kullanimHatasi(QStringLiteral("summary: -o için bir dosya adı verin"));
+            return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "summary: -o için bir dosya adı verin"));
         return summaryKomutu(konumlu.first(), cikti);
     }
     if (konumlu.size() != 1 || cikti.isEmpty())
-        return kullanimHatasi(QStringLiteral("render: tek bir FMT dosyası ve -o ile bir .pdf ya da .png dosyası verin"));
+        return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "render: tek bir FMT dosyası ve -o ile bir .pdf ya da .png dosyası verin"));
     const QString tur = QFileInfo(cikti).suffix().toLower();
     if (tur != QLatin1String("pdf") && tur != QLatin1String("png"))
-        return kullanimHatasi(QStringLiteral("render: çıktı dosyasının uzantısı .pdf ya da .png olmalı: \"%1\"").arg(cikti));
+        return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "render: çıktı dosyasının uzantısı .pdf ya da .png olmalı: \"%1\"").arg(cikti));
     int dpi = VarsayilanDpi;
     if (p.isSet(QStringLiteral("dpi"))) {
         bool sayi = false;
         dpi = p.value(QStringLiteral("dpi")).toInt(&sayi);
         if (!sayi || dpi < EnAzDpi || dpi > EnCokDpi)
-            return kullanimHatasi(QStringLiteral("render: --dpi %1 ile %2 arasında bir tamsayı olmalı")
+            return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "render: --dpi %1 ile %2 arasında bir tamsayı olmalı")
                                       .arg(EnAzDpi)
                                       .arg(EnCokDpi));
         if (tur != QLatin1String("png"))
-            return kullanimHatasi(QStringLiteral("render: --dpi yalnız PNG çıktısı için verilir; PDF sayfası vektördür"));
+            return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "render: --dpi yalnız PNG çıktısı için verilir; PDF sayfası vektördür"));
     }
     return renderKomutu(konumlu.first(), cikti, tur == QLatin1String("png"), dpi);
 }

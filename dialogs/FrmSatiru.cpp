@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QToolTip>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -231,6 +232,21 @@ void TFrmSatir::DevamClick()
     }
     if (!VeriUygun)
         return;
+
+    // A name holding one of these would not come back from the file as it
+    // was typed: "]" ends the name, "~" starts the direction, "[" is taken
+    // for the name's start, a line break splits the line. Said at the box,
+    // the dialog staying open.
+    for (const QChar c : EdtAlanAd->text()) {
+        if (c == u'~' || c == u'[' || c == u']' || c == u'\r' || c == u'\n') {
+            const QString neden = c == u'\r' || c == u'\n'
+                                      ? tr("Alan adında satır sonu olamaz: FMT satırını ikiye böler")
+                                      : tr("Alan adında \"%1\" olamaz: FMT satırında adın yerini bozar").arg(c);
+            EdtAlanAd->setFocus();
+            QToolTip::showText(EdtAlanAd->mapToGlobal(QPoint(0, EdtAlanAd->height())), neden, EdtAlanAd);
+            return;
+        }
+    }
 
     for (QLineEdit *e : {edtbassat, edtbitsat, edtbassutun, edtbitsutun}) {
         const QString t = ikiDegilseSifirEkle(e->text());

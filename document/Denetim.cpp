@@ -5,6 +5,7 @@
 #include "document/FmtError.h"
 #include "document/Sayi.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringEncoder>
 
@@ -78,85 +79,70 @@ struct AlanSatiri
 
 AlanSatiri alanSatiriOku(QStringView satir, int satirNo)
 {
+    // The one reader of a field line, asked also for what it passes over.
+    FmtAlanBulgusu bulgu;
+    const FmtAlanGorunumu okunan = FmtAlanGorunumu::oku(satir, &bulgu);
     AlanSatiri a;
     a.satirNo = satirNo;
-    a.ad = koseliAdGorunumu(satir);
-    a.dizilim = konumlarGorunumu(satir, 15, 15);
+    a.ad = okunan.ad;
+    a.dizilim = okunan.dizilim;
 
     if (satir.isEmpty()) {
-        a.bicimHatalari << QStringLiteral("satır boş");
+        a.bicimHatalari << QCoreApplication::translate("Denetim", "satır boş");
         return a;
     }
 
-    struct Konum { int ilk; int *hedef; const char *ad; };
-    const Konum sayilar[] = {
-        {1, &a.basSatir, "başlangıç satırı"},
-        {4, &a.sonSatir, "bitiş satırı"},
-        {7, &a.basSutun, "başlangıç sütunu"},
-        {10, &a.sonSutun, "bitiş sütunu"},
-    };
+    const QStringView hucreler[] = {okunan.basSatir, okunan.sonSatir, okunan.basSutun, okunan.sonSutun};
+    int *hedefler[] = {&a.basSatir, &a.sonSatir, &a.basSutun, &a.sonSutun};
+    const char *const adlar[] = {QT_TRANSLATE_NOOP("Denetim", "başlangıç satırı"),
+                                 QT_TRANSLATE_NOOP("Denetim", "bitiş satırı"),
+                                 QT_TRANSLATE_NOOP("Denetim", "başlangıç sütunu"),
+                                 QT_TRANSLATE_NOOP("Denetim", "bitiş sütunu")};
     a.konumlarVar = true;
-    for (const Konum &k : sayilar) {
-        const QStringView hucre = konumlarGorunumu(satir, k.ilk, k.ilk + 1);
+    for (int i = 0; i < 4; ++i) {
         // The number must end where the next "=" stands: "123=" would read
         // as "12" and shift everything after it. A field the design left
         // partly off the grid has "00" or "-4" here: those are numbers, and
         // the bounds check names them.
-        if (hucre.size() != 2 || !tamSayiMi(hucre, k.hedef)
-            || konumlarGorunumu(satir, k.ilk + 2, k.ilk + 2) != QLatin1String("=")) {
+        if (hucreler[i].size() != 2 || !tamSayiMi(hucreler[i], hedefler[i]) || !bulgu.sayiYerinde[i]) {
             a.konumlarVar = false;
-            const qsizetype son = satir.indexOf(u'=', k.ilk - 1);
-            const QStringView yazilan = son < 0 ? satir.mid(k.ilk - 1) : satir.mid(k.ilk - 1, son - (k.ilk - 1));
-            a.bicimHatalari << QStringLiteral("%1 \"%2\" iki basamaklı bir sayı değil")
-                                   .arg(QString::fromUtf8(k.ad), yazilan.left(12));
+            a.bicimHatalari << QCoreApplication::translate("Denetim", "%1 \"%2\" iki basamaklı bir sayı değil")
+                                   .arg(QCoreApplication::translate("Denetim", adlar[i]), bulgu.yazilanSayi[i].left(12));
             break;  // once one number is off, the later positions are shifted too
         }
     }
     if (a.konumlarVar && a.dizilim != QLatin1String("D") && a.dizilim != QLatin1String("Y"))
-        a.bicimHatalari << QStringLiteral("dizilim harfi \"%1\" (D ya da Y olmalı)").arg(a.dizilim);
+        a.bicimHatalari << QCoreApplication::translate("Denetim", "dizilim harfi \"%1\" (D ya da Y olmalı)").arg(a.dizilim);
 
     // Behind a shifted number the data does not start at its place: what
     // would be taken for it says nothing about the characters typed.
     if (!a.konumlarVar)
         return a;
-    const QStringView govde = satir.mid(16);
-    const qsizetype isaret = govde.indexOf(u"=X=[");
-    qsizetype kapa = satir.lastIndexOf(u']') - 16;
-    if (isaret < 0 || kapa < isaret + 4) {
-        a.bicimHatalari << QStringLiteral("veriyi addan ayıran \"=X=[\" ve adı kapatan \"]\" yok");
+    if (!bulgu.isaretVar) {
+        a.bicimHatalari << QCoreApplication::translate("Denetim", "veriyi addan ayıran \"=X=[\" ve adı kapatan \"]\" yok");
         return a;
     }
     a.isaretVar = true;
-    a.veri = govde.left(isaret);
-    a.yazilanAd = govde.sliced(isaret + 4, kapa - isaret - 4);
+    a.veri = bulgu.yazilanVeri;
+    a.yazilanAd = bulgu.yazilanAd;
     return a;
 }
 
-void alanAdiEkle(QString &hedef, QStringView ad)
-{
-    if (ad.isEmpty()) {
-        hedef.append(u"Adı olmayan alan");
-        return;
-    }
-    hedef.append(u'"').append(ad).append(u"\" alanı");
-}
-
+// "\"AD\" alanı", or the words for a field without a name.
 QString alanAdi(QStringView ad)
 {
-    QString s;
-    alanAdiEkle(s, ad);
-    return s;
+    if (ad.isEmpty())
+        return QCoreApplication::translate("Denetim", "Adı olmayan alan");
+    return QCoreApplication::translate("Denetim", "\"%1\" alanı").arg(ad);
 }
 
-// "3. satırdaki "AD" alanıyla"
-void digerAlanlaEkle(QString &hedef, const AlanSatiri &a)
+// "3. satırdaki \"AD\" alanıyla"
+QString digerAlanla(const AlanSatiri &a)
 {
-    sayiEkle(hedef, a.satirNo);
-    if (a.gorunenAd().isEmpty()) {
-        hedef.append(u". satırdaki adı olmayan alanla");
-        return;
-    }
-    hedef.append(u". satırdaki \"").append(a.gorunenAd()).append(u"\" alanıyla");
+    if (a.gorunenAd().isEmpty())
+        return QCoreApplication::translate("Denetim", "%1. satırdaki adı olmayan alanla").arg(a.satirNo);
+    return QCoreApplication::translate("Denetim", "%1. satırdaki \"%2\" alanıyla")
+        .arg(QString::number(a.satirNo), a.gorunenAd());
 }
 
 // Problems in the order they are found; formuDenetle hands them out in line
@@ -295,7 +281,7 @@ Sinirlar basligiDenetle(const QString &baslik, Toplayici &t)
         s.tmBiliniyor = true;
     } else {
         t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
-               QStringLiteral("Başlıktaki TM sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
+               QCoreApplication::translate("Denetim", "Başlıktaki TM sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
                               "sayı olmalı")
                    .arg(tm.left(12), QString::number(SayfaSatiri)));
     }
@@ -308,7 +294,7 @@ Sinirlar basligiDenetle(const QString &baslik, Toplayici &t)
         }
     } else {
         t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
-               QStringLiteral("Başlıktaki sütun sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
+               QCoreApplication::translate("Denetim", "Başlıktaki sütun sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
                               "sayı olmalı")
                    .arg(sutun.left(12), QString::number(SayfaSutunu)));
     }
@@ -322,25 +308,25 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
     const auto ozne = [&a] { return alanAdi(a.gorunenAd()); };
     if (!a.bicimHatalari.isEmpty())
         t.ekle(SorunTuru::SatirBicimi, SorunOnemi::Hata, a.satirNo, ad(),
-               QStringLiteral("%1 FMT biçiminde okunamıyor: %2")
-                   .arg(a.gorunenAd().isEmpty() ? QStringLiteral("Bu alan satırı") : ozne(),
+               QCoreApplication::translate("Denetim", "%1 FMT biçiminde okunamıyor: %2")
+                   .arg(a.gorunenAd().isEmpty() ? QCoreApplication::translate("Denetim", "Bu alan satırı") : ozne(),
                         a.bicimHatalari.join(QStringLiteral("; "))));
 
     if (a.konumlarVar) {
         if (a.ustSatir() < 1 || a.altSatir() > sinir.satir)
             t.ekle(SorunTuru::SatirTasmasi, SorunOnemi::Hata, a.satirNo, ad(),
-                   QStringLiteral("%1 %2 satırının dışına taşıyor (alanın satırları: %3)")
+                   QCoreApplication::translate("Denetim", "%1 %2 satırının dışına taşıyor (alanın satırları: %3)")
                        .arg(ozne(),
-                            sinir.tmBiliniyor ? QStringLiteral("formun %1 TM").arg(sinir.satir)
-                                              : QStringLiteral("sayfanın %1 kabarcık").arg(sinir.satir),
+                            sinir.tmBiliniyor ? QCoreApplication::translate("Denetim", "formun %1 TM").arg(sinir.satir)
+                                              : QCoreApplication::translate("Denetim", "sayfanın %1 kabarcık").arg(sinir.satir),
                             aralik(a.basSatir, a.sonSatir)));
         if (a.solSutun() < 1 || a.sagSutun() > SayfaSutunu)
             t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad(),
-                   QStringLiteral("%1 sayfanın %2 sütununun dışına taşıyor (alanın sütunları: %3)")
+                   QCoreApplication::translate("Denetim", "%1 sayfanın %2 sütununun dışına taşıyor (alanın sütunları: %3)")
                        .arg(ozne(), QString::number(SayfaSutunu), aralik(a.basSutun, a.sonSutun)));
         else if (sinir.sutunBiliniyor && a.sagSutun() > sinir.sutun)
             t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad(),
-                   QStringLiteral("%1 formun %2 sütununun dışına taşıyor (alanın sütunları: %3)")
+                   QCoreApplication::translate("Denetim", "%1 formun %2 sütununun dışına taşıyor (alanın sütunları: %3)")
                        .arg(ozne(), QString::number(sinir.sutun), aralik(a.basSutun, a.sonSutun)));
 
         const bool dikey = a.dizilim == QLatin1String("D");
@@ -349,10 +335,10 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
             const QStringView veri = a.isaretVar ? a.veri : QStringView();
             if (veri.size() != gereken)
                 t.ekle(SorunTuru::KarakterSayisi, SorunOnemi::Hata, a.satirNo, ad(),
-                       QStringLiteral("%1 %2 dizilimli ve %3 %4 ama verisi %5 karakter")
-                           .arg(ozne(), dikey ? QStringLiteral("DİKEY") : QStringLiteral("YATAY"),
+                       QCoreApplication::translate("Denetim", "%1 %2 dizilimli ve %3 %4 ama verisi %5 karakter")
+                           .arg(ozne(), dikey ? QCoreApplication::translate("Denetim", "DİKEY") : QCoreApplication::translate("Denetim", "YATAY"),
                                 QString::number(gereken),
-                                dikey ? QStringLiteral("satırlık") : QStringLiteral("sütunluk"),
+                                dikey ? QCoreApplication::translate("Denetim", "satırlık") : QCoreApplication::translate("Denetim", "sütunluk"),
                                 QString::number(veri.size())));
         }
     }
@@ -361,23 +347,23 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
         QStringList veride;
         const QStringList karakterler = bozanlar(a.veri);
         if (!karakterler.isEmpty())
-            veride << QStringLiteral("verisinde FMT satırını bozan %1 var").arg(tirnakliListe(karakterler));
+            veride << QCoreApplication::translate("Denetim", "verisinde FMT satırını bozan %1 var").arg(tirnakliListe(karakterler));
         // The design reader finds the end of the data by the first "X=",
         // which a data text ending in "X" brings forward.
         if (a.veri.endsWith(u'X'))
-            veride << QStringLiteral("verisi \"X\" ile bitiyor");
+            veride << QCoreApplication::translate("Denetim", "verisi \"X\" ile bitiyor");
         if (!veride.isEmpty()) {
             const QString sahibi = a.gorunenAd().isEmpty()
-                                       ? QStringLiteral("Adı olmayan alanın")
-                                       : QStringLiteral("\"%1\" alanının").arg(a.gorunenAd());
+                                       ? QCoreApplication::translate("Denetim", "Adı olmayan alanın")
+                                       : QCoreApplication::translate("Denetim", "\"%1\" alanının").arg(a.gorunenAd());
             t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, ad(),
-                   QStringLiteral("%1 %2; satır geri okunurken veri ile ad yanlış ayrılır")
+                   QCoreApplication::translate("Denetim", "%1 %2; satır geri okunurken veri ile ad yanlış ayrılır")
                        .arg(sahibi, veride.join(QStringLiteral(", "))));
         }
         const QStringList adda = bozanlar(a.yazilanAd);
         if (!adda.isEmpty())
             t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, ad(),
-                   QStringLiteral("\"%1\" alanının adında FMT satırını bozan %2 var; satır geri okunurken ad "
+                   QCoreApplication::translate("Denetim", "\"%1\" alanının adında FMT satırını bozan %2 var; satır geri okunurken ad "
                                   "yanlış ayrılır")
                        .arg(a.yazilanAd, tirnakliListe(adda)));
     }
@@ -386,7 +372,7 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
     // the line's shape is the problem then.
     if (a.ad.isEmpty() && a.yazilanAd.isEmpty() && a.isaretVar)
         t.ekle(SorunTuru::BosAd, SorunOnemi::Uyari, a.satirNo, ad(),
-               QStringLiteral("%1. satırdaki alanın adı yok").arg(a.satirNo));
+               QCoreApplication::translate("Denetim", "%1. satırdaki alanın adı yok").arg(a.satirNo));
 }
 
 // Every bubble of the sheet remembers the first field that took it; a later
@@ -394,6 +380,9 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
 void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sinirlar &sinir, Toplayici &t)
 {
     std::vector<int> sahip(std::size_t(SayfaSatiri + 1) * (SayfaSutunu + 1), -1);
+    // Looked up once: a form laid over itself has a clash on every line.
+    const QString ortakKalip = QCoreApplication::translate(
+        "Denetim", "%1, %2 aynı kabarcıkları kullanıyor (ortak kabarcıklar: satır %3, sütun %4)");
     std::vector<int> digerleri;
     for (int i = 0; i < int(alanlar.size()); ++i) {
         const AlanSatiri &a = alanlar[std::size_t(i)];
@@ -416,18 +405,7 @@ void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sini
             const AlanSatiri &b = alanlar[std::size_t(j)];
             const int r1 = std::max(ust, b.ustSatir()), r2 = std::min(alt, b.altSatir());
             const int c1 = std::max(sol, b.solSutun()), c2 = std::min(sag, b.sagSutun());
-            // A form laid over itself has a clash on every line: the text is
-            // written in one go rather than through patterns.
-            QString metin;
-            metin.reserve(a.gorunenAd().size() + b.gorunenAd().size() + 120);
-            alanAdiEkle(metin, a.gorunenAd());
-            metin.append(u", ");
-            digerAlanlaEkle(metin, b);
-            metin.append(u" aynı kabarcıkları kullanıyor (ortak kabarcıklar: satır ");
-            aralikEkle(metin, r1, r2);
-            metin.append(u", sütun ");
-            aralikEkle(metin, c1, c2);
-            metin.append(u')');
+            QString metin = ortakKalip.arg(alanAdi(a.gorunenAd()), digerAlanla(b), aralik(r1, r2), aralik(c1, c2));
             t.ekle(SorunTuru::OrtakKabarcik, SorunOnemi::Hata, a.satirNo,
                    {a.gorunenAd().toString(), b.gorunenAd().toString()}, std::move(metin), {b.satirNo});
         }
@@ -447,7 +425,7 @@ void adlariDenetle(const std::vector<AlanSatiri> &alanlar, Toplayici &t)
             continue;
         }
         t.ekle(SorunTuru::TekrarlananAd, SorunOnemi::Uyari, a.satirNo, {a.ad.toString()},
-               QStringLiteral("\"%1\" adı %2. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır")
+               QCoreApplication::translate("Denetim", "\"%1\" adı %2. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır")
                    .arg(a.ad, QString::number(*bulunan)),
                {*bulunan});
     }
@@ -471,25 +449,21 @@ void kayitDenetle(const QStringList &satirlar, Toplayici &t)
         const int satirNo = hatali + 2;
         const QString ad = koseliAd(satirlar.value(satirNo - 1));
         t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, satirNo, {ad},
-               QStringLiteral("%1 açılırken okunamıyor (%2): dosya açıldığında bu satır ve sonrakiler tabloya "
+               QCoreApplication::translate("Denetim", "%1 açılırken okunamıyor (%2): dosya açıldığında bu satır ve sonrakiler tabloya "
                               "gelmez, kaydedilirse kaybolur")
-                   .arg(ad.isEmpty() ? QStringLiteral("Bu satır") : alanAdi(ad), e.mesaj()));
+                   .arg(ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satır") : alanAdi(ad), e.mesaj()));
         return;
     }
     TablodanMetinOlustur(belge);
     const QStringList &yeni = belge.Metin;
 
-    QString eskiBaslik = baslik;
-    if (eskiBaslik.size() >= 7 && eskiBaslik[6] == u'4')
-        eskiBaslik[6] = u'3';
-    if (yeni.value(0) != eskiBaslik)
-        t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 1, {},
-               QStringLiteral("Başlık kaydedildiğinde değişir: \"%1\" yerine \"%2\" yazılır")
-                   .arg(baslik, yeni.value(0)));
+    const QString baslikSorunu = baslikKayitSorunu(baslik, yeni.value(0));
+    if (!baslikSorunu.isEmpty())
+        t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 1, {}, baslikSorunu);
 
     if (yeni.size() < satirlar.size()) {
         t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 2, {koseliAd(satirlar[1])},
-               QStringLiteral("Kaydedildiğinde %1 alan satırının hepsi kaybolur: ilk alan satırının başlangıç "
+               QCoreApplication::translate("Denetim", "Kaydedildiğinde %1 alan satırının hepsi kaybolur: ilk alan satırının başlangıç "
                               "satırı boş")
                    .arg(satirlar.size() - 1));
         return;
@@ -502,8 +476,8 @@ void kayitDenetle(const QStringList &satirlar, Toplayici &t)
         if (eski != yeni[i]) {
             const QString ad = koseliAd(satirlar[i]);
             t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, i + 1, {ad},
-                   QStringLiteral("%1 kaydedildiğinde değişir: \"%2\" yerine \"%3\" yazılır")
-                       .arg(ad.isEmpty() ? QStringLiteral("Bu satır") : alanAdi(ad), eski, yeni[i]));
+                   QCoreApplication::translate("Denetim", "%1 kaydedildiğinde değişir: \"%2\" yerine \"%3\" yazılır")
+                       .arg(ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satır") : alanAdi(ad), eski, yeni[i]));
         }
     }
 }
@@ -513,7 +487,7 @@ QList<Sorun> denetle(const QStringList &satirlar)
     Toplayici t;
     if (satirlar.isEmpty()) {
         t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
-               QStringLiteral("Form boş: başlık satırı yok"));
+               QCoreApplication::translate("Denetim", "Form boş: başlık satırı yok"));
     } else {
         const Sinirlar sinir = basligiDenetle(satirlar.first(), t);
 
@@ -533,11 +507,11 @@ QList<Sorun> denetle(const QStringList &satirlar)
                 continue;
             const QString ad = i == 0 ? QString() : koseliAd(satirlar[i]);
             t.ekle(SorunTuru::KodlanamazKarakter, SorunOnemi::Hata, i + 1, {ad},
-                   QStringLiteral("%1 Windows-1254 (Türkçe) kod sayfasında olmayan %2 var; dosya bu "
+                   QCoreApplication::translate("Denetim", "%1 Windows-1254 (Türkçe) kod sayfasında olmayan %2 var; dosya bu "
                                   "karakterlerle yazılamaz")
-                       .arg(i == 0 ? QStringLiteral("Başlıkta")
-                                   : ad.isEmpty() ? QStringLiteral("Bu satırda")
-                                                  : QStringLiteral("\"%1\" alanının satırında").arg(ad),
+                       .arg(i == 0 ? QCoreApplication::translate("Denetim", "Başlıkta")
+                                   : ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satırda")
+                                                  : QCoreApplication::translate("Denetim", "\"%1\" alanının satırında").arg(ad),
                             tirnakliListe(yok)));
         }
         kayitDenetle(satirlar, t);
@@ -548,6 +522,20 @@ QList<Sorun> denetle(const QStringList &satirlar)
 
 } // namespace
 
+QString baslikKayitSorunu(const QString &eski, const QString &yeni)
+{
+    // The digit "4" of a new form always becomes "3"; that is no news.
+    QString eskiBaslik = eski;
+    if (eskiBaslik.size() >= 7 && eskiBaslik[6] == u'4')
+        eskiBaslik[6] = u'3';
+    const QString kendiliginden = kayittaBaslik(eski);
+    // Only when the fields still say what the old header gave: a header the
+    // user typed anew is the user's.
+    if (kendiliginden == eskiBaslik || yeni != kendiliginden)
+        return {};
+    return QCoreApplication::translate("Denetim", "Başlık kaydedildiğinde değişir: \"%1\" yerine \"%2\" yazılır").arg(eski, yeni);
+}
+
 QList<Sorun> formuDenetle(const QStringList &satirlar)
 {
     // However broken the lines are, the caller gets a list: a check that
@@ -557,12 +545,12 @@ QList<Sorun> formuDenetle(const QStringList &satirlar)
     } catch (const std::exception &e) {
         Sorun s;
         s.satir = 1;
-        s.metin = QStringLiteral("Form denetlenemedi: %1").arg(QString::fromUtf8(e.what()));
+        s.metin = QCoreApplication::translate("Denetim", "Form denetlenemedi: %1").arg(QString::fromUtf8(e.what()));
         return {s};
     } catch (...) {
         Sorun s;
         s.satir = 1;
-        s.metin = QStringLiteral("Form denetlenemedi");
+        s.metin = QCoreApplication::translate("Denetim", "Form denetlenemedi");
         return {s};
     }
 }

@@ -41,3 +41,10 @@ struct Sorun
 // window writes back, or the lines of a file as read. Problems come in line
 // order. Never throws.
 QList<Sorun> formuDenetle(const QStringList &satirlar);
+
+// The one check of a header a save changes by itself: `eski` the header the
+// document was opened with, `yeni` the header the save writes. The text
+// saying what changes when the save writes, from fields still as `eski` filled
+// them, something other than `eski` (the digit "4" of a new form turning "3"
+// is no change); empty otherwise.
+QString baslikKayitSorunu(const QString &eski, const QString &yeni);

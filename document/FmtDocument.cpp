@@ -1,8 +1,10 @@
 #include "document/FmtDocument.h"
 
+#include "document/FmtError.h"
 #include "document/Sayi.h"
 
 #include <array>
+#include <utility>
 #include <cstdlib>
 #include <limits>
 
@@ -58,6 +60,15 @@ long long uzunlukHesapla(const TabloSatiri &h)
     return std::llabs(son - bas) + 1;
 }
 
+// A row as "Satır Ekle" adds it: no cell of a field, no length.
+bool bosSatir(const TabloSatiri &h)
+{
+    for (int sutun = SutAlanAdi; sutun <= SutVeri; ++sutun)
+        if (!h.hucre(sutun).isEmpty())
+            return false;
+    return h.hucre(SutUzunluk).isEmpty();
+}
+
 } // namespace
 
 void MetniTabloyaAktar(FmtDocument &belge)
@@ -90,14 +101,21 @@ void MetniTabloyaAktar(FmtDocument &belge)
             yeri = &satirlar.emplaceBack(satir);
         }
         TabloSatiri &h = *yeri;
-        try {
-            h.setSayi(SutUzunluk, uzunlukHesapla(h));
-        } catch (...) {
-            // The rows after the failing line are not filled: they must not
-            // keep cells of an earlier document that would pass for this one's.
+        // The rows after the failing line are not filled: they must not
+        // keep cells of an earlier document that would pass for this one's.
+        const auto sonrakileriBosalt = [&satirlar, i, satirSayisi] {
             for (qsizetype k = i; k < satirlar.size(); ++k)
                 satirlar[k] = TabloSatiri{};
             satirlar.resize(satirSayisi);
+        };
+        try {
+            h.setSayi(SutUzunluk, uzunlukHesapla(h));
+        } catch (const FmtError &e) {
+            sonrakileriBosalt();
+            // The same message, now knowing its line.
+            throw FmtError(e.mesaj(), i + 1);
+        } catch (...) {
+            sonrakileriBosalt();
             throw;
         }
     }
@@ -116,13 +134,29 @@ void BaslangiclariHesapla(FmtDocument &belge)
             // cell in reading order.
             if (bas > std::numeric_limits<int>::max() || bas < std::numeric_limits<int>::min())
                 StrToInt(satirlar[r - 1].hucre(SutBaslangic));   // throws, naming the cell
-            bas += hucreSayisi(satirlar[r - 1].hucre(SutUzunluk));
+            // A row added and not filled yet has no characters: the row
+            // after it starts where it does, with no error to show.
+            if (!bosSatir(satirlar[r - 1]))
+                bas += hucreSayisi(satirlar[r - 1].hucre(SutUzunluk));
         }
         satirlar[r].setSayi(SutBaslangic, bas);
     }
 }
 
 namespace {
+
+// What the table writes for an entirely empty row.
+const QString BosSatirMetni = QStringLiteral("====H===X=[]");
+
+// Whether the parts are those of the empty row's line read back (its fixed
+// positions hold separators, so it does not read as an empty row).
+bool bosSatirinOkunusu(const FmtAlanGorunumu &a)
+{
+    static const FmtAlanGorunumu okunan = FmtAlanGorunumu::oku(BosSatirMetni);
+    return a.basSatir == okunan.basSatir && a.sonSatir == okunan.sonSatir && a.basSutun == okunan.basSutun
+           && a.sonSutun == okunan.sonSutun && a.dizilim == okunan.dizilim && a.veri == okunan.veri
+           && a.ad == okunan.ad;
+}
 
 // IkiHane on a cell: the cell itself, or "0" and its one character in yedek.
 QStringView ikiHane(QStringView hucre, QString &yedek)
@@ -137,7 +171,12 @@ QStringView ikiHane(QStringView hucre, QString &yedek)
 
 } // namespace
 
-void TablodanMetinOlustur(FmtDocument &belge)
+namespace {
+
+const QString BosBaslikMetni = QStringLiteral("==3=D=");
+
+// The header line TablodanMetinOlustur writes from the header fields.
+QString basligiOlustur(const FmtDocument &belge)
 {
     FmtBasligi baslik;
     baslik.tmSayi = belge.EdtTMSayi;
@@ -145,10 +184,48 @@ void TablodanMetinOlustur(FmtDocument &belge)
     baslik.surum = QStringLiteral("3");
     baslik.taraf = belge.EdtTMYer == QLatin1String("SOLDA") ? QStringLiteral("T") : QStringLiteral("D");
     baslik.formAdi = belge.EdtFormAd;
+    // A header shorter than its layout (a file's first line of fewer than
+    // five characters) leaves a count of fewer than two characters in the
+    // field it filled; written as it stands it would shift every later
+    // position, and each save would write another header. Such a count,
+    // still as it was read, is written two wide and reads back as itself:
+    // one character behind a "0" (the same number), none as two spaces (no
+    // number, as before). A count the user typed is the user's.
+    if (!belge.Metin.isEmpty()) {
+        const FmtBasligi okunan = FmtBasligi::oku(belge.Metin.first());
+        for (auto [alan, eski] : {std::pair{&baslik.tmSayi, &okunan.tmSayi},
+                                  std::pair{&baslik.sutunSayisi, &okunan.sutunSayisi}}) {
+            if (alan->size() < 2 && *alan == *eski)
+                *alan = alan->isEmpty() ? QStringLiteral("  ") : QLatin1Char('0') + *alan;
+        }
+    }
 
+    // The header of an empty document, "==3=D=", reads back as two counts
+    // of separators and no side: written as that header again.
+    if (baslik.tmSayi == u"==" && baslik.sutunSayisi == u"=D" && baslik.taraf == u"D" && baslik.formAdi.isEmpty())
+        return BosBaslikMetni;
+    return baslik.yaz();
+}
+
+} // namespace
+
+QString kayittaBaslik(const QString &okunan)
+{
+    FmtDocument belge;
+    belge.Metin = QStringList{okunan};
+    const FmtBasligi b = FmtBasligi::oku(okunan);
+    belge.EdtTMSayi = b.tmSayi;
+    belge.EdtSutSayi = b.sutunSayisi;
+    belge.EdtTMYer = b.tmSolda() ? QStringLiteral("SOLDA") : QStringLiteral("SAĞDA");
+    belge.EdtFormAd = b.formAdi;
+    return basligiOlustur(belge);
+}
+
+void TablodanMetinOlustur(FmtDocument &belge)
+{
     QStringList metin;
     metin.reserve(belge.Satirlar.size() + 1);
-    metin.append(baslik.yaz());
+    metin.append(basligiOlustur(belge));
 
     // Read through a const reference: a table shared with a copy (an undo
     // step's) must not be copied whole just to be read.
@@ -173,10 +250,24 @@ void TablodanMetinOlustur(FmtDocument &belge)
                 metin.append(h.metin());
                 continue;
             }
-            QString satir;
-            satir.reserve(a.uzunluk());
-            a.yaz(satir);
-            metin.append(std::move(satir));
+            // A row read from a line that would not read back as itself is
+            // written mended, so the next open and save writes the same line
+            // again. An entirely empty row has its fixed line, and the row
+            // that line reads back as is written as that line again. Cells
+            // the user typed are written as they stand.
+            const bool satirdan = !h.metin().isNull();
+            const bool bos = a.veri.isEmpty() && a.ad.isEmpty() && a.dizilim.isEmpty() && a.basSatir.isEmpty()
+                             && a.sonSatir.isEmpty() && a.basSutun.isEmpty() && a.sonSutun.isEmpty();
+            if (bos || (satirdan && bosSatirinOkunusu(a))) {
+                metin.append(BosSatirMetni);
+            } else if (!satirdan || a.geriOkunur()) {
+                QString satir;
+                satir.reserve(a.uzunluk());
+                a.yaz(satir);
+                metin.append(std::move(satir));
+            } else {
+                metin.append(geriOkunurSatir(a));
+            }
         }
     }
     belge.Metin = std::move(metin);

@@ -49,9 +49,18 @@ struct FmtDocument
 // after it are left empty.
 void MetniTabloyaAktar(FmtDocument &belge);
 
-// Column 8 of every data row from columns 8 and 9 of the row above it. Throws
-// FmtError; rows before the failing one keep their new values.
+// Column 8 of every data row from columns 8 and 9 of the row above it; a row
+// added and not filled yet (no cell of a field, no length) has no characters,
+// so the row after it starts where it does. Throws FmtError; rows before the
+// failing one keep their new values.
 void BaslangiclariHesapla(FmtDocument &belge);
 
-// Header fields and table -> document text (replaced whole).
+// Header fields and table -> document text (replaced whole). A row that would
+// not read back as itself is written mended (FmtAlanSatiri::onarilmis), an
+// entirely empty row as "====H===X=[]": opening and saving the result again
+// writes the same text.
 void TablodanMetinOlustur(FmtDocument &belge);
+
+// The header line a save writes for a document opened with this header and
+// saved unchanged (its fields filled from it, the form name too).
+QString kayittaBaslik(const QString &okunan);

@@ -12,7 +12,9 @@
 // line; a break at the very end adds no empty line.
 QStringList fmtMetniniAyir(const QByteArray &baytlar);
 
-// Reads a whole file. Throws FmtError("Cannot open file \"<name>\". <reason>").
+// Reads a whole file. Throws FmtError("Cannot open file \"<name>\". <reason>"),
+// at once and without reading, for what is not a regular file (a folder, a
+// named pipe, a device, a socket).
 QStringList fmtDosyasiOku(const QString &dosyaAdi);
 
 // Encodes lines with CR LF after each. Throws FmtError naming the first
@@ -27,3 +29,9 @@ QByteArray fmtMetniniKodla(const QStringList &satirlar);
 // A write that stops short (a full disk) names its cause and never replaces
 // the old file with a cut-off one.
 void fmtDosyasiYaz(const QString &dosyaAdi, const QStringList &satirlar);
+
+// The same for bytes already made (a PDF, a PNG): replaced only when whole;
+// a write that stops short (a full disk, the file size limit) names its
+// cause. The process must ignore SIGXFSZ for the size limit to come back as
+// a failed write rather than end the program.
+void dosyaBaytlariniYaz(const QString &dosyaAdi, const QByteArray &baytlar);

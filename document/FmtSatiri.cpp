@@ -52,6 +52,14 @@ QStringView veriGorunumu(QStringView satir)
     return {};
 }
 
+QStringView veriGorunumuSonaKadar(QStringView satir)
+{
+    if (satir.size() < 17)
+        return {};
+    const qsizetype son = satir.indexOf(u"=X", 16);
+    return son < 0 ? QStringView() : satir.sliced(16, son - 16);
+}
+
 QString koseliAd(const QString &satir)
 {
     return koseliAdGorunumu(satir).toString();
@@ -81,7 +89,7 @@ QString FmtBasligi::yaz() const
 
 // ---- Field line --------------------------------------------------------------------
 
-FmtAlanGorunumu FmtAlanGorunumu::oku(QStringView satir)
+FmtAlanGorunumu FmtAlanGorunumu::oku(QStringView satir, FmtAlanBulgusu *bulgu)
 {
     FmtAlanGorunumu a;
     a.basSatir = konumlarGorunumu(satir, 1, 2);
@@ -94,12 +102,65 @@ FmtAlanGorunumu FmtAlanGorunumu::oku(QStringView satir)
     a.veri = veriGorunumu(satir);
     a.ad = koseliAdGorunumu(satir);
 
-    const qsizetype isaret = satir.indexOf(u'~');
+    const qsizetype kapa = satir.indexOf(u']');
+    const qsizetype isaret = satir.indexOf(u'~', kapa < 0 ? 0 : kapa + 1);
     if (isaret >= 0) {
         a.yonEki = true;
         a.yon = satir.mid(isaret + 1).left(2);
     }
+
+    if (bulgu) {
+        *bulgu = FmtAlanBulgusu{};
+        for (int i = 0; i < 4; ++i) {
+            const int ilk = 1 + 3 * i;
+            const qsizetype son = satir.indexOf(u'=', ilk - 1);
+            bulgu->yazilanSayi[i] = son < 0 ? satir.mid(ilk - 1) : satir.mid(ilk - 1, son - (ilk - 1));
+            bulgu->sayiYerinde[i] = konumlarGorunumu(satir, ilk + 2, ilk + 2) == QLatin1String("=");
+        }
+        const QStringView govde = satir.mid(16);
+        const qsizetype x = govde.indexOf(u"=X=[");
+        const qsizetype sonKapa = satir.lastIndexOf(u']') - 16;
+        if (x >= 0 && sonKapa >= x + 4) {
+            bulgu->isaretVar = true;
+            bulgu->yazilanVeri = govde.left(x);
+            bulgu->yazilanAd = govde.sliced(x + 4, sonKapa - x - 4);
+        }
+    }
     return a;
+}
+
+namespace {
+
+bool koseliVar(QStringView s) { return s.contains(u'[') || s.contains(u']'); }
+
+// What the mend puts where a character breaks the line.
+constexpr char16_t Bosluk = u' ';
+
+QString konumOnar(QStringView konum)
+{
+    if (konum.isEmpty())
+        return QStringLiteral("  ");
+    QString s = konum.toString();
+    if (s.size() == 1)
+        s.prepend(u'0');
+    for (QChar &c : s)
+        if (c == u'[' || c == u']')
+            c = Bosluk;
+    return s;
+}
+
+} // namespace
+
+bool FmtAlanGorunumu::geriOkunur() const
+{
+    for (const QStringView konum : {basSatir, sonSatir, basSutun, sonSutun})
+        if (konum.size() != 2 || koseliVar(konum))
+            return false;
+    if (harf.size() != 1 || koseliVar(harf) || dizilim.size() != 1 || koseliVar(dizilim))
+        return false;
+    if (koseliVar(veri) || veri.contains(u"=X") || ad.contains(u']'))
+        return false;
+    return !yonEki || yon.size() <= 2;
 }
 
 qsizetype FmtAlanGorunumu::uzunluk() const
@@ -176,6 +237,55 @@ FmtAlanGorunumu FmtAlanSatiri::gorunum() const
     g.yonEki = yonEki;
     g.yon = yon;
     return g;
+}
+
+FmtAlanSatiri FmtAlanSatiri::onarilmis() const
+{
+    if (gorunum().geriOkunur())
+        return *this;
+    FmtAlanSatiri a = *this;
+    // Each position two characters wide; one that held no number holds
+    // none after the mend either, so a line that stopped the opening of the
+    // table stops it again at the same place.
+    for (QString *konum : {&a.basSatir, &a.sonSatir, &a.basSutun, &a.sonSutun})
+        if (konum->size() != 2 || koseliVar(*konum))
+            *konum = konumOnar(*konum);
+    if (a.harf.size() != 1 || koseliVar(a.harf))
+        a.harf = QStringLiteral("H");
+    // Every reader takes any layout but "D" for the horizontal one.
+    if (a.dizilim.size() != 1 || koseliVar(a.dizilim))
+        a.dizilim = QStringLiteral("Y");
+    for (qsizetype i = 0; i < a.veri.size(); ++i) {
+        const QChar c = a.veri[i];
+        if (c == u'[' || c == u']' || (c == u'=' && i + 1 < a.veri.size() && a.veri[i + 1] == u'X'))
+            a.veri[i] = Bosluk;
+    }
+    a.ad.replace(u']', Bosluk);
+    if (a.yonEki)
+        a.yon.truncate(2);
+    return a;
+}
+
+QString geriOkunurSatir(const FmtAlanGorunumu &a)
+{
+    QString s;
+    if (a.geriOkunur()) {
+        s.reserve(a.uzunluk());
+        a.yaz(s);
+        return s;
+    }
+    FmtAlanSatiri parcalar;
+    parcalar.basSatir = a.basSatir.toString();
+    parcalar.sonSatir = a.sonSatir.toString();
+    parcalar.basSutun = a.basSutun.toString();
+    parcalar.sonSutun = a.sonSutun.toString();
+    parcalar.harf = a.harf.toString();
+    parcalar.dizilim = a.dizilim.toString();
+    parcalar.veri = a.veri.toString();
+    parcalar.ad = a.ad.toString();
+    parcalar.yonEki = a.yonEki;
+    parcalar.yon = a.yon.toString();
+    return parcalar.onarilmis().yaz();
 }
 
 QString FmtAlanSatiri::yaz() const

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 // The two kinds of FMT line, read and written in one place each.
 //
 // Header:      60=48=3=T=SINAV
@@ -58,8 +60,26 @@ QString konumlar(const QString &satir, int ilk, int son);
 QString koseliAd(const QString &satir);
 QStringView koseliAdGorunumu(QStringView satir);
 
-// The data characters of a field line (see FmtAlanGorunumu::veri).
+// ---- Where the data characters end ----------------------------------------------
+// Two rules, because a line cut short inside its "=X=[" marker must show no
+// data in the table (the save would write the characters before a marker that
+// is not there) while the design keeps what it has, writing the marker back
+// whole. On any line that holds "=X=[" and a name after its data they agree.
+//
+//   line ends ...            veriGorunumu     veriGorunumuSonaKadar
+//   "=D=AB=X=[N]"            "AB"             "AB"
+//   "=D=AB=X"                ""               "AB"
+//   "=D=AB=X="               ""               "AB"
+//   "=D=AB=X=["              "AB"             "AB"
+//   "=D=AB" (no marker)      ""               ""
+
+// The table's and the checks' rule: from position 17 up to the first "=X"
+// that starts before the line's last two characters; empty when there is none.
 QStringView veriGorunumu(QStringView satir);
+
+// The design loader's rule: from position 17 up to the first "=X" at or after
+// it, wherever it stands; empty when there is none.
+QStringView veriGorunumuSonaKadar(QStringView satir);
 
 // ---- Header ------------------------------------------------------------------
 
@@ -81,6 +101,40 @@ struct FmtBasligi
 
 // ---- Field line ----------------------------------------------------------------
 
+// One line record of the design: the ten values of a field (Turkish column
+// meanings below), as the loader reads them from a field line and the
+// write-back composes the line again.
+using FmtSatiri = std::array<QString, 10>;
+
+enum FmtSutunu {
+    FsBasSatir = 0,   // start row; empty means the line has no field
+    FsSonSatir = 1,
+    FsBasSutun = 2,
+    FsSonSutun = 3,
+    FsHarf = 4,       // "H"
+    FsDuzen = 5,      // "D" vertical, "Y" horizontal
+    FsVeri = 6,       // the data characters
+    FsKullanilmaz = 7,
+    FsYon = 8,        // reading direction, "11", "21", "12", "22" or shorter
+    FsAd = 9,         // field name
+};
+
+// What a field line holds beyond what the lenient reader keeps, for the
+// checks: whether each number ends where the next "=" belongs, and the data
+// and name as typed around the "=X=[" marker.
+struct FmtAlanBulgusu
+{
+    // The four numbers: what was typed from the number's place up to the
+    // next "=", and whether that "=" stands right after the two places.
+    QStringView yazilanSayi[4];
+    bool sayiYerinde[4] = {};
+    // "=X=[" found at or after position 17; the data from 17 up to it and the
+    // name from it up to the line's last "]" (which must come after it).
+    bool isaretVar = false;
+    QStringView yazilanVeri;
+    QStringView yazilanAd;
+};
+
 // The parts of a field line as views into the line: valid while the line lives.
 // The table operations read through this without copying what they skip.
 struct FmtAlanGorunumu
@@ -93,10 +147,19 @@ struct FmtAlanGorunumu
     // "=X=[" marker shows no data rather than data it may not hold.
     QStringView veri;
     QStringView ad;    // between the first "[" and the first "]"
-    bool yonEki = false;   // the line has a "~"
-    QStringView yon;       // up to two characters after the first "~"
+    // The direction suffix: the first "~" after the name's "]" (the first "~"
+    // of the line when it has no "]"), so a "~" inside a name is part of it.
+    bool yonEki = false;   // the line has such a "~"
+    QStringView yon;       // up to two characters after it
 
-    static FmtAlanGorunumu oku(QStringView satir);
+    // bulgu, when given, is filled for the checks.
+    static FmtAlanGorunumu oku(QStringView satir, FmtAlanBulgusu *bulgu = nullptr);
+
+    // Whether the composed line reads back as these very parts: every
+    // position two characters, the letter and the layout one, no "[" or "]"
+    // before the name, no "=X" in the data, no "]" in the name, at most two
+    // direction characters. Every line read from a well-formed one is.
+    bool geriOkunur() const;
 
     // The number of characters the composed line has.
     qsizetype uzunluk() const;
@@ -127,4 +190,22 @@ struct FmtAlanSatiri
     static FmtAlanSatiri oku(QStringView satir);
     FmtAlanGorunumu gorunum() const;
     QString yaz() const;
+
+    // Parts that compose a line reading back as itself, for parts that do not
+    // (a line cut short, shifted by a one-digit number, with a "[" in its
+    // data): a save then writes what the next open reads and the next save
+    // writes again, instead of a line that drifts on every cycle. Parts that
+    // read back are returned unchanged. What is mended keeps what every reader
+    // of the program made of it: a position that was no number stays none
+    // (empty becomes two spaces, "[" or "]" a space), a missing layout is the
+    // horizontal one it was read as ("Y"), a missing or bracket letter "H";
+    // "[", "]" and the "=" of an "=X" in the data, and "]" in the name,
+    // become spaces, so every other character keeps its place; a longer
+    // direction keeps its first two characters.
+    FmtAlanSatiri onarilmis() const;
 };
+
+// The line for parts as the table or the write-back holds them: the parts
+// composed as they stand when they read back as themselves, else the mended
+// ones (see onarilmis).
+QString geriOkunurSatir(const FmtAlanGorunumu &a);

@@ -11,27 +11,6 @@
 
 namespace {
 
-// Where the data characters of a field line end: the first "=X" at or after
-// position 17, as the main window's table reads it. Searching from 17 keeps an
-// "X" at position 13 from ending them early, and a data string whose last
-// character is "X" ("...VWX=X=[") keeps that character instead of losing two.
-// -1 when the line holds no such marker.
-qsizetype veriSonu(const QString &satir)
-{
-    if (satir.size() < 17)
-        return -1;
-    return satir.indexOf(QStringLiteral("=X"), 16);
-}
-
-// The data characters, or empty when the line has no "=X" after them: a line
-// cut short before its "=X=[" gives an area without characters rather than one
-// showing text that the write-back would not keep.
-QString veriBolumu(const QString &satir)
-{
-    const qsizetype son = veriSonu(satir);
-    return son < 0 ? QString() : satir.mid(16, son - 16);
-}
-
 bool ikinciYon(const QString &yon, int sira) { return yon.size() > sira && yon[sira] == u'2'; }
 
 // A cell count times the pitch, kept inside int: the record may hold any
@@ -47,7 +26,9 @@ int piksel(long long hucre)
 FmtSatiri yuklenenSatir(const QString &satir)
 {
     // Positions, name and direction as every reader of a field line takes
-    // them; the data characters by the loader's own end rule above.
+    // them; the data characters by the design's rule, veriGorunumuSonaKadar:
+    // a line cut inside its "=X=[" marker keeps the characters before it,
+    // which the write-back writes with the marker whole.
     const FmtAlanSatiri a = FmtAlanSatiri::oku(satir);
     FmtSatiri s;
     s[FsBasSatir] = a.basSatir;
@@ -56,13 +37,13 @@ FmtSatiri yuklenenSatir(const QString &satir)
     s[FsSonSutun] = a.sonSutun;
     s[FsHarf] = a.harf;
     s[FsDuzen] = a.dizilim;
-    s[FsVeri] = veriBolumu(satir);
+    s[FsVeri] = veriGorunumuSonaKadar(satir).toString();
     s[FsYon] = a.yon;
     s[FsAd] = a.ad;
     return s;
 }
 
-QString yuklenenVeri(const QString &satir) { return veriBolumu(satir); }
+QString yuklenenVeri(const QString &satir) { return veriGorunumuSonaKadar(satir).toString(); }
 
 QRect yuklenenDikdortgen(const FmtSatiri &s, int tmSayi, bool tmSolda)
 {
@@ -109,10 +90,16 @@ QString geriYazimSatiri(FmtSatiri &s, const QRect &alan, int tmSayi, bool tmSold
         sonSutun = geo::seritSutunu(sonSutun, false);
     }
 
-    s[FsBasSatir] = IkiHane(QString::number(basSatir));
-    s[FsSonSatir] = IkiHane(QString::number(sonSatir));
-    s[FsBasSutun] = IkiHane(QString::number(basSutun));
-    s[FsSonSutun] = IkiHane(QString::number(sonSutun));
+    // A field loaded far off the sheet may have a number the line's two
+    // places cannot hold ("-53", "104"): written whole it would shift every
+    // later part and the next opening would read another field. It is held
+    // at the nearest number that fits; the checks name the field as off the
+    // sheet all the same.
+    const auto ikiYere = [](int n) { return IkiHane(QString::number(std::clamp(n, -9, 99))); };
+    s[FsBasSatir] = ikiYere(basSatir);
+    s[FsSonSatir] = ikiYere(sonSatir);
+    s[FsBasSutun] = ikiYere(basSutun);
+    s[FsSonSutun] = ikiYere(sonSutun);
 
     FmtAlanSatiri a;
     a.basSatir = s[FsBasSatir];
@@ -126,7 +113,19 @@ QString geriYazimSatiri(FmtSatiri &s, const QRect &alan, int tmSayi, bool tmSold
     // The write-back always keeps the direction, also an empty one.
     a.yonEki = true;
     a.yon = s[FsYon];
-    return a.yaz();
+    // Parts that would not read back (a letter or layout missing from a
+    // short line, a "[" in the data) are written mended, and the record
+    // holds what was written: opening and closing the design again writes
+    // the same line.
+    if (a.gorunum().geriOkunur())
+        return a.yaz();
+    const FmtAlanSatiri onarilan = a.onarilmis();
+    s[FsHarf] = onarilan.harf;
+    s[FsDuzen] = onarilan.dizilim;
+    s[FsVeri] = onarilan.veri;
+    s[FsAd] = onarilan.ad;
+    s[FsYon] = onarilan.yon;
+    return onarilan.yaz();
 }
 
 QStringList geriYazim(TasarimVerisi &veri, const std::function<QRect(int)> &alanDikdortgeni, int tmSayi,

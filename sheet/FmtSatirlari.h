@@ -19,10 +19,11 @@
 // empty; a missing marker gives an empty column.
 FmtSatiri yuklenenSatir(const QString &satir);
 
-// The characters handed to the area builder: from position 17 up to, not
-// including, the first "=X" at or after it; empty when there is none. Column 6
-// of the record holds the same text, so a data string ending in "X" survives
-// a load and write-back whole.
+// The characters handed to the area builder: veriGorunumuSonaKadar, from
+// position 17 up to, not including, the first "=X" at or after it; empty when
+// there is none. Unlike the table (veriGorunumu), a line cut inside its "=X=["
+// marker keeps its data. Column 6 of the record holds the same text, so a
+// data string ending in "X" survives a load and write-back whole.
 QString yuklenenVeri(const QString &satir);
 
 // The rectangle of a loaded field in surface coordinates. Throws FmtError when
@@ -37,7 +38,9 @@ QRect yuklenenDikdortgen(const FmtSatiri &s, int tmSayi, bool tmSolda);
 void yonuSayilardanBul(FmtSatiri &s, int tmSayi, bool tmSolda);
 
 // Writes columns 0-3 of the record from the area's rectangle in the reader's
-// numbering and returns the FMT line with its "~" suffix.
+// numbering (each held to two characters) and returns the FMT line with its
+// "~" suffix. Parts that would not read back as written are mended first
+// (FmtAlanSatiri::onarilmis) and the record keeps the mended ones.
 QString geriYazimSatiri(FmtSatiri &s, const QRect &alan, int tmSayi, bool tmSolda);
 
 // The whole written-back text: the header, then one line for every live line

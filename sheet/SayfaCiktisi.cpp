@@ -1,5 +1,6 @@
 #include "sheet/SayfaCiktisi.h"
 
+#include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
 #include "sheet/TasarimModeli.h"
 
@@ -9,7 +10,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -29,14 +29,9 @@ QString olusturulamadi(const QString &dosyaAdi, const QString &neden)
     return QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, neden);
 }
 
-void dosyayaYaz(const QString &dosyaAdi, const QByteArray &baytlar)
-{
-    QSaveFile dosya(dosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly))
-        throw FmtError(olusturulamadi(dosyaAdi, dosya.errorString()));
-    if (dosya.write(baytlar) != baytlar.size() || !dosya.commit())
-        throw FmtError(olusturulamadi(dosyaAdi, dosya.errorString()));
-}
+// The file writer of the documents: a short write (a full disk, the size
+// limit) is named, and the old file is kept whole.
+void dosyayaYaz(const QString &dosyaAdi, const QByteArray &baytlar) { dosyaBaytlariniYaz(dosyaAdi, baytlar); }
 
 } // namespace
 
@@ -152,7 +147,7 @@ QImage sayfaResmi(const sayfaCizimi::SayfaTanimi &sayfa, int dpi)
     const QSize boyut(int(std::lround(mm.width() / MmInc * dpi)), int(std::lround(mm.height() / MmInc * dpi)));
     QImage resim(boyut, QImage::Format_RGB32);
     if (resim.isNull())
-        throw FmtError(QStringLiteral("%1 x %2 piksellik sayfa resmi için bellek ayrılamadı")
+        throw FmtError(QCoreApplication::translate("TFrmYazdir", "%1 x %2 piksellik sayfa resmi için bellek ayrılamadı")
                            .arg(boyut.width())
                            .arg(boyut.height()));
     resim.fill(Qt::white);
@@ -171,7 +166,7 @@ void pngKaydet(const sayfaCizimi::SayfaTanimi &sayfa, int dpi, const QString &do
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     if (!resim.save(&tampon, "PNG"))
-        throw FmtError(olusturulamadi(dosyaAdi, QStringLiteral("PNG resmi oluşturulamadı")));
+        throw FmtError(olusturulamadi(dosyaAdi, QCoreApplication::translate("TFrmYazdir", "PNG resmi oluşturulamadı")));
     dosyayaYaz(dosyaAdi, tampon.data());
 }
 

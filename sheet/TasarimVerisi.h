@@ -1,9 +1,9 @@
 #pragma once
 
+#include "document/FmtSatiri.h"
+
 #include <QList>
 #include <QString>
-
-#include <array>
 
 // Form settings shared by the design window and its dialogs: the number of
 // timing-mark rows of the form and the side of its strip. The application owns
@@ -12,22 +12,6 @@ struct FormAyarlari
 {
     int TMSayi = 0;
     bool TMSolda = false;
-};
-
-// One line record: the ten values of a field (Turkish column meanings below).
-using FmtSatiri = std::array<QString, 10>;
-
-enum FmtSutunu {
-    FsBasSatir = 0,   // start row; empty means the line has no field
-    FsSonSatir = 1,
-    FsBasSutun = 2,
-    FsSonSutun = 3,
-    FsHarf = 4,       // "H"
-    FsDuzen = 5,      // "D" vertical, "Y" horizontal
-    FsVeri = 6,       // the data characters
-    FsKullanilmaz = 7,
-    FsYon = 8,        // reading direction, "11", "21", "12", "22" or shorter
-    FsAd = 9,         // field name
 };
 
 // The line records of one design and the area counter. Line 0 column 0 holds

@@ -6,13 +6,16 @@
 #include "sheet/AlanHesabi.h"
 #include "sheet/FmtSatirlari.h"
 
+#include <QCoreApplication>
+
 FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
 {
     if (satirlar.isEmpty())
-        throw FmtError(QStringLiteral("Belgede başlık satırı yok; tasarım açılamadı"));
+        throw FmtError(QCoreApplication::translate("TasarimYukleyici", "Belgede başlık satırı yok; tasarım açılamadı"));
     const int alanSatiri = int(satirlar.size()) - 1;
     if (alanSatiri > EnFazlaAlanSatiri)
-        throw FmtError(QStringLiteral("Bu belgede %1 alan satırı var; tasarım en çok %2 alan açabilir")
+        throw FmtError(QCoreApplication::translate("TasarimYukleyici",
+                                                   "Bu belgede %1 alan satırı var; tasarım en çok %2 alan açabilir")
                            .arg(alanSatiri)
                            .arg(EnFazlaAlanSatiri));
 
@@ -32,7 +35,11 @@ FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
     // The form's rows and strip side from the header.
     const FmtBasligi okunan = FmtBasligi::oku(baslik);
     FormAyarlari ayar;
-    ayar.TMSayi = StrToInt(okunan.tmSayi);
+    try {
+        ayar.TMSayi = StrToInt(okunan.tmSayi);
+    } catch (const FmtError &e) {
+        throw FmtError(e.mesaj(), 1);   // the same message, knowing its line
+    }
     ayar.TMSolda = okunan.tmSolda();
 
     // One area per field line, where its rows and columns put it. A line
@@ -42,8 +49,13 @@ FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
         FmtSatiri &s = veri.satir(i);
         if (s[FsBasSatir].isEmpty())
             continue;
-        yonuSayilardanBul(s, ayar.TMSayi, ayar.TMSolda);
-        const YuklenenAlan y = yuklenenAlan(s, yuklenenVeri(satirlar[i]), ayar.TMSayi, ayar.TMSolda);
+        YuklenenAlan y;
+        try {
+            yonuSayilardanBul(s, ayar.TMSayi, ayar.TMSolda);
+            y = yuklenenAlan(s, yuklenenVeri(satirlar[i]), ayar.TMSayi, ayar.TMSolda);
+        } catch (const FmtError &e) {
+            throw FmtError(e.mesaj(), i + 1);
+        }
         Alan a;
         a.hucreler = y.hucreler;
         a.duzen = y.degerler.duzen;

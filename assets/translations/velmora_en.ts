@@ -2,6 +2,252 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="tr_TR">
 <context>
+    <name>Denetim</name>
+    <message>
+        <source>satır boş</source>
+        <translation>the line is empty</translation>
+    </message>
+    <message>
+        <source>başlangıç satırı</source>
+        <translation>start row</translation>
+    </message>
+    <message>
+        <source>bitiş satırı</source>
+        <translation>end row</translation>
+    </message>
+    <message>
+        <source>başlangıç sütunu</source>
+        <translation>start column</translation>
+    </message>
+    <message>
+        <source>bitiş sütunu</source>
+        <translation>end column</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; iki basamaklı bir sayı değil</source>
+        <translation>the %1 &quot;%2&quot; is not a two-digit number</translation>
+    </message>
+    <message>
+        <source>dizilim harfi &quot;%1&quot; (D ya da Y olmalı)</source>
+        <translation>the layout letter &quot;%1&quot; (must be D or Y)</translation>
+    </message>
+    <message>
+        <source>veriyi addan ayıran &quot;=X=[&quot; ve adı kapatan &quot;]&quot; yok</source>
+        <translation>there is no &quot;=X=[&quot; between the data and the name, or no &quot;]&quot; closing the name</translation>
+    </message>
+    <message>
+        <source>Adı olmayan alan</source>
+        <translation>A field without a name</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanı</source>
+        <translation>Field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1. satırdaki adı olmayan alanla</source>
+        <translation>the field without a name on line %1</translation>
+    </message>
+    <message>
+        <source>%1. satırdaki &quot;%2&quot; alanıyla</source>
+        <translation>field &quot;%2&quot; on line %1</translation>
+    </message>
+    <message>
+        <source>Başlıktaki TM sayısı &quot;%1&quot; geçerli değil: 01 ile %2 arasında iki basamaklı bir sayı olmalı</source>
+        <translation>The TM count &quot;%1&quot; in the header is not valid: it must be a two-digit number from 01 to %2</translation>
+    </message>
+    <message>
+        <source>Başlıktaki sütun sayısı &quot;%1&quot; geçerli değil: 01 ile %2 arasında iki basamaklı bir sayı olmalı</source>
+        <translation>The column count &quot;%1&quot; in the header is not valid: it must be a two-digit number from 01 to %2</translation>
+    </message>
+    <message>
+        <source>%1 FMT biçiminde okunamıyor: %2</source>
+        <translation>%1 cannot be read in the FMT format: %2</translation>
+    </message>
+    <message>
+        <source>Bu alan satırı</source>
+        <translation>This field line</translation>
+    </message>
+    <message>
+        <source>%1 %2 satırının dışına taşıyor (alanın satırları: %3)</source>
+        <translation>%1 reaches past the %2 rows (the field&apos;s rows: %3)</translation>
+    </message>
+    <message>
+        <source>formun %1 TM</source>
+        <translation>form&apos;s %1 TM</translation>
+    </message>
+    <message>
+        <source>sayfanın %1 kabarcık</source>
+        <translation>sheet&apos;s %1 bubble</translation>
+    </message>
+    <message>
+        <source>%1 sayfanın %2 sütununun dışına taşıyor (alanın sütunları: %3)</source>
+        <translation>%1 reaches past the sheet&apos;s %2 columns (the field&apos;s columns: %3)</translation>
+    </message>
+    <message>
+        <source>%1 formun %2 sütununun dışına taşıyor (alanın sütunları: %3)</source>
+        <translation>%1 reaches past the form&apos;s %2 columns (the field&apos;s columns: %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 dizilimli ve %3 %4 ama verisi %5 karakter</source>
+        <translation>%1 is laid out %2 and spans %3 %4, but its data has %5 characters</translation>
+    </message>
+    <message>
+        <source>DİKEY</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <source>YATAY</source>
+        <translation>HORIZONTAL</translation>
+    </message>
+    <message>
+        <source>satırlık</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>sütunluk</source>
+        <translation>columns</translation>
+    </message>
+    <message>
+        <source>verisinde FMT satırını bozan %1 var</source>
+        <translation>contains %1, which breaks the FMT line</translation>
+    </message>
+    <message>
+        <source>verisi &quot;X&quot; ile bitiyor</source>
+        <translation>ends in &quot;X&quot;</translation>
+    </message>
+    <message>
+        <source>Adı olmayan alanın</source>
+        <translation>The data of the field without a name</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanının</source>
+        <translation>The data of field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2; satır geri okunurken veri ile ad yanlış ayrılır</source>
+        <translation>%1 %2; the data and the name are split wrongly when the line is read back</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanının adında FMT satırını bozan %2 var; satır geri okunurken ad yanlış ayrılır</source>
+        <translation>The name of field &quot;%1&quot; contains %2, which breaks the FMT line; the name is split wrongly when the line is read back</translation>
+    </message>
+    <message>
+        <source>%1. satırdaki alanın adı yok</source>
+        <translation>The field on line %1 has no name</translation>
+    </message>
+    <message>
+        <source>%1, %2 aynı kabarcıkları kullanıyor (ortak kabarcıklar: satır %3, sütun %4)</source>
+        <translation>%1 and %2 use the same bubbles (shared bubbles: row %3, column %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adı %2. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır</source>
+        <translation>The name &quot;%1&quot; is also used by the field on line %2; two fields carry the same name in the reader&apos;s output</translation>
+    </message>
+    <message>
+        <source>%1 açılırken okunamıyor (%2): dosya açıldığında bu satır ve sonrakiler tabloya gelmez, kaydedilirse kaybolur</source>
+        <translation>%1 cannot be read when the file is opened (%2): this line and the ones after it do not reach the table, and a save loses them</translation>
+    </message>
+    <message>
+        <source>Bu satır</source>
+        <translation>This line</translation>
+    </message>
+    <message>
+        <source>Kaydedildiğinde %1 alan satırının hepsi kaybolur: ilk alan satırının başlangıç satırı boş</source>
+        <translation>A save loses all %1 field lines: the first field line&apos;s start row is empty</translation>
+    </message>
+    <message>
+        <source>%1 kaydedildiğinde değişir: &quot;%2&quot; yerine &quot;%3&quot; yazılır</source>
+        <translation>%1 changes when saved: &quot;%3&quot; is written instead of &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Form boş: başlık satırı yok</source>
+        <translation>The form is empty: there is no header line</translation>
+    </message>
+    <message>
+        <source>%1 Windows-1254 (Türkçe) kod sayfasında olmayan %2 var; dosya bu karakterlerle yazılamaz</source>
+        <translation>%1 there are %2, which the Windows-1254 (Turkish) code page lacks; the file cannot be written with these characters</translation>
+    </message>
+    <message>
+        <source>Başlıkta</source>
+        <translation>In the header</translation>
+    </message>
+    <message>
+        <source>Bu satırda</source>
+        <translation>On this line</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanının satırında</source>
+        <translation>On the line of field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Başlık kaydedildiğinde değişir: &quot;%1&quot; yerine &quot;%2&quot; yazılır</source>
+        <translation>The header changes when saved: &quot;%2&quot; is written instead of &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Form denetlenemedi: %1</source>
+        <translation>The form could not be checked: %1</translation>
+    </message>
+    <message>
+        <source>Form denetlenemedi</source>
+        <translation>The form could not be checked</translation>
+    </message>
+</context>
+<context>
+    <name>FmtDosyasi</name>
+    <message>
+        <source>Bu bir klasör; yalnız düz dosyalar açılır</source>
+        <translation>This is a folder; only regular files are opened</translation>
+    </message>
+    <message>
+        <source>Bu bir adlandırılmış boru (FIFO), düz dosya değil; beklememek için okunmadı</source>
+        <translation>This is a named pipe (FIFO), not a regular file; it was not read, so as not to wait</translation>
+    </message>
+    <message>
+        <source>Bu bir aygıt, düz dosya değil; okunmadı</source>
+        <translation>This is a device, not a regular file; it was not read</translation>
+    </message>
+    <message>
+        <source>Bu bir soket, düz dosya değil; okunmadı</source>
+        <translation>This is a socket, not a regular file; it was not read</translation>
+    </message>
+    <message>
+        <source>Bu düz bir dosya değil; okunmadı</source>
+        <translation>This is not a regular file; it was not read</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; karakteri (U+%2, %3. satır) Windows-1254 (Türkçe) kod sayfasında yok; dosya yazılmadı. Bu karakteri silin ya da değiştirin</source>
+        <translation>The character &quot;%1&quot; (U+%2, line %3) is not in the Windows-1254 (Turkish) code page; the file was not written. Delete or replace this character</translation>
+    </message>
+    <message>
+        <source>Satır %1 Türkçe Windows-1254 kod sayfasına çevrilemedi; dosya yazılmadı</source>
+        <translation>Line %1 could not be converted to the Turkish Windows-1254 code page; the file was not written</translation>
+    </message>
+    <message>
+        <source>Dosya boyutu sınırı aşıldı (ulimit -f)</source>
+        <translation>The file size limit was exceeded (ulimit -f)</translation>
+    </message>
+    <message>
+        <source>Diskte yer kalmadı</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Dosyanın tamamı yazılamadı</source>
+        <translation>The file could not be written completely</translation>
+    </message>
+    <message>
+        <source>; disk dolu olabilir</source>
+        <translation>; the disk may be full</translation>
+    </message>
+    <message>
+        <source>: %1 baytın yalnızca %2 baytı yazılabildi; dosya kaydedilmedi</source>
+        <translation>: only %2 of %1 bytes could be written; the file was not saved</translation>
+    </message>
+    <message>
+        <source>%1. satırın içinde bir satır sonu var; dosya yazılmadı. Alan adlarından ve başlık kutularından satır sonlarını silin</source>
+        <translation>Line %1 holds a line break; the file was not written. Remove line breaks from the field names and the header boxes</translation>
+    </message>
+</context>
+<context>
     <name>Hakkinda</name>
     <message>
         <source>Hakkında</source>
@@ -89,6 +335,109 @@ the GNU General Public License or (at your option) any later version
     <message>
         <source>Beklenmeyen bir hata oluştu</source>
         <translation>An unexpected error occurred</translation>
+    </message>
+</context>
+<context>
+    <name>KomutSatiri</name>
+    <message>
+        <source>Kullanım: velmora-fmt [FORM.fmt]
+          velmora-fmt check FORM.fmt...
+          velmora-fmt summary FORM.fmt [-o ÇIKTI]
+          velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png [--dpi N]
+
+Velmora FMT optik okuyucu formlarının FMT dosyalarını tasarlar. Bir dosya adıyla
+başlatıldığında o dosyayı penceresinde açar. Aşağıdaki komutlar pencere açmadan,
+ekran olmadan çalışır:
+
+  check     formları denetler; her sorunu &quot;DOSYA:SATIR: ileti&quot; olarak yazar
+  summary   alan özeti dosyasını ana pencerenin &quot;Bilgileri Kaydet&quot; komutuyla
+            aynı baytlarla yazar; -o verilmezse standart çıktıya
+  render    formun basılı sayfasını &quot;PDF Kaydet&quot; ile aynı PDF ya da A4 sayfanın
+            PNG resmi olarak çizer (beyaz zemin, öntanımlı 300 dpi)
+
+Seçenekler:
+  -h, --help             bu yardımı gösterir
+  -v, --version          sürümü gösterir
+  -o, --output &lt;DOSYA&gt;   summary ve render için çıktı dosyası
+  --dpi &lt;N&gt;              render için PNG çözünürlüğü, 50 ile 600 arası
+  --lang &lt;tr|en&gt;         arayüzün dili (öntanımlı: Türkçe; ortam İngilizce
+                         istiyorsa İngilizce)
+
+Adı &quot;-&quot; ile başlayan bir dosya &quot;--&quot; ardından verilir: velmora-fmt -- -form.fmt
+
+Çıkış kodları: 0 sorun yok, 1 denetimde sorun bulundu, 2 kullanım ya da dosya hatası.
+</source>
+        <translation>Usage: velmora-fmt [FORM.fmt]
+       velmora-fmt check FORM.fmt...
+       velmora-fmt summary FORM.fmt [-o OUTPUT]
+       velmora-fmt render FORM.fmt -o OUTPUT.pdf|OUTPUT.png [--dpi N]
+
+Velmora FMT designs the FMT files of optical mark reader forms. Started with a
+file name, it opens that file in its window. The commands below run without a
+window and without a display:
+
+  check     checks the forms; writes every problem as &quot;FILE:LINE: message&quot;
+  summary   writes the field summary file with the same bytes as the main
+            window&apos;s &quot;Bilgileri Kaydet&quot;; to standard output without -o
+  render    draws the form&apos;s printed sheet as the same PDF as &quot;PDF Kaydet&quot;, or
+            as a PNG picture of the A4 page (white background, 300 dpi unless told)
+
+Options:
+  -h, --help             shows this help
+  -v, --version          shows the version
+  -o, --output &lt;FILE&gt;    the output file of summary and render
+  --dpi &lt;N&gt;              the PNG resolution of render, from 50 to 600
+  --lang &lt;tr|en&gt;         the language of the interface (default: Turkish;
+                         English when the environment asks for English)
+
+A file whose name starts with &quot;-&quot; is given after &quot;--&quot;: velmora-fmt -- -form.fmt
+
+Exit codes: 0 no problems, 1 the check found problems, 2 usage or file error.
+</translation>
+    </message>
+    <message>
+        <source>Yardım için: velmora-fmt --help</source>
+        <translation>For help: velmora-fmt --help</translation>
+    </message>
+    <message>
+        <source>--dpi yalnız render komutuyla kullanılır</source>
+        <translation>--dpi is used with the render command only</translation>
+    </message>
+    <message>
+        <source>-o yalnız summary ve render komutlarıyla kullanılır</source>
+        <translation>-o is used with the summary and render commands only</translation>
+    </message>
+    <message>
+        <source>check sorunları standart çıktıya yazar; -o almaz</source>
+        <translation>check writes the problems to standard output; it takes no -o</translation>
+    </message>
+    <message>
+        <source>check: denetlenecek en az bir FMT dosyası verin</source>
+        <translation>check: give at least one FMT file to check</translation>
+    </message>
+    <message>
+        <source>summary: tek bir FMT dosyası verin</source>
+        <translation>summary: give exactly one FMT file</translation>
+    </message>
+    <message>
+        <source>summary: -o için bir dosya adı verin</source>
+        <translation>summary: give a file name for -o</translation>
+    </message>
+    <message>
+        <source>render: tek bir FMT dosyası ve -o ile bir .pdf ya da .png dosyası verin</source>
+        <translation>render: give exactly one FMT file and, with -o, a .pdf or .png file</translation>
+    </message>
+    <message>
+        <source>render: çıktı dosyasının uzantısı .pdf ya da .png olmalı: &quot;%1&quot;</source>
+        <translation>render: the output file must end in .pdf or .png: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>render: --dpi %1 ile %2 arasında bir tamsayı olmalı</source>
+        <translation>render: --dpi must be a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>render: --dpi yalnız PNG çıktısı için verilir; PDF sayfası vektördür</source>
+        <translation>render: --dpi is given for PNG output only; the PDF page is vector graphics</translation>
     </message>
 </context>
 <context>
@@ -240,6 +589,14 @@ Girilen Veri Uzunluğu:%2</source>
 Data length needed:%1
 Data length given:%2</translation>
     </message>
+    <message>
+        <source>Alan adında satır sonu olamaz: FMT satırını ikiye böler</source>
+        <translation>A field name cannot hold a line break: it splits the FMT line in two</translation>
+    </message>
+    <message>
+        <source>Alan adında &quot;%1&quot; olamaz: FMT satırında adın yerini bozar</source>
+        <translation>A field name cannot hold &quot;%1&quot;: it breaks the place of the name in the FMT line</translation>
+    </message>
 </context>
 <context>
     <name>TFrmYazdir</name>
@@ -274,6 +631,14 @@ Data length given:%2</translation>
     <message>
         <source>Önizleme</source>
         <translation>Preview</translation>
+    </message>
+    <message>
+        <source>%1 x %2 piksellik sayfa resmi için bellek ayrılamadı</source>
+        <translation>Could not allocate memory for a page picture of %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>PNG resmi oluşturulamadı</source>
+        <translation>The PNG picture could not be made</translation>
     </message>
 </context>
 <context>
@@ -462,10 +827,6 @@ Data length given:%2</translation>
         <translation>Length</translation>
     </message>
     <message>
-        <source>Başlık kaydedildiğinde değişir: &quot;%1&quot; yerine &quot;%2&quot; yazılır</source>
-        <translation>The header changes when saved: &quot;%2&quot; is written instead of &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>… ve %1 sorun daha</source>
         <translation>… and %1 more problems</translation>
     </message>
@@ -476,6 +837,17 @@ Data length given:%2</translation>
     <message>
         <source>Yine de kaydet</source>
         <translation>Save Anyway</translation>
+    </message>
+</context>
+<context>
+    <name>TasarimYukleyici</name>
+    <message>
+        <source>Belgede başlık satırı yok; tasarım açılamadı</source>
+        <translation>The document has no header line; the design could not be opened</translation>
+    </message>
+    <message>
+        <source>Bu belgede %1 alan satırı var; tasarım en çok %2 alan açabilir</source>
+        <translation>This document has %1 field lines; the design can open at most %2 fields</translation>
     </message>
 </context>
 </TS>

@@ -7,8 +7,12 @@
 #include "document/FmtError.h"
 #include "sheet/TasarimYukleyici.h"
 
+#include "sheet/FmtSatirlari.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -16,6 +20,19 @@ namespace {
 {
     std::fprintf(stderr, "fuzz: %s\n", neden);
     std::abort();
+}
+
+// The same, showing the first line where two texts part.
+[[noreturn]] void farkli(const char *neden, const QStringList &bir, const QStringList &iki)
+{
+    for (qsizetype i = 0; i < std::max(bir.size(), iki.size()); ++i) {
+        if (bir.value(i) != iki.value(i) || i >= bir.size() || i >= iki.size()) {
+            std::fprintf(stderr, "fuzz: line %lld:\n  %s\n  %s\n", static_cast<long long>(i + 1),
+                         qUtf8Printable(bir.value(i)), qUtf8Printable(iki.value(i)));
+            break;
+        }
+    }
+    bozuldu(neden);
 }
 
 void denetimiSina(const QStringList &satirlar)
@@ -35,6 +52,56 @@ void denetimiSina(const QStringList &satirlar)
     }
 }
 
+// Opening as the main window does and saving at once: the text the save
+// writes. A line the opening cannot read stops it with an FmtError, which is
+// an answer, not a finding; the save then writes what the table holds.
+QStringList acipKaydet(const QStringList &satirlar)
+{
+    FmtDocument belge;
+    try {
+        fmtBelgesiniAc(belge, satirlar);
+    } catch (const FmtError &) {
+    }
+    TablodanMetinOlustur(belge);
+    return belge.Metin;
+}
+
+// The design opened from lines and closed at once: the text written back;
+// nothing when the lines do not open.
+std::optional<QStringList> tasarimdanGecir(const QStringList &satirlar)
+{
+    try {
+        TasarimVerisi veri;
+        TasarimModeli model(veri);
+        const FormAyarlari ayar = tasarimiYukle(satirlar, model);
+        return model.geriYaz(ayar.TMSayi, ayar.TMSolda);
+    } catch (const FmtError &) {
+        return std::nullopt;
+    }
+}
+
+// Every row of the table holds what the one reader of a field line reads
+// from its line, and the design's record too (its data by its own rule).
+void satirlarOkunduguGibi(const FmtDocument &belge, const QStringList &satirlar)
+{
+    for (qsizetype r = 0; r < belge.Satirlar.size() && r + 1 < satirlar.size(); ++r) {
+        const TabloSatiri &h = belge.Satirlar[r];
+        if (h.hucre(SutUzunluk).isEmpty())
+            break;   // the opening stopped here
+        const QString &satir = satirlar[r + 1];
+        const FmtAlanGorunumu a = FmtAlanGorunumu::oku(satir);
+        if (h.hucre(SutAlanAdi) != a.ad || h.hucre(SutBasSatir) != a.basSatir || h.hucre(SutSonSatir) != a.sonSatir
+            || h.hucre(SutBasSutun) != a.basSutun || h.hucre(SutSonSutun) != a.sonSutun
+            || h.hucre(SutDizilim) != a.dizilim || h.hucre(SutVeri) != a.veri)
+            bozuldu("a table row does not hold what its line reads as");
+        const FmtSatiri kayit = yuklenenSatir(satir);
+        if (kayit[FsAd] != a.ad || kayit[FsBasSatir] != a.basSatir || kayit[FsHarf] != a.harf
+            || kayit[FsDuzen] != a.dizilim || kayit[FsYon] != a.yon
+            || kayit[FsVeri] != veriGorunumuSonaKadar(satir))
+            bozuldu("a design record does not hold what its line reads as");
+    }
+}
+
 } // namespace
 
 void fmtBaytlariniSina(const QByteArray &baytlar)
@@ -50,6 +117,37 @@ void fmtBaytlariniSina(const QByteArray &baytlar)
     } catch (const FmtError &) {
     }
     (void)alanOzeti(belge);
+    satirlarOkunduguGibi(belge, satirlar);
+
+    // A copy is a document of its own: writing a cell of one leaves the
+    // other as it was.
+    if (!belge.Satirlar.isEmpty()) {
+        FmtDocument kopya = belge;
+        const QString once = belge.Satirlar.first()[SutVeri];
+        kopya.Satirlar.first().setHucre(SutVeri, once + QStringLiteral("#"));
+        if (belge.Satirlar.first()[SutVeri] != once || kopya.Satirlar.first()[SutVeri] != once + u'#')
+            bozuldu("a copy of the table shares a cell with the original");
+    }
+
+    // A save is a fixed point: opening what was saved and saving again
+    // writes the same text.
+    const QStringList kayit1 = acipKaydet(satirlar);
+    const QStringList kayit2 = acipKaydet(kayit1);
+    if (kayit2 != kayit1)
+        farkli("a second open and save writes another text than the first", kayit1, kayit2);
+
+    // So is the design: opened and closed twice it writes what it wrote once,
+    // from the lines as read and from the lines a save writes.
+    for (const QStringList &kaynak : {satirlar, kayit1}) {
+        const std::optional<QStringList> geri1 = tasarimdanGecir(kaynak);
+        if (!geri1)
+            continue;
+        const std::optional<QStringList> geri2 = tasarimdanGecir(*geri1);
+        if (!geri2)
+            bozuldu("what the design wrote back does not open in the design");
+        if (*geri2 != *geri1)
+            farkli("a design opened and closed twice writes another text than once", *geri1, *geri2);
+    }
 
     // Saving: the text composed from the table must come back line for line
     // from the bytes written, or the file on disk is not what was saved.
