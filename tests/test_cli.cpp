@@ -20,6 +20,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
 
 struct Sonuc
@@ -31,14 +34,23 @@ struct Sonuc
 };
 
 // No DISPLAY, no platform plugin chosen: a command that tried to open a
-// window would fail here.
-Sonuc calistir(const QStringList &argumanlar, const QString &dizin = QString())
+// window would fail here. `dil` sets LANGUAGE; `boyutSiniri` the file size
+// limit of the program (ulimit -f), in bytes.
+Sonuc calistir(const QStringList &argumanlar, const QString &dizin = QString(), const QString &dil = QString(),
+               rlim_t boyutSiniri = 0)
 {
     QProcess p;
     QProcessEnvironment ortam;
     ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     ortam.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    if (!dil.isEmpty())
+        ortam.insert(QStringLiteral("LANGUAGE"), dil);
     p.setProcessEnvironment(ortam);
+    if (boyutSiniri > 0)
+        p.setChildProcessModifier([boyutSiniri] {
+            const rlimit sinir{boyutSiniri, boyutSiniri};
+            ::setrlimit(RLIMIT_FSIZE, &sinir);
+        });
     if (!dizin.isEmpty())
         p.setWorkingDirectory(dizin);
     p.start(QStringLiteral(VM_PROGRAM), argumanlar);
@@ -177,7 +189,9 @@ private slots:
         const QString bozuk = dizin.filePath(QStringLiteral("hatali_sbl.txt"));
         const Sonuc kotu = calistir({QStringLiteral("summary"), veri("hatali.fmt"), QStringLiteral("--output"), bozuk});
         QCOMPARE(kotu.kod, 2);
-        QCOMPARE(kotu.hata, QStringLiteral("velmora-fmt: '1x' is not a valid integer value\n"));
+        // The conversion's message, with the file and the line in front.
+        QCOMPARE(kotu.hata, QStringLiteral("velmora-fmt: %1:3: '1x' is not a valid integer value\n")
+                                .arg(veri("hatali.fmt")));
         QVERIFY(!QFile::exists(bozuk));
 
         const Sonuc eksik = calistir({QStringLiteral("summary"), dizin.filePath(QStringLiteral("yok.fmt"))});
@@ -251,7 +265,7 @@ private slots:
         QTest::newRow("missing file") << QStringList{"render", "yok.fmt", "-o"} << "form.pdf"
                                       << "Cannot open file \"yok.fmt\". ";
         QTest::newRow("bad line") << QStringList{"render", veri("hatali.fmt"), "-o"} << "form.png"
-                                  << "'1x' is not a valid integer value";
+                                  << veri("hatali.fmt") + ":3: '1x' is not a valid integer value";
         QTest::newRow("unknown extension") << QStringList{"render", veri("ogrenci.fmt"), "-o"} << "form.jpg"
                                            << ".pdf ya da .png";
         QTest::newRow("no extension") << QStringList{"render", veri("ogrenci.fmt"), "-o"} << "form"
@@ -275,6 +289,88 @@ private slots:
         QCOMPARE(s.cikti, QString());
         QVERIFY2(s.hata.startsWith(QStringLiteral("velmora-fmt: ")) && s.hata.contains(mesaj), qPrintable(s.hata));
         QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{});
+    }
+
+    // A named pipe (or anything that is no regular file) is refused at
+    // once by every command: nothing waits for a writer.
+    void duzDosyaDegil_data()
+    {
+        QTest::addColumn<QStringList>("argumanlar");
+        QTest::newRow("check") << QStringList{"check"};
+        QTest::newRow("summary") << QStringList{"summary"};
+        QTest::newRow("render") << QStringList{"render", "-o", "form.pdf"};
+    }
+
+    void duzDosyaDegil()
+    {
+        QFETCH(QStringList, argumanlar);
+        QTemporaryDir dizin;
+        const QString boru = dizin.filePath(QStringLiteral("boru.fmt"));
+        QVERIFY(::mkfifo(QFile::encodeName(boru).constData(), 0600) == 0);
+        const Sonuc s = calistir(argumanlar << boru, dizin.path());
+        QCOMPARE(s.kod, 2);
+        QVERIFY2(s.hata.startsWith(QStringLiteral("velmora-fmt: Cannot open file \"%1\". ").arg(boru))
+                     && s.hata.contains(QStringLiteral("FIFO")),
+                 qPrintable(s.hata));
+        QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{});
+    }
+
+    // Past the file size limit a write fails as a write: said as a full
+    // disk is, exit code 2, and no file (or part of one) left behind.
+    void boyutSiniri_data()
+    {
+        QTest::addColumn<QStringList>("argumanlar");
+        QTest::addColumn<QString>("cikti");
+        QTest::newRow("summary") << QStringList{"summary", veri("ogrenci.fmt"), "-o"} << "ozet.txt";
+        QTest::newRow("render PDF") << QStringList{"render", veri("ogrenci.fmt"), "-o"} << "form.pdf";
+        QTest::newRow("render PNG") << QStringList{"render", veri("ogrenci.fmt"), "--dpi", "50", "-o"}
+                                    << "form.png";
+    }
+
+    void boyutSiniri()
+    {
+        QFETCH(QStringList, argumanlar);
+        QFETCH(QString, cikti);
+        QTemporaryDir dizin;
+        const Sonuc s = calistir(argumanlar << cikti, dizin.path(), QString(), 16);
+        QCOMPARE(s.kod, 2);
+        QVERIFY2(s.hata.startsWith(QStringLiteral("velmora-fmt: Cannot create file \"%1\". ").arg(cikti))
+                     && s.hata.contains(QStringLiteral("Dosya boyutu sınırı aşıldı")),
+                 qPrintable(s.hata));
+        QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{});
+    }
+
+    // In English the help, the usage errors and the problems check reports
+    // are English; the texts the file format fixes stay as they are.
+    void ingilizce_data()
+    {
+        QTest::addColumn<QStringList>("secenek");
+        QTest::addColumn<QString>("dil");
+        QTest::newRow("--lang en") << QStringList{"--lang", "en"} << QString();
+        QTest::newRow("LANGUAGE=en") << QStringList{} << "en_GB";
+    }
+
+    void ingilizce()
+    {
+        QFETCH(QStringList, secenek);
+        QFETCH(QString, dil);
+        const Sonuc yardim = calistir(QStringList(secenek) << QStringLiteral("--help"), QString(), dil);
+        QCOMPARE(yardim.kod, 0);
+        QVERIFY2(yardim.cikti.startsWith(QStringLiteral("Usage: velmora-fmt")), qPrintable(yardim.cikti));
+
+        const QString hatali = veri("hatali.fmt");
+        const Sonuc denetim = calistir(QStringList(secenek) << QStringLiteral("check") << hatali, QString(), dil);
+        QCOMPARE(denetim.kod, 1);
+        QVERIFY2(denetim.cikti.contains(hatali + QStringLiteral(":4: Field \"SONRAKİ\" is laid out HORIZONTAL")),
+                 qPrintable(denetim.cikti));
+
+        const Sonuc kullanim = calistir(QStringList(secenek) << QStringLiteral("summary"), QString(), dil);
+        QCOMPARE(kullanim.kod, 2);
+        QVERIFY2(kullanim.hata.contains(QStringLiteral("give exactly one FMT file")), qPrintable(kullanim.hata));
+
+        // The conversion error is the format's own text in every language.
+        const Sonuc ozet = calistir(QStringList(secenek) << QStringLiteral("summary") << hatali, QString(), dil);
+        QCOMPARE(ozet.hata, QStringLiteral("velmora-fmt: %1:3: '1x' is not a valid integer value\n").arg(hatali));
     }
 
     void yardimVeSurum()

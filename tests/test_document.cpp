@@ -7,9 +7,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -411,6 +416,22 @@ private slots:
         QCOMPARE(bulunan, baslangiclar);
     }
 
+    // A row added by "Satır Ekle" and moved among the others has no
+    // characters yet: the rows after it go on from where it stands, and no
+    // error is raised for its empty cells. An empty length in a row that
+    // holds a field is an error as before ("empty length" above).
+    void eklenenBosSatir()
+    {
+        FmtDocument belge;
+        belge.Satirlar = {satir({"", "A", "01", "01", "01", "08", "Y", "ABCDEFGH", "", "8"}), TabloSatiri{},
+                          satir({"", "B", "02", "02", "01", "03", "Y", "ABC", "", "3"}), TabloSatiri{}};
+        QCOMPARE(hataMesaji([&] { BaslangiclariHesapla(belge); }), QStringLiteral("<no error>"));
+        QStringList bulunan;
+        for (const TabloSatiri &h : belge.Satirlar)
+            bulunan << h[SutBaslangic];
+        QCOMPARE(bulunan, (QStringList{"1", "9", "9", "12"}));
+    }
+
     // ---- Header fields and table -> document text ----------------------
     void metinOlusturma_data()
     {
@@ -612,6 +633,46 @@ private slots:
         QVERIFY(mesaj.size() > QStringLiteral("Cannot create file \"%1\". ").arg(yok).size());
     }
 
+    // What is no regular file is refused at once, without a byte read: a
+    // named pipe without a writer would wait for ever, a device never end.
+    void duzDosyaDegil_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("named pipe") << "fifo" << "adlandırılmış boru";
+        QTest::newRow("device") << "aygit" << "aygıt";
+        QTest::newRow("socket") << "soket" << "soket";
+        QTest::newRow("folder") << "klasor" << "klasör";
+    }
+
+    void duzDosyaDegil()
+    {
+        QFETCH(QString, tur);
+        QFETCH(QString, neden);
+        QTemporaryDir dizin;
+        QString ad = dizin.filePath(QStringLiteral("form.fmt"));
+        if (tur == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(ad).constData(), 0600) == 0);
+        } else if (tur == QLatin1String("aygit")) {
+            ad = QStringLiteral("/dev/zero");
+        } else if (tur == QLatin1String("soket")) {
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            QVERIFY(s >= 0);
+            sockaddr_un yer{};
+            yer.sun_family = AF_UNIX;
+            const QByteArray yol = QFile::encodeName(ad);
+            QVERIFY(yol.size() < qsizetype(sizeof yer.sun_path));
+            std::copy(yol.begin(), yol.end(), yer.sun_path);
+            QVERIFY(::bind(s, reinterpret_cast<sockaddr *>(&yer), sizeof yer) == 0);
+            ::close(s);
+        } else {
+            ad = dizin.path();
+        }
+        const QString mesaj = hataMesaji([&] { fmtDosyasiOku(ad); });
+        QVERIFY2(mesaj.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(ad)), qPrintable(mesaj));
+        QVERIFY2(mesaj.contains(neden), qPrintable(mesaj));
+    }
+
     // A write that fails half-way (here: the file size limit) leaves the old
     // file whole and reports the failure.
     void yarimKalanYazma()
@@ -634,6 +695,8 @@ private slots:
         std::signal(SIGXFSZ, eskiSinyal);
 
         QVERIFY2(mesaj.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(ad)), qPrintable(mesaj));
+        // Named as the cause, as a full disk is.
+        QVERIFY2(mesaj.contains(QStringLiteral("Dosya boyutu sınırı aşıldı")), qPrintable(mesaj));
         QCOMPARE(dosyaBaytlari(ad), QByteArray("60=48=3=T=ESKI\r\n"));
         QCOMPARE(QDir(dizin.path()).entryList(QDir::Files), QStringList{"form.fmt"});
     }

@@ -138,6 +138,63 @@ private slots:
         }
     }
 
+    // The two rules for where the data characters end, side by side: they
+    // part only on a line cut inside its "=X=[" marker.
+    void veriSonu_data()
+    {
+        QTest::addColumn<QString>("satir");
+        QTest::addColumn<QString>("tablonun");     // veriGorunumu
+        QTest::addColumn<QString>("tasarimin");    // veriGorunumuSonaKadar
+        const QString bas = QStringLiteral("01=02=03=04=H=D=");
+        QTest::newRow("whole line") << bas + "AB=X=[N]" << "AB" << "AB";
+        QTest::newRow("marker and bracket") << bas + "AB=X=[" << "AB" << "AB";
+        QTest::newRow("cut after =X") << bas + "AB=X" << "" << "AB";
+        QTest::newRow("cut after =X=") << bas + "AB=X=" << "" << "AB";
+        QTest::newRow("no marker") << bas + "AB" << "" << "";
+        QTest::newRow("X in the data") << bas + "VWX=X=[N]" << "VWX" << "VWX";
+        QTest::newRow("short line") << "01=02" << "" << "";
+    }
+
+    void veriSonu()
+    {
+        QFETCH(QString, satir);
+        QFETCH(QString, tablonun);
+        QFETCH(QString, tasarimin);
+        QCOMPARE(veriGorunumu(satir).toString(), tablonun);
+        QCOMPARE(veriGorunumuSonaKadar(satir).toString(), tasarimin);
+        QCOMPARE(FmtAlanSatiri::oku(satir).veri, tablonun);
+    }
+
+    // Parts that would not read back are mended into parts that do, and a
+    // line composed from the mended parts reads back as them; parts that read
+    // back are left as they are.
+    void onarma_data()
+    {
+        QTest::addColumn<QString>("satir");
+        QTest::addColumn<QString>("onarilmis");
+        QTest::newRow("well-formed") << "05=14=03=10=H=D=0123456789=X=[NUMARA]~11"
+                                     << "05=14=03=10=H=D=0123456789=X=[NUMARA]~11";
+        QTest::newRow("~ in the name") << "05=14=03=10=H=D=AB=X=[A~]~12" << "05=14=03=10=H=D=AB=X=[A~]~12";
+        QTest::newRow("positions only") << "05=14=03=10" << "05=14=03=10=H=Y==X=[]";
+        QTest::newRow("one position") << "5" << "05=  =  =  =H=Y==X=[]";
+        QTest::newRow("bracket in a position") << "80=99=-1=[A=H=~==X=[A=XB~]" << "80=99=-1= A=H=~==X=[A=H=~==X=[A=XB~]";
+        // Read, the name is what stands between the data's brackets.
+        QTest::newRow("brackets in the data") << "01=01=01=03=H=Y=A[B]C=X=[N]" << "01=01=01=03=H=Y=A B C=X=[B]";
+        QTest::newRow("longer direction") << "05=14=03=10=H=D=AB=X=[AD]~123" << "05=14=03=10=H=D=AB=X=[AD]~12";
+    }
+
+    void onarma()
+    {
+        QFETCH(QString, satir);
+        QFETCH(QString, onarilmis);
+        const FmtAlanSatiri a = FmtAlanSatiri::oku(satir).onarilmis();
+        QCOMPARE(a.yaz(), onarilmis);
+        QVERIFY(a.gorunum().geriOkunur());
+        const FmtAlanSatiri geri = FmtAlanSatiri::oku(onarilmis);
+        QCOMPARE(geri.yaz(), onarilmis);
+        QCOMPARE(geri.onarilmis().yaz(), onarilmis);
+    }
+
     // A record filled by hand, as the write-back and the table fill one.
     void yeniAlanSatiri()
     {
