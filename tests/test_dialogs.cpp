@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <functional>
@@ -135,6 +136,8 @@ private slots:
     void satirYonOnAyari_data();
     void satirYonOnAyari();
     void satirDevamYazar();
+    void satirAdiniBozanKarakter_data();
+    void satirAdiniBozanKarakter();
     void satirDuzenOnAyari_data();
     void satirDuzenOnAyari();
     void satirVazgec();
@@ -401,6 +404,44 @@ void TestDialogs::satirDevamYazar()
     QCOMPARE(d.basSut, QStringLiteral("04"));
     QCOMPARE(d.bitSut, QStringLiteral("05"));
     QCOMPARE(d.veri, QStringLiteral(" ÇĞ "));
+}
+
+// A name that would not come back from the file as typed is refused at its
+// box, with the reason there; the dialog stays open and writes nothing.
+void TestDialogs::satirAdiniBozanKarakter_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("neden");
+    QTest::newRow("tilde") << "AD~12" << "\"~\"";
+    QTest::newRow("closing bracket") << "A]B" << "\"]\"";
+    QTest::newRow("opening bracket") << "A[B" << "\"[\"";
+}
+
+void TestDialogs::satirAdiniBozanKarakter()
+{
+    QFETCH(QString, ad);
+    QFETCH(QString, neden);
+    FmtSatiri satir = ornekSatir();
+    const FmtSatiri once = satir;
+    TFrmSatir dlg(60, satir);
+    dlg.doldur();
+    Mesaj m;
+    bool acik = false;
+    QString ipucu;
+    QWidget *odak = nullptr;
+    const int sonuc = calistir(dlg, [&] {
+        yaz(dlg.EdtAlanAd, ad);
+        m = tikla(dlg.Devam);
+        acik = dlg.isVisible();
+        ipucu = QToolTip::isVisible() ? QToolTip::text() : QString();
+        odak = QApplication::focusWidget();
+    }, dlg.Button1);
+    QVERIFY(!m.goruldu);   // no box: the reason is at the name's box
+    QVERIFY(acik);
+    QVERIFY2(ipucu.contains(neden), qPrintable(ipucu));
+    QCOMPARE(odak, dlg.EdtAlanAd);
+    QCOMPARE(sonuc, int(QDialog::Rejected));
+    QCOMPARE(satir, once);
 }
 
 void TestDialogs::satirDuzenOnAyari_data()

@@ -718,6 +718,58 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // The box of a failed opening says what the format fixes and no more;
+    // the row of the line that stopped it is marked, and its tooltip names
+    // the number that could not be read.
+    void donusumHatasiSatiri()
+    {
+        m_w = std::make_unique<TMainFrm>();
+        m_w->Edit1 = Veri + QStringLiteral("/hatali.fmt");
+        QString gorulen;
+        modalBekle<QMessageBox>([&](QMessageBox *kutu) {
+            gorulen = kutu->text();
+            QTest::mouseClick(kutu->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        m_w->show();
+        QCOMPARE(gorulen, QStringLiteral("'1x' is not a valid integer value."));
+        QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
+        const QString ipucu = m_w->tabloModeli->index(1, SutVeri).data(Qt::ToolTipRole).toString();
+        QVERIFY(m_w->tabloModeli->index(1, SutAlanAdi).data(Qt::BackgroundRole).isValid());
+        QVERIFY2(ipucu.contains(QStringLiteral("\"BOZUK\" alanı")) && ipucu.contains(QStringLiteral("\"1x\"")),
+                 qPrintable(ipucu));
+    }
+
+    // A row moved below a row just added (no cell filled yet) raises no
+    // error box: the empty row has no characters, the rows after it go on
+    // from its start.
+    void bosSatirinYanindaTasima()
+    {
+        belgeKur({QStringLiteral("60=48=3=T=SINAV"), QStringLiteral("05=14=03=10=H=D=0123456789=X=[NUMARA]"),
+                  QStringLiteral("21=23=12=14=H=D=ABC=X=[AD]")});
+        m_w->SatrEkle1Click();
+        bool kutuAcildi = false;
+        QTimer::singleShot(0, m_w.get(), [&] {
+            if (auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                kutuAcildi = true;
+                kutu->accept();
+            }
+        });
+        // The first row dragged by its handle to the end, below the empty one.
+        QWidget *alan = m_w->RzStringGrid1->viewport();
+        const QPoint bas = hucre(0, 0).center();
+        const QPoint son = hucre(2, 3).center();
+        QTest::mousePress(alan, Qt::LeftButton, {}, bas);
+        QTest::mouseMove(alan, (bas + son) / 2);
+        QTest::mouseMove(alan, son);
+        QTest::mouseRelease(alan, Qt::LeftButton, {}, son);
+        QVERIFY(!kutuAcildi);
+        QCOMPARE(sutun(m_w->belge, SutAlanAdi), (QStringList{"AD", "", "NUMARA"}));
+        QStringList baslangiclar;
+        for (const TabloSatiri &h : m_w->belge.Satirlar)
+            baslangiclar << h[SutBaslangic];
+        QCOMPARE(baslangiclar, (QStringList{"1", "4", "4"}));
+    }
+
     // Rows with problems stand out and carry the problems' texts as their
     // tooltip, both rows of a clash; the marks follow the table through row
     // commands, undo and the header fields.
