@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -124,6 +126,22 @@ QByteArray hamKodla(const QStringList &satirlar)
 
 } // namespace
 
+int acmaBellegi(const QString &dosya)
+{
+    const qint64 once = bellekSatiri("VmRSS:");
+    tepeyiSifirla();
+    {
+        // What opening does: the table and its starts, then the checks the
+        // window runs on what it opened.
+        FmtDocument belge;
+        fmtBelgesiniAc(belge, fmtDosyasiOku(dosya));
+        const QList<Sorun> sorunlar = formuDenetle(belge.Metin);
+        Q_UNUSED(sorunlar);
+    }
+    std::printf("%.3f\n", double(bellekSatiri("VmHWM:") - once) / (1024 * 1024));
+    return 0;
+}
+
 QList<Olcum> belgeOlcumleri(const QString &klasor)
 {
     const QString yuzBin = klasor + QStringLiteral("/yuzbin.fmt");
@@ -214,18 +232,15 @@ QList<Olcum> belgeOlcumleri(const QString &klasor)
     bellek.birim = QStringLiteral("MB");
     bellek.tekrar = 3;
     bellek.taban = [uzunMb] { return uzunMb; };
+    // Measured in a process of its own, with the allocator as the program
+    // has it: here freed memory is kept for the next sample (see main()),
+    // which would hide the peak of the next.
     bellek.olculen = [uzun] {
-        const qint64 once = bellekSatiri("VmRSS:");
-        tepeyiSifirla();
-        {
-            // What opening does: the table and its starts, then the checks
-            // the window runs on what it opened.
-            FmtDocument belge;
-            fmtBelgesiniAc(belge, fmtDosyasiOku(uzun));
-            const QList<Sorun> sorunlar = formuDenetle(belge.Metin);
-            Q_UNUSED(sorunlar);
-        }
-        return double(bellekSatiri("VmHWM:") - once) / (1024 * 1024);
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--acma-bellegi"), uzun});
+        if (!p.waitForFinished(600000) || p.exitCode() != 0)
+            qFatal("the memory figure's process failed");
+        return p.readAllStandardOutput().trimmed().toDouble();
     };
     olcumler << bellek;
 

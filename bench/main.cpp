@@ -19,6 +19,10 @@
 
 int main(int argc, char **argv)
 {
+    // One sample of the memory figure, in a process of its own.
+    if (argc == 3 && qstrcmp(argv[1], "--acma-bellegi") == 0)
+        return acmaBellegi(QString::fromLocal8Bit(argv[2]));
+
     // No window is ever looked at: without a display of its own choosing the
     // benchmark draws offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
