@@ -48,10 +48,9 @@ long long uzunlukHesapla(const TabloSatiri &h)
     // the cells (a row with cells of its own has no line).
     const QString &satir = h.metin();
     if (satir.size() >= 15) {
-        const bool dikey = satir[14] == u'D';
-        const QStringView s(satir);
-        const long long son = hucreSayisi(s.sliced(dikey ? 9 : 3, 2));
-        const long long bas = hucreSayisi(s.sliced(dikey ? 6 : 0, 2));
+        const bool dikey = alanDizilimi(satir) == u"D";
+        const long long son = hucreSayisi(alanKonumu(satir, dikey ? 3 : 1));
+        const long long bas = hucreSayisi(alanKonumu(satir, dikey ? 2 : 0));
         return std::llabs(son - bas) + 1;
     }
     const bool dikey = h.hucre(SutDizilim) == QLatin1String("D");

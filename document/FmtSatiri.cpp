@@ -40,6 +40,12 @@ QStringView koseliAdGorunumu(QStringView satir)
     return satir.mid(ac + 1, kapa - ac - 1);
 }
 
+QStringView alanKonumu(QStringView satir, int sira)
+{
+    const int ilk = 1 + 3 * sira;
+    return konumlarGorunumu(satir, ilk, ilk + 1);
+}
+
 QStringView veriGorunumu(QStringView satir)
 {
     // The first "=X": found by its "=", which the data characters hardly
@@ -92,12 +98,12 @@ QString FmtBasligi::yaz() const
 FmtAlanGorunumu FmtAlanGorunumu::oku(QStringView satir, FmtAlanBulgusu *bulgu)
 {
     FmtAlanGorunumu a;
-    a.basSatir = konumlarGorunumu(satir, 1, 2);
-    a.sonSatir = konumlarGorunumu(satir, 4, 5);
-    a.basSutun = konumlarGorunumu(satir, 7, 8);
-    a.sonSutun = konumlarGorunumu(satir, 10, 11);
+    a.basSatir = alanKonumu(satir, 0);
+    a.sonSatir = alanKonumu(satir, 1);
+    a.basSutun = alanKonumu(satir, 2);
+    a.sonSutun = alanKonumu(satir, 3);
     a.harf = konumlarGorunumu(satir, 13, 13);
-    a.dizilim = konumlarGorunumu(satir, 15, 15);
+    a.dizilim = alanDizilimi(satir);
 
     a.veri = veriGorunumu(satir);
     a.ad = koseliAdGorunumu(satir);

@@ -60,6 +60,13 @@ QString konumlar(const QString &satir, int ilk, int son);
 QString koseliAd(const QString &satir);
 QStringView koseliAdGorunumu(QStringView satir);
 
+// The parts of a field line at fixed places, as FmtAlanGorunumu::oku reads
+// them; the table reads its cells one by one through these.
+// sira 0-3: start row (1-2), end row (4-5), start column (7-8), end column (10-11).
+QStringView alanKonumu(QStringView satir, int sira);
+// Position 15: "D" vertical, anything else horizontal.
+inline QStringView alanDizilimi(QStringView satir) { return konumlarGorunumu(satir, 15, 15); }
+
 // ---- Where the data characters end ----------------------------------------------
 // Two rules, because a line cut short inside its "=X=[" marker must show no
 // data in the table (the save would write the characters before a marker that

@@ -35,18 +35,16 @@ QStringView TabloSatiri::satirHucresi(int sutun) const
     if (m_hucreler)
         return m_hucreler->metin[std::size_t(sutun)];
     switch (sutun) {
+    // Each cell by the field line reader's own rule for that part.
     case 1:
         return koseliAdGorunumu(m_satir);
     case 2:
-        return konumlarGorunumu(m_satir, 1, 2);
     case 3:
-        return konumlarGorunumu(m_satir, 4, 5);
     case 4:
-        return konumlarGorunumu(m_satir, 7, 8);
     case 5:
-        return konumlarGorunumu(m_satir, 10, 11);
+        return alanKonumu(m_satir, sutun - 2);
     case 6:
-        return konumlarGorunumu(m_satir, 15, 15);
+        return alanDizilimi(m_satir);
     case 7:
         return veriGorunumu(m_satir);
     case 8:
