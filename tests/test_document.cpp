@@ -4,6 +4,7 @@
 #include "document/Sayi.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -517,6 +518,26 @@ private slots:
                                    << QStringList{QString(40, u'x'), QString(17, u'y')};
         QTest::newRow("two breaks in one block") << QByteArray("AB\nCD\rEF\r\nGHIJKLMNOP\n")
                                                 << QStringList{"AB", "CD", "EF", "GHIJKLMNOP"};
+    }
+
+    // Every byte decodes, line by line, to what the code page's decoder
+    // makes of the whole text: short lines, and long ones where sixteen
+    // bytes are looked at together.
+    void kodSayfasiCozumu()
+    {
+        QByteArray hepsi;
+        for (int b = 0; b < 256; ++b)
+            if (b != '\r' && b != '\n')
+                hepsi += char(b);
+        QByteArray metin;
+        QStringList beklenen;
+        for (int kayma = 0; kayma < 20; ++kayma) {
+            const QByteArray satir = hepsi.mid(kayma) + hepsi.left(kayma);
+            metin += satir + "\r\n" + satir.left(kayma) + "\n";
+            beklenen << QStringDecoder("windows-1254").decode(satir)
+                     << QStringDecoder("windows-1254").decode(satir.left(kayma));
+        }
+        QCOMPARE(fmtMetniniAyir(metin), beklenen);
     }
 
     void satirSonlari()

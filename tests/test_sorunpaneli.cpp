@@ -187,9 +187,9 @@ void TestSorunPaneli::uzunMetinTamGorunur()
     const QPoint satirOkuma = t.w->LblSatir->pos();
     const QRect yazdir = t.w->Button1->geometry();
     const QRect pdf = t.w->BtnPdf->geometry();
-    // A data text that does not fit the field: the text quotes the field's
-    // name and sizes, and breaks the line in several places.
-    alanCiz(t, hucre(3, 5), hucre(5, 5), "ABC", "COK UZUN BIR ALAN ADI=X=[ORNEK]");
+    // A name with "=X" in it (the field line dialog refuses brackets): the
+    // text quotes the field's name, and breaks the line in several places.
+    alanCiz(t, hucre(3, 5), hucre(5, 5), "ABC", "COK UZUN BIR ALAN ADI=X=ORNEK");
     QTRY_VERIFY(!t.panelMetinleri().isEmpty());
     QCoreApplication::processEvents();
 
