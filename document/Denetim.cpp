@@ -52,9 +52,10 @@ QString aralik(int a, int b)
     return s;
 }
 
-// What one field line says, read the way the table and the write-back read
-// it. Kept apart from the checks so that a typed line can take its place.
-// The texts are views into the checked line, which outlives the checks.
+// What one field line says, as the one reader of a field line reads it
+// (FmtAlanGorunumu), with what that reader reports beyond it for the checks:
+// the numbers as typed and the text around the "=X=[" marker. The texts are
+// views into the checked line, which outlives the checks.
 struct AlanSatiri
 {
     int satirNo = 0;          // in the document text, from 1
