@@ -62,10 +62,14 @@ long long uzunlukHesapla(const TabloSatiri &h)
 // A row as "Satır Ekle" adds it: no cell of a field, no length.
 bool bosSatir(const TabloSatiri &h)
 {
+    // The length first: every row of an opened file has one, and it is
+    // kept in the row, where the other cells are read from the line.
+    if (!h.hucre(SutUzunluk).isEmpty())
+        return false;
     for (int sutun = SutAlanAdi; sutun <= SutVeri; ++sutun)
         if (!h.hucre(sutun).isEmpty())
             return false;
-    return h.hucre(SutUzunluk).isEmpty();
+    return true;
 }
 
 } // namespace
