@@ -1,0 +1,426 @@
+#include "scan/Hizalama.h"
+
+#include "sheet/SayfaCiktisi.h"
+#include "sheet/SayfaCizimi.h"
+#include "sheet/SayfaGeometrisi.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace tarama {
+
+namespace {
+
+constexpr double A4GenislikMm = 210.0;
+
+// Page-picture pixels to millimetres on the paper: the printed box the
+// picture is stretched over, unevenly, as printing does.
+QTransform resimdenMm(bool tmSolda)
+{
+    const QRectF kutu = sayfaCiktisi::resimKutusu(25.4, 25.4);
+    const QSize resim = sayfaCizimi::sayfaBoyutu(tmSolda);
+    return QTransform::fromScale(kutu.width() / resim.width(), kutu.height() / resim.height())
+           * QTransform::fromTranslate(kutu.left(), kutu.top());
+}
+
+int griDeger(const QImage &gri, QPointF p)
+{
+    const int x = int(std::floor(p.x()));
+    const int y = int(std::floor(p.y()));
+    if (x < 0 || y < 0 || x >= gri.width() || y >= gri.height())
+        return -1;
+    return gri.constScanLine(y)[x];
+}
+
+double ortanca(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    const auto orta = v.begin() + qsizetype(v.size() / 2);
+    std::nth_element(v.begin(), orta, v.end());
+    return *orta;
+}
+
+// Dark, nearly square spots the size of a timing mark, in a band of the
+// image. The band's own paper and darkest grey set the threshold, so a pale
+// or a dark scan gives the same spots.
+void adaylariBul(const QImage &gri, int x0, int x1, double beklenenX, double beklenenY,
+                 std::vector<cv::Point2d> &adaylar, double &karsitlik)
+{
+    if (x1 - x0 < 4)
+        return;
+    const cv::Mat tum(gri.height(), gri.width(), CV_8UC1, const_cast<uchar *>(gri.constBits()),
+                      size_t(gri.bytesPerLine()));
+    const cv::Mat bant = tum(cv::Rect(x0, 0, x1 - x0, gri.height()));
+
+    std::array<qint64, 256> hist{};
+    for (int y = 0; y < bant.rows; y += 2) {
+        const uchar *s = bant.ptr<uchar>(y);
+        for (int x = 0; x < bant.cols; x += 2)
+            ++hist[s[x]];
+    }
+    qint64 toplam = 0;
+    for (qint64 h : hist)
+        toplam += h;
+    auto yuzdelik = [&](double oran) {
+        qint64 birikim = 0;
+        for (int g = 0; g < 256; ++g) {
+            birikim += hist[g];
+            if (birikim > oran * toplam)
+                return g;
+        }
+        return 255;
+    };
+    const int kagit = yuzdelik(0.5);
+    const int koyu = yuzdelik(0.002);
+    karsitlik = std::max(karsitlik, double(kagit - koyu));
+    if (kagit - koyu < 60)
+        return;
+
+    cv::Mat ikili, etiketler, olcu, merkezler;
+    cv::threshold(bant, ikili, (kagit + koyu) / 2.0, 255, cv::THRESH_BINARY_INV);
+    const int n = cv::connectedComponentsWithStats(ikili, etiketler, olcu, merkezler, 8, CV_32S);
+    for (int i = 1; i < n; ++i) {
+        const int w = olcu.at<int>(i, cv::CC_STAT_WIDTH);
+        const int h = olcu.at<int>(i, cv::CC_STAT_HEIGHT);
+        const int alan = olcu.at<int>(i, cv::CC_STAT_AREA);
+        if (w < 0.55 * beklenenX || w > 1.7 * beklenenX || h < 0.55 * beklenenY || h > 1.7 * beklenenY)
+            continue;
+        // A filled square; the strip's bold digits and the bubbles' rings
+        // leave much of their box empty.
+        if (alan < 0.7 * w * h)
+            continue;
+        adaylar.push_back(cv::Point2d(merkezler.at<double>(i, 0) + x0, merkezler.at<double>(i, 1)));
+    }
+}
+
+struct Benzerlik
+{
+    double c = 1, s = 0, tx = 0, ty = 0, hata = 0;
+    QTransform donusum() const { return QTransform(c, s, -s, c, tx, ty); }
+};
+
+// The least-squares similarity (rotation, one scale, shift) taking p to q:
+// the marks lie on one line, which fixes all four.
+Benzerlik benzerlikUydur(const std::vector<QPointF> &p, const std::vector<QPointF> &q)
+{
+    const size_t n = p.size();
+    QPointF pm, qm;
+    for (size_t i = 0; i < n; ++i) {
+        pm += p[i];
+        qm += q[i];
+    }
+    pm /= double(n);
+    qm /= double(n);
+    double a = 0, b = 0, norm = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF u = p[i] - pm, v = q[i] - qm;
+        a += u.x() * v.x() + u.y() * v.y();
+        b += u.x() * v.y() - u.y() * v.x();
+        norm += u.x() * u.x() + u.y() * u.y();
+    }
+    Benzerlik s;
+    if (norm <= 0)
+        return s;
+    s.c = a / norm;
+    s.s = b / norm;
+    s.tx = qm.x() - (s.c * pm.x() - s.s * pm.y());
+    s.ty = qm.y() - (s.s * pm.x() + s.c * pm.y());
+    double h = 0;
+    const QTransform t = s.donusum();
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF d = t.map(p[i]) - q[i];
+        h += d.x() * d.x() + d.y() * d.y();
+    }
+    s.hata = std::sqrt(h / double(n));
+    return s;
+}
+
+// The share of a quadrilateral's bounding box that lies on the image.
+double ortusme(const QPolygonF &dortgen, const QRectF &resim)
+{
+    const QRectF kutu = dortgen.boundingRect();
+    if (kutu.isEmpty())
+        return 0;
+    const QRectF ortak = kutu.intersected(resim);
+    return ortak.width() * ortak.height() / (kutu.width() * kutu.height());
+}
+
+} // namespace
+
+Hizalama hizala(const QImage &gri, const OkumaFormu &form)
+{
+    Hizalama sonuc;
+    if (gri.isNull() || gri.format() != QImage::Format_Grayscale8 || gri.width() < 200 || gri.height() < 200) {
+        sonuc.neden = QStringLiteral("resim bir sayfa olamayacak kadar küçük");
+        return sonuc;
+    }
+    const QTransform mm = resimdenMm(form.tmSolda);
+    const int N = int(form.isaretler.size());
+
+    // The scale is first taken from the image's width, as if it held the
+    // A4 page; the marks then tell the true one.
+    const double s0 = gri.width() / A4GenislikMm;
+    const QLineF isaretKenari = mm.map(QLineF(0, 0, 5, 5));
+    const double beklenenX = isaretKenari.dx() * s0;
+    const double beklenenY = isaretKenari.dy() * s0;
+    const double adim0 = mm.map(QLineF(0, 0, 0, geo::Adim)).dy() * s0;
+
+    // The strip runs down one edge of the page, the left or the right one
+    // (upside down it is the other): only those two bands are searched.
+    std::vector<cv::Point2d> adaylar;
+    double karsitlik = 0;
+    const int bantGenisligi = int(gri.width() * 0.3);
+    adaylariBul(gri, 0, bantGenisligi, beklenenX, beklenenY, adaylar, karsitlik);
+    adaylariBul(gri, gri.width() - bantGenisligi, gri.width(), beklenenX, beklenenY, adaylar, karsitlik);
+    if (karsitlik < 60) {
+        sonuc.neden = QStringLiteral("sayfa boş: üzerinde basılı bir şey yok");
+        return sonuc;
+    }
+    if (adaylar.size() < 3) {
+        sonuc.neden = QStringLiteral("zamanlama işaretleri bulunamadı");
+        return sonuc;
+    }
+    if (adaylar.size() > 3000) {
+        sonuc.neden = QStringLiteral("zamanlama işaretleri seçilemedi: sayfada çok fazla leke var");
+        return sonuc;
+    }
+    std::sort(adaylar.begin(), adaylar.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
+
+    // The line that holds the most spots: a few degrees off the vertical at
+    // most, so only pairs some rows apart and nearly above each other are
+    // tried.
+    const double tolerans = 0.45 * s0;
+    size_t enIyi = 0;
+    cv::Point2d enIyiA, enIyiB;
+    for (size_t i = 0; i < adaylar.size(); ++i)
+        for (size_t j = i + 1; j < adaylar.size(); ++j) {
+            const cv::Point2d d = adaylar[j] - adaylar[i];
+            if (d.y < 3 * adim0)
+                continue;
+            if (d.y > 12 * adim0)
+                break;
+            if (std::abs(d.x) > 0.1 * d.y)
+                continue;
+            const double uzunluk = std::hypot(d.x, d.y);
+            const cv::Point2d normal(-d.y / uzunluk, d.x / uzunluk);
+            size_t sayi = 0;
+            for (const cv::Point2d &c : adaylar)
+                if (std::abs((c - adaylar[i]).dot(normal)) < tolerans)
+                    ++sayi;
+            if (sayi > enIyi) {
+                enIyi = sayi;
+                enIyiA = adaylar[i];
+                enIyiB = adaylar[j];
+            }
+        }
+    if (enIyi < 3) {
+        sonuc.neden = QStringLiteral("zamanlama işaretleri bulunamadı");
+        return sonuc;
+    }
+
+    // The line fitted to its spots (x as a function of y, being near upright),
+    // then the spots along it.
+    std::vector<cv::Point2d> hat;
+    {
+        const cv::Point2d d = enIyiB - enIyiA;
+        const double uzunluk = std::hypot(d.x, d.y);
+        const cv::Point2d normal(-d.y / uzunluk, d.x / uzunluk);
+        for (const cv::Point2d &c : adaylar)
+            if (std::abs((c - enIyiA).dot(normal)) < tolerans)
+                hat.push_back(c);
+    }
+    double sy = 0, sx = 0, syy = 0, sxy = 0;
+    for (const cv::Point2d &c : hat) {
+        sy += c.y;
+        sx += c.x;
+        syy += c.y * c.y;
+        sxy += c.x * c.y;
+    }
+    const double n = double(hat.size());
+    const double egim = (n * sxy - sx * sy) / std::max(1e-9, n * syy - sy * sy);
+    const double uzunluk = std::hypot(egim, 1.0);
+    const cv::Point2d yon(egim / uzunluk, 1.0 / uzunluk);
+
+    std::vector<double> t;
+    for (const cv::Point2d &c : hat)
+        t.push_back(c.dot(yon));
+    std::vector<size_t> sira(hat.size());
+    for (size_t i = 0; i < sira.size(); ++i)
+        sira[i] = i;
+    std::sort(sira.begin(), sira.end(), [&](size_t a, size_t b) { return t[a] < t[b]; });
+
+    // The pitch from neighbouring marks, then each spot's row from it.
+    std::vector<double> farklar;
+    for (size_t i = 1; i < sira.size(); ++i) {
+        const double f = t[sira[i]] - t[sira[i - 1]];
+        if (f > 0.75 * adim0 && f < 1.3 * adim0)
+            farklar.push_back(f);
+    }
+    if (farklar.size() < 2) {
+        sonuc.neden = QStringLiteral("zamanlama işaretleri bulunamadı");
+        return sonuc;
+    }
+    double adim = ortanca(farklar);
+    double t0 = t[sira.front()];
+    std::vector<int> satir(hat.size());
+    for (int tur = 0; tur < 2; ++tur) {
+        double sI = 0, sT = 0, sII = 0, sIT = 0;
+        for (size_t i = 0; i < hat.size(); ++i) {
+            satir[i] = int(std::lround((t[i] - t0) / adim));
+            sI += satir[i];
+            sT += t[i];
+            sII += double(satir[i]) * satir[i];
+            sIT += satir[i] * t[i];
+        }
+        const double payda = n * sII - sI * sI;
+        if (payda <= 0)
+            break;
+        adim = (n * sIT - sI * sT) / payda;
+        t0 = (sT - adim * sI) / n;
+    }
+    // One spot per row, the one nearest its place; spots far from any row
+    // (a digit or a stray dot on the line) are dropped.
+    std::vector<int> secilen;
+    std::vector<double> kalanlar;
+    for (size_t i = 0; i < hat.size(); ++i) {
+        const double kalan = std::abs(t[i] - (t0 + adim * satir[i]));
+        if (kalan > 0.3 * adim)
+            continue;
+        bool yerine = false;
+        for (size_t k = 0; k < secilen.size(); ++k)
+            if (satir[size_t(secilen[k])] == satir[i]) {
+                yerine = true;
+                if (kalan < kalanlar[k]) {
+                    secilen[k] = int(i);
+                    kalanlar[k] = kalan;
+                }
+            }
+        if (!yerine) {
+            secilen.push_back(int(i));
+            kalanlar.push_back(kalan);
+        }
+    }
+    int ilk = INT_MAX, son = INT_MIN;
+    for (int i : secilen) {
+        ilk = std::min(ilk, satir[size_t(i)]);
+        son = std::max(son, satir[size_t(i)]);
+    }
+    const int bulunan = int(secilen.size());
+    if (son - ilk + 1 != N) {
+        sonuc.neden = QStringLiteral("zamanlama işaretleri formla uyuşmuyor: sayfada %1 satırlık işaret var, formda %2 "
+                                     "(başka bir formun sayfası mı?)")
+                          .arg(son - ilk + 1)
+                          .arg(N);
+        return sonuc;
+    }
+    if (bulunan < N - std::max(2, N / 10)) {
+        sonuc.neden = QStringLiteral("zamanlama işaretlerinin %1 tanesi okunamadı").arg(N - bulunan);
+        return sonuc;
+    }
+
+    // Upright, the first row's mark is the topmost; upside down it is the
+    // lowest. Both fit a line of evenly spaced marks; only one puts the page
+    // on the image.
+    const QRectF resimAlani(0, 0, gri.width(), gri.height());
+    const QSize sayfa = sayfaCizimi::sayfaBoyutu(form.tmSolda);
+    double enIyiOrtusme = -1;
+    for (bool ters : {false, true}) {
+        std::vector<QPointF> p, q;
+        for (int i : secilen) {
+            const int k = satir[size_t(i)] - ilk;
+            p.push_back(mm.map(form.isaretler[ters ? N - 1 - k : k]));
+            q.push_back(QPointF(hat[size_t(i)].x, hat[size_t(i)].y));
+        }
+        const Benzerlik b = benzerlikUydur(p, q);
+        const QTransform donusum = mm * b.donusum();
+        const double o = ortusme(donusum.map(QPolygonF(QRectF(QPointF(0, 0), sayfa))), resimAlani);
+        if (o > enIyiOrtusme) {
+            enIyiOrtusme = o;
+            sonuc.donusum = donusum;
+            sonuc.ters = ters;
+            sonuc.isaretler.clear();
+            for (const QPointF &x : q)
+                sonuc.isaretler.append(x);
+            const double olcek = std::hypot(b.c, b.s);
+            if (b.hata > 0.5 * olcek || olcek < 0.6 * s0 || olcek > 1.6 * s0) {
+                sonuc.neden = QStringLiteral("zamanlama işaretleri düzgün bir sıra oluşturmuyor");
+                continue;
+            }
+            sonuc.neden.clear();
+        }
+    }
+    if (!sonuc.neden.isEmpty())
+        return sonuc;
+    if (enIyiOrtusme < 0.75) {
+        sonuc.neden = QStringLiteral("sayfa resmin dışına taşıyor ya da başka bir formun sayfası");
+        return sonuc;
+    }
+
+    // The sheet's own paper (between the bubbles) and ink (the marks).
+    std::vector<double> murekkep;
+    const double cap = 1.2;   // page-picture pixels around a mark's centre
+    for (const QPointF &m : form.isaretler)
+        for (double dy = -cap; dy <= cap; dy += cap)
+            for (double dx = -cap; dx <= cap; dx += cap) {
+                const int g = griDeger(gri, sonuc.donusum.map(m + QPointF(dx, dy)));
+                if (g >= 0)
+                    murekkep.push_back(g);
+            }
+    std::vector<double> kagit;
+    const QPoint izgara = sayfaCizimi::izgaraYeri(form.tmSolda);
+    const int satirlar = std::min(form.tmSayi, geo::ResimSatirAdedi);
+    for (int j = 0; j <= satirlar; j += 2)
+        for (int i = 1; i < geo::SutunAdedi; i += 2) {
+            const int g = griDeger(gri, sonuc.donusum.map(QPointF(izgara.x() + geo::Adim * i + 0.5,
+                                                                  izgara.y() + geo::Adim * j + 0.5)));
+            if (g >= 0)
+                kagit.push_back(g);
+        }
+    sonuc.kagit = ortanca(kagit);
+    sonuc.murekkep = ortanca(murekkep);
+    if (sonuc.kagit - sonuc.murekkep < 50) {
+        sonuc.neden = QStringLiteral("kâğıt ile baskı arasında fark yok: sayfa çok soluk ya da çok koyu");
+        return sonuc;
+    }
+
+    // The fields' bubbles are printed with a dark outline: on a page of this
+    // form aligned right, the outlines are where the form says and paper
+    // lies between them. Another form with the same strip fails here.
+    const double aralik = sonuc.kagit - sonuc.murekkep;
+    auto koyuluk = [&](QPointF p) {
+        const int g = griDeger(gri, sonuc.donusum.map(p));
+        return g < 0 ? 0.0 : (sonuc.kagit - g) / aralik;
+    };
+    double fark = 0;
+    int sayi = 0;
+    for (const OkunacakAlan &a : form.alanlar)
+        for (const OkunacakKarakter &k : a.karakterler)
+            for (const OkunacakBalon &b : k.balonlar) {
+                if (!b.basili || sayi >= 600)
+                    continue;
+                double halka = 0, dis = 0;
+                for (int aci = 0; aci < 16; ++aci) {
+                    const double r = aci * M_PI / 8;
+                    const QPointF u(std::cos(r), std::sin(r));
+                    halka += std::max({koyuluk(b.merkez + 6.0 * u), koyuluk(b.merkez + 6.5 * u),
+                                       koyuluk(b.merkez + 7.0 * u)});
+                    dis += koyuluk(b.merkez + 8.4 * u);
+                }
+                fark += (halka - dis) / 16;
+                ++sayi;
+            }
+    if (sayi > 0 && fark / sayi < 0.2) {
+        sonuc.neden = QStringLiteral("alanların baloncukları beklenen yerde değil (başka bir formun sayfası mı?)");
+        return sonuc;
+    }
+    sonuc.tamam = true;
+    return sonuc;
+}
+
+} // namespace tarama
