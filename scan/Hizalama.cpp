@@ -196,6 +196,7 @@ Hizalama hizala(const QImage &gri, const OkumaFormu &form)
     // most, so only pairs some rows apart and nearly above each other are
     // tried.
     const double tolerans = 0.45 * s0;
+
     size_t enIyi = 0;
     cv::Point2d enIyiA, enIyiB;
     for (size_t i = 0; i < adaylar.size(); ++i)

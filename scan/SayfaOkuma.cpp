@@ -12,9 +12,12 @@ namespace {
 constexpr double EsikAlt = 0.2;
 constexpr double EsikUst = 0.6;
 constexpr double EnDarBosluk = 0.12;
-// A level this close to the threshold, as a share of the distance between
-// the empty and the marked level, is doubtful.
-constexpr double SupheOrani = 0.15;
+// Between the sheet's empty and marked levels, as shares of the distance
+// between them, a level is doubtful: too dark for a stray or an erasure,
+// too light for a mark. So is one this close to the threshold.
+constexpr double SupheAlt = 0.25;
+constexpr double SupheUst = 0.55;
+constexpr double SupheYakin = 0.1;
 
 struct Afin
 {
@@ -49,13 +52,9 @@ double esikBul(QList<float> duzeyler)
         }
     }
     // A sheet with no marks, or with levels spread evenly, has no gap to
-    // speak of: the fixed middle then decides, and what lies near it is
-    // reported as doubtful.
-    if (enGenis < EnDarBosluk) {
-        // Every gap may lie below the band (nothing marked): the middle.
-        return (EsikAlt + EsikUst) / 2;
-    }
-    return esik;
+    // speak of: the middle of the band then decides, and what lies near it
+    // is reported as doubtful.
+    return enGenis < EnDarBosluk ? (EsikAlt + EsikUst) / 2 : esik;
 }
 
 SayfaOkumasi sayfaOku(const QImage &resim, const OkumaFormu &form, const OkumaAyarlari &ayar)
@@ -122,7 +121,12 @@ SayfaOkumasi sayfaOku(const QImage &resim, const OkumaFormu &form, const OkumaAy
         (d >= esik ? dolu : bos).append(d);
     const double bosDuzey = bos.isEmpty() ? 0.0 : ortanca(bos);
     const double doluDuzey = dolu.isEmpty() ? 1.0 : ortanca(dolu);
-    const double supheAraligi = SupheOrani * std::max(0.3, doluDuzey - bosDuzey);
+    const double mesafe = std::max(0.3, doluDuzey - bosDuzey);
+
+    auto supheliMi = [&](double d) {
+        return (d > bosDuzey + SupheAlt * mesafe && d < bosDuzey + SupheUst * mesafe)
+               || std::abs(d - esik) < SupheYakin * mesafe;
+    };
 
     sonuc.kayit = QString(form.kayitUzunlugu, ayar.bos);
     for (qsizetype ai = 0; ai < form.alanlar.size(); ++ai) {
@@ -134,7 +138,7 @@ SayfaOkumasi sayfaOku(const QImage &resim, const OkumaFormu &form, const OkumaAy
             for (qsizetype b = 0; b < k.balonlar.size(); ++b) {
                 const float d = o.duzeyler[b];
                 const bool isaretli = k.balonlar[b].basili && d >= esik;
-                const bool supheli = k.balonlar[b].basili && std::abs(d - esik) < supheAraligi;
+                const bool supheli = k.balonlar[b].basili && supheliMi(d);
                 o.durumlar.append(supheli ? BalonDurumu::Supheli : isaretli ? BalonDurumu::Dolu : BalonDurumu::Bos);
                 if (isaretli) {
                     ++o.isaretSayisi;

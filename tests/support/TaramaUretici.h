@@ -32,7 +32,7 @@ struct Isaret
     double koyuluk = 0.85;     // 0 paper, 1 black
     QPointF kayma;             // off the centre, in cells' pixels (17 per cell)
     double yaricap = 6.0;      // in the same pixels; the bubble is 7
-    bool yarim = false;        // only its left half
+    double pay = 1.0;          // the share of the disc filled (a pie from the top)
 };
 
 struct Bozulma
@@ -92,8 +92,8 @@ inline QImage doluSayfa(const Form &f, const QList<Isaret> &isaretler, int dpi)
         p.setBrush(QColor(g, g, g));
         const QPointF m = balonMerkezi(f, i.satir, i.sutun) + i.kayma;
         const QRectF kutu(m.x() - i.yaricap, m.y() - i.yaricap, 2 * i.yaricap, 2 * i.yaricap);
-        if (i.yarim)
-            p.drawPie(kutu, 90 * 16, 180 * 16);
+        if (i.pay < 1.0)
+            p.drawPie(kutu, 90 * 16, int(std::lround(360 * 16 * i.pay)));
         else
             p.drawEllipse(kutu);
     }
