@@ -400,22 +400,18 @@ Hizalama hizala(const QImage &gri, const OkumaFormu &form)
     };
     double fark = 0;
     int sayi = 0;
-    for (const OkunacakAlan &a : form.alanlar)
-        for (const OkunacakKarakter &k : a.karakterler)
-            for (const OkunacakBalon &b : k.balonlar) {
-                if (!b.basili || sayi >= 600)
-                    continue;
-                double halka = 0, dis = 0;
-                for (int aci = 0; aci < 16; ++aci) {
-                    const double r = aci * M_PI / 8;
-                    const QPointF u(std::cos(r), std::sin(r));
-                    halka += std::max({koyuluk(b.merkez + 6.0 * u), koyuluk(b.merkez + 6.5 * u),
-                                       koyuluk(b.merkez + 7.0 * u)});
-                    dis += koyuluk(b.merkez + 8.4 * u);
-                }
-                fark += (halka - dis) / 16;
-                ++sayi;
-            }
+    for (const QPointF &merkez : form.alanBalonlari) {
+        double halka = 0, dis = 0;
+        for (int aci = 0; aci < 16; ++aci) {
+            const double r = aci * M_PI / 8;
+            const QPointF u(std::cos(r), std::sin(r));
+            halka += std::max({koyuluk(merkez + 6.0 * u), koyuluk(merkez + 6.5 * u),
+                               koyuluk(merkez + 7.0 * u)});
+            dis += koyuluk(merkez + 8.4 * u);
+        }
+        fark += (halka - dis) / 16;
+        ++sayi;
+    }
     if (sayi > 0 && fark / sayi < 0.2) {
         sonuc.neden = QStringLiteral("alanların baloncukları beklenen yerde değil (başka bir formun sayfası mı?)");
         return sonuc;

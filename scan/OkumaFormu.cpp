@@ -118,6 +118,17 @@ OkumaFormu okumaFormuKur(const QStringList &satirlar)
     }
     form.kayitUzunlugu = son;
 
+    // The printed areas' bubbles, on the rows the page prints.
+    QList<QPointF> alanBalonlari;
+    for (const sayfaCizimi::AlanCizimi &a : form.sayfa.alanlar)
+        for (int i = a.hucreler.left(); i <= a.hucreler.right(); ++i)
+            for (int j = a.hucreler.top(); j <= a.hucreler.bottom(); ++j)
+                if (i >= 0 && i < geo::SutunAdedi && j >= 0 && j < basiliSatir)
+                    alanBalonlari.append(QPointF(izgara.x() + geo::Adim * i + 9, izgara.y() + geo::Adim * j + 9));
+    const qsizetype adim = std::max<qsizetype>(1, alanBalonlari.size() / 400);
+    for (qsizetype i = 0; i < alanBalonlari.size(); i += adim)
+        form.alanBalonlari.append(alanBalonlari[i]);
+
     // How much of each bubble's inside its printed character covers, from
     // the page drawn by the printing's own painter: a filled bubble is told
     // from a printed "8" by what lies there beyond that ink.

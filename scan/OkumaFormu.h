@@ -45,6 +45,10 @@ struct OkumaFormu
     int kayitUzunlugu = 0;
     QList<OkunacakAlan> alanlar;           // in line order
     QList<QPointF> isaretler;              // centres of the printed timing marks, top first
+    // Centres of bubbles the page prints with a dark outline (the fields'
+    // areas, as printed), a few hundred spread over them: what tells a page
+    // of this form from another with the same strip.
+    QList<QPointF> alanBalonlari;
     sayfaCizimi::SayfaTanimi sayfa;        // the page as printed
 };
 
