@@ -28,14 +28,6 @@ QTransform resimdenMm(bool tmSolda)
            * QTransform::fromTranslate(kutu.left(), kutu.top());
 }
 
-int griDeger(const QImage &gri, QPointF p)
-{
-    const int x = int(std::floor(p.x()));
-    const int y = int(std::floor(p.y()));
-    if (x < 0 || y < 0 || x >= gri.width() || y >= gri.height())
-        return -1;
-    return gri.constScanLine(y)[x];
-}
 
 double ortanca(std::vector<double> v)
 {
@@ -49,14 +41,27 @@ double ortanca(std::vector<double> v)
 // Dark, nearly square spots the size of a timing mark, in a band of the
 // image. The band's own paper and darkest grey set the threshold, so a pale
 // or a dark scan gives the same spots.
-void adaylariBul(const QImage &gri, int x0, int x1, double beklenenX, double beklenenY,
+//
+// A fine scan is looked at in blocks of k x k pixels (their mean): a mark
+// stays some pixels across, and the search costs a fraction.
+void adaylariBul(const GriResim &gri, int x0, int x1, int k, double beklenenX, double beklenenY,
                  std::vector<cv::Point2d> &adaylar, double &karsitlik)
 {
-    if (x1 - x0 < 4)
+    if (x1 - x0 < 4 * k)
         return;
-    const cv::Mat tum(gri.height(), gri.width(), CV_8UC1, const_cast<uchar *>(gri.constBits()),
-                      size_t(gri.bytesPerLine()));
-    const cv::Mat bant = tum(cv::Rect(x0, 0, x1 - x0, gri.height()));
+    cv::Mat bant((gri.yukseklik()) / k, (x1 - x0) / k, CV_8UC1);
+    for (int y = 0; y < bant.rows; ++y) {
+        uchar *h = bant.ptr<uchar>(y);
+        for (int x = 0; x < bant.cols; ++x) {
+            int toplam = 0;
+            for (int dy = 0; dy < k; ++dy)
+                for (int dx = 0; dx < k; ++dx)
+                    toplam += gri(x0 + x * k + dx, y * k + dy);
+            h[x] = uchar(toplam / (k * k));
+        }
+    }
+    beklenenX /= k;
+    beklenenY /= k;
 
     std::array<qint64, 256> hist{};
     for (int y = 0; y < bant.rows; y += 2) {
@@ -83,7 +88,9 @@ void adaylariBul(const QImage &gri, int x0, int x1, double beklenenX, double bek
         return;
 
     cv::Mat ikili, etiketler, olcu, merkezler;
-    cv::threshold(bant, ikili, (kagit + koyu) / 2.0, 255, cv::THRESH_BINARY_INV);
+    // Nearer the ink than the paper: a blurred scan joins a mark and the row
+    // number a pixel and a half beside it at the middle grey, not here.
+    cv::threshold(bant, ikili, koyu + 0.4 * (kagit - koyu), 255, cv::THRESH_BINARY_INV);
     const int n = cv::connectedComponentsWithStats(ikili, etiketler, olcu, merkezler, 8, CV_32S);
     for (int i = 1; i < n; ++i) {
         const int w = olcu.at<int>(i, cv::CC_STAT_WIDTH);
@@ -95,7 +102,8 @@ void adaylariBul(const QImage &gri, int x0, int x1, double beklenenX, double bek
         // leave much of their box empty.
         if (alan < 0.7 * w * h)
             continue;
-        adaylar.push_back(cv::Point2d(merkezler.at<double>(i, 0) + x0, merkezler.at<double>(i, 1)));
+        adaylar.push_back(cv::Point2d((merkezler.at<double>(i, 0) + 0.5) * k + x0 - 0.5,
+                                      (merkezler.at<double>(i, 1) + 0.5) * k - 0.5));
     }
 }
 
@@ -153,10 +161,10 @@ double ortusme(const QPolygonF &dortgen, const QRectF &resim)
 
 } // namespace
 
-Hizalama hizala(const QImage &gri, const OkumaFormu &form)
+Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
 {
     Hizalama sonuc;
-    if (gri.isNull() || gri.format() != QImage::Format_Grayscale8 || gri.width() < 200 || gri.height() < 200) {
+    if (gri.bos() || gri.genislik() < 200 || gri.yukseklik() < 200) {
         sonuc.neden = QStringLiteral("resim bir sayfa olamayacak kadar küçük");
         return sonuc;
     }
@@ -165,7 +173,7 @@ Hizalama hizala(const QImage &gri, const OkumaFormu &form)
 
     // The scale is first taken from the image's width, as if it held the
     // A4 page; the marks then tell the true one.
-    const double s0 = gri.width() / A4GenislikMm;
+    const double s0 = gri.genislik() / A4GenislikMm;
     const QLineF isaretKenari = mm.map(QLineF(0, 0, 5, 5));
     const double beklenenX = isaretKenari.dx() * s0;
     const double beklenenY = isaretKenari.dy() * s0;
@@ -175,9 +183,10 @@ Hizalama hizala(const QImage &gri, const OkumaFormu &form)
     // (upside down it is the other): only those two bands are searched.
     std::vector<cv::Point2d> adaylar;
     double karsitlik = 0;
-    const int bantGenisligi = int(gri.width() * 0.3);
-    adaylariBul(gri, 0, bantGenisligi, beklenenX, beklenenY, adaylar, karsitlik);
-    adaylariBul(gri, gri.width() - bantGenisligi, gri.width(), beklenenX, beklenenY, adaylar, karsitlik);
+    const int bantGenisligi = int(gri.genislik() * 0.25);
+    const int k = std::max(1, int(std::lround(s0 / 6.5)));
+    adaylariBul(gri, 0, bantGenisligi, k, beklenenX, beklenenY, adaylar, karsitlik);
+    adaylariBul(gri, gri.genislik() - bantGenisligi, gri.genislik(), k, beklenenX, beklenenY, adaylar, karsitlik);
     if (karsitlik < 60) {
         sonuc.neden = QStringLiteral("sayfa boş: üzerinde basılı bir şey yok");
         return sonuc;
@@ -328,7 +337,7 @@ Hizalama hizala(const QImage &gri, const OkumaFormu &form)
     // Upright, the first row's mark is the topmost; upside down it is the
     // lowest. Both fit a line of evenly spaced marks; only one puts the page
     // on the image.
-    const QRectF resimAlani(0, 0, gri.width(), gri.height());
+    const QRectF resimAlani(0, 0, gri.genislik(), gri.yukseklik());
     const QSize sayfa = sayfaCizimi::sayfaBoyutu(form.tmSolda);
     double enIyiOrtusme = -1;
     for (bool ters : {false, true}) {
@@ -369,7 +378,7 @@ Hizalama hizala(const QImage &gri, const OkumaFormu &form)
     for (const QPointF &m : form.isaretler)
         for (double dy = -cap; dy <= cap; dy += cap)
             for (double dx = -cap; dx <= cap; dx += cap) {
-                const int g = griDeger(gri, sonuc.donusum.map(m + QPointF(dx, dy)));
+                const int g = gri.deger(sonuc.donusum.map(m + QPointF(dx, dy)));
                 if (g >= 0)
                     murekkep.push_back(g);
             }
@@ -378,7 +387,7 @@ Hizalama hizala(const QImage &gri, const OkumaFormu &form)
     const int satirlar = std::min(form.tmSayi, geo::ResimSatirAdedi);
     for (int j = 0; j <= satirlar; j += 2)
         for (int i = 1; i < geo::SutunAdedi; i += 2) {
-            const int g = griDeger(gri, sonuc.donusum.map(QPointF(izgara.x() + geo::Adim * i + 0.5,
+            const int g = gri.deger(sonuc.donusum.map(QPointF(izgara.x() + geo::Adim * i + 0.5,
                                                                   izgara.y() + geo::Adim * j + 0.5)));
             if (g >= 0)
                 kagit.push_back(g);
@@ -395,7 +404,7 @@ Hizalama hizala(const QImage &gri, const OkumaFormu &form)
     // lies between them. Another form with the same strip fails here.
     const double aralik = sonuc.kagit - sonuc.murekkep;
     auto koyuluk = [&](QPointF p) {
-        const int g = griDeger(gri, sonuc.donusum.map(p));
+        const int g = gri.deger(sonuc.donusum.map(p));
         return g < 0 ? 0.0 : (sonuc.kagit - g) / aralik;
     };
     double fark = 0;

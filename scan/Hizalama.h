@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scan/GriResim.h"
 #include "scan/OkumaFormu.h"
 
 #include <QImage>
@@ -22,11 +23,11 @@ struct Hizalama
     QList<QPointF> isaretler; // the marks found, image pixels
 };
 
-// Aligns a grey (Format_Grayscale8) image of a scanned page on the form's
+// Aligns a scanned page on the form's
 // timing marks: rotation of a few degrees, a few per cent of scale, a shift
 // of some centimetres and a sheet turned upside down are taken in; a page
 // whose marks do not agree with the form's (another form, a blank page, a
 // page too damaged) is refused with the reason.
-Hizalama hizala(const QImage &gri, const OkumaFormu &form);
+Hizalama hizala(const GriResim &gri, const OkumaFormu &form);
 
 } // namespace tarama

@@ -41,6 +41,11 @@ QList<KayitAlani> kayitAlanlari(const QStringList &fmtSatirlari)
 {
     FmtDocument belge;
     fmtBelgesiniAc(belge, fmtSatirlari);
+    return kayitAlanlari(belge);
+}
+
+QList<KayitAlani> kayitAlanlari(const FmtDocument &belge)
+{
     QList<KayitAlani> alanlar;
     for (const TabloSatiri &h : belge.Satirlar) {
         KayitAlani a;

@@ -63,3 +63,14 @@ void csvYaz(const QString &dosyaAdi, const DisaTablo &tablo);
 void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo);
 
 } // namespace tarama
+
+struct FmtDocument;
+
+namespace tarama {
+
+// The same from the main window's table as it stands: its names, starts,
+// lengths and data. Throws FmtError for a start or length that is not a
+// number.
+QList<KayitAlani> kayitAlanlari(const FmtDocument &belge);
+
+} // namespace tarama

@@ -60,8 +60,7 @@ double esikBul(QList<float> duzeyler)
 SayfaOkumasi sayfaOku(const QImage &resim, const OkumaFormu &form, const OkumaAyarlari &ayar)
 {
     SayfaOkumasi sonuc;
-    const QImage gri = resim.format() == QImage::Format_Grayscale8 ? resim
-                                                                    : resim.convertToFormat(QImage::Format_Grayscale8);
+    const GriResim gri(resim);
     sonuc.hizalama = hizala(gri, form);
     if (!sonuc.hizalama.tamam)
         return sonuc;
@@ -73,9 +72,7 @@ SayfaOkumasi sayfaOku(const QImage &resim, const OkumaFormu &form, const OkumaAy
     const double kagit = sonuc.hizalama.kagit;
     const double aralik = kagit - sonuc.hizalama.murekkep;
     const QList<QPointF> &ornekler = icOrnekleri();
-    const int w = gri.width(), h = gri.height();
-    const uchar *bitler = gri.constBits();
-    const qsizetype satirBoyu = gri.bytesPerLine();
+    const int w = gri.genislik(), h = gri.yukseklik();
     auto duzeyOlc = [&](const OkunacakBalon &b) -> float {
         if (!b.basili)
             return 0;
@@ -87,7 +84,7 @@ SayfaOkumasi sayfaOku(const QImage &resim, const OkumaFormu &form, const OkumaAy
             const int iy = int(std::floor(t.m12 * x + t.m22 * y + t.dy));
             if (ix < 0 || iy < 0 || ix >= w || iy >= h)
                 continue;
-            toplam += kagit - bitler[iy * satirBoyu + ix];
+            toplam += kagit - gri(ix, iy);
             ++sayi;
         }
         if (sayi == 0)

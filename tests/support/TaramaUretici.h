@@ -44,6 +44,7 @@ struct Bozulma
     double gurultu = 0;        // standard deviation of the grey noise
     double bulaniklik = 0;     // blur, in pixels of the scan
     int jpegKalitesi = 0;      // 0: no JPEG
+    double kenarMm = 0;        // scanner bed beyond the paper on every side
 };
 
 struct Form
@@ -116,16 +117,17 @@ inline void lekeKoy(QImage &resim, const Form &f, int dpi, QPointF nokta, double
 // The page as a scanner gives it back.
 inline QImage boz(const QImage &sayfa, const Bozulma &b, quint32 tohum)
 {
-    QImage cikti(sayfa.size(), QImage::Format_RGB32);
+    const double pikselMm = sayfa.width() / 210.0;
+    const int kenar = int(std::lround(b.kenarMm * pikselMm));
+    QImage cikti(sayfa.size() + QSize(2 * kenar, 2 * kenar), QImage::Format_RGB32);
     cikti.fill(Qt::white);
     {
         QPainter p(&cikti);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setRenderHint(QPainter::Antialiasing);
         const QPointF orta(sayfa.width() / 2.0, sayfa.height() / 2.0);
-        const double pikselMm = sayfa.width() / 210.0;
         QTransform t;
-        t.translate(orta.x() + b.kaymaMm.x() * pikselMm, orta.y() + b.kaymaMm.y() * pikselMm);
+        t.translate(kenar + orta.x() + b.kaymaMm.x() * pikselMm, kenar + orta.y() + b.kaymaMm.y() * pikselMm);
         t.rotate(b.aci + (b.ters ? 180 : 0));
         t.scale(b.olcek, b.olcek);
         t.translate(-orta.x(), -orta.y());
@@ -136,7 +138,7 @@ inline QImage boz(const QImage &sayfa, const Bozulma &b, quint32 tohum)
         const double k = 1 + b.bulaniklik;
         const QSize kucuk(int(cikti.width() / k), int(cikti.height() / k));
         cikti = cikti.scaled(kucuk, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .scaled(sayfa.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .scaled(cikti.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_RGB32);
     }
     if (b.gurultu > 0) {
