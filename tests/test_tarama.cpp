@@ -344,6 +344,18 @@ void TestTarama::hataliGirdiler_data()
                       "2 0 obj<</Type/Pages/Kids[]/Count 0>>endobj\n"
                       "trailer<</Root 1 0 R>>\n%%EOF\n")
         << "pdf" << "PDF";
+    // Encrypted with a password that is not the empty one: the /U entry
+    // matches no password the reader could try.
+    QTest::newRow("parolalı PDF")
+        << QByteArray("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                      "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                      "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
+                      "4 0 obj<</Filter/Standard/V 1/R 2/P -4"
+                      "/O<0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef>"
+                      "/U<fedcba9876543210fedcba9876543210fedcba9876543210fedcba9876543210>>>endobj\n"
+                      "trailer<</Root 1 0 R/Encrypt 4 0 R"
+                      "/ID[<00112233445566778899aabbccddeeff><00112233445566778899aabbccddeeff>]>>\n%%EOF\n")
+        << "pdf" << "parola";
     QTest::newRow("bozuk PDF") << QByteArray("%PDF-1.4\nbozuk") << "pdf" << "PDF";
     // A TIFF header that claims a page of 100 000 x 100 000 pixels.
     QTest::newRow("dev TIFF") << QByteArray() << "tif" << "büyük";
