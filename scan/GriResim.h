@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 
 #include <cmath>
@@ -13,9 +14,10 @@ namespace tarama {
 class GriResim
 {
 public:
-    // Any other format is converted once, to grey.
+    // Any other format is converted once, to grey; a picture with
+    // transparency is first laid on white paper, as it would be printed.
     explicit GriResim(const QImage &resim)
-        : m_resim(dogrudanMi(resim.format()) ? resim : resim.convertToFormat(QImage::Format_Grayscale8)),
+        : m_resim(hazirla(resim)),
           m_bitler(m_resim.constBits()), m_satir(m_resim.bytesPerLine()), m_genislik(m_resim.width()),
           m_yukseklik(m_resim.height()), m_renkli(m_resim.format() != QImage::Format_Grayscale8)
     {
@@ -46,9 +48,18 @@ public:
     }
 
 private:
-    static bool dogrudanMi(QImage::Format f)
+    static QImage hazirla(const QImage &resim)
     {
-        return f == QImage::Format_Grayscale8 || f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
+        if (resim.format() == QImage::Format_Grayscale8 || resim.format() == QImage::Format_RGB32)
+            return resim;
+        if (!resim.hasAlphaChannel())
+            return resim.convertToFormat(QImage::Format_Grayscale8);
+        QImage beyaz(resim.size(), QImage::Format_RGB32);
+        beyaz.fill(Qt::white);
+        QPainter p(&beyaz);
+        p.drawImage(0, 0, resim);
+        p.end();
+        return beyaz;
     }
 
     QImage m_resim;

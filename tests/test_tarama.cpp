@@ -271,6 +271,7 @@ void TestTarama::dosyaBicimleri_data()
     QTest::addColumn<QString>("bicim");
     QTest::newRow("PNG") << "png";
     QTest::newRow("JPEG") << "jpg";
+    QTest::newRow("PNG, kâğıdı saydam") << "saydam.png";
     QTest::newRow("TIFF, üç sayfa") << "tif";
     QTest::newRow("PDF, üç sayfa") << "pdf";
 }
@@ -312,6 +313,16 @@ void TestTarama::dosyaBicimleri()
         if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty())
             QSKIP("ImageMagick's convert is needed to join TIFF pages");
         QCOMPARE(QProcess::execute(QStringLiteral("convert"), parcalar + QStringList{ad}), 0);
+    } else if (bicim.startsWith(QLatin1String("saydam"))) {
+        // The paper left out: transparent where the page is white.
+        QImage saydam = sayfalar.first().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < saydam.height(); ++y) {
+            auto *s = reinterpret_cast<QRgb *>(saydam.scanLine(y));
+            for (int x = 0; x < saydam.width(); ++x)
+                if (qGray(s[x]) > 240)
+                    s[x] = qRgba(0, 0, 0, 0);
+        }
+        QVERIFY(saydam.save(ad));
     } else {
         QVERIFY(sayfalar.first().save(ad, nullptr, 90));
     }
