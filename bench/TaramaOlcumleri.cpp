@@ -71,8 +71,8 @@ QList<QList<Konum>> konumlar()
 QString veri(qsizetype alan) { return alan == 0 ? QStringLiteral("0123456789") : QStringLiteral("ABCDE"); }
 
 // One sheet: marks chosen at random (mostly one per position, some blank,
-// some double, dark or lighter, a little off-centre), moderate distortion,
-// read back and compared.
+// some double, dark or lighter, a little off-centre, now and then an
+// erasure), moderate distortion, read back and compared.
 Sonuc sayfaDene(int tohum, const Form &f, const OkumaFormu &form, const QList<QList<Konum>> &alanlar)
 {
     std::mt19937 r(quint32(tohum) * 7919u + 17u);
@@ -94,10 +94,22 @@ Sonuc sayfaDene(int tohum, const Form &f, const OkumaFormu &form, const QList<QL
                 Isaret i;
                 i.satir = k.balonlar[b].x();
                 i.sutun = k.balonlar[b].y();
-                i.koyuluk = arasi(0.7, 0.95);
+                i.koyuluk = arasi(0.55, 0.95);
                 i.kayma = QPointF(arasi(-1.2, 1.2), arasi(-1.2, 1.2));
                 i.yaricap = arasi(5.5, 6.8);
                 isaretler.append(i);
+            }
+            // Now and then an erased mark on another bubble of the place:
+            // a trace of pencil that is no mark.
+            if (arasi(0, 1) < 0.04) {
+                const int b = std::uniform_int_distribution<int>(0, int(k.balonlar.size()) - 1)(r);
+                if (!secilen.contains(b)) {
+                    Isaret i;
+                    i.satir = k.balonlar[b].x();
+                    i.sutun = k.balonlar[b].y();
+                    i.koyuluk = arasi(0.05, 0.12);
+                    isaretler.append(i);
+                }
             }
             beklenen += adet == 0 ? QChar(u' ') : adet == 2 ? QChar(u'*') : veri(a).at(secilen.first());
             if (adet != 1)

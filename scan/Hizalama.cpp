@@ -159,52 +159,24 @@ double ortusme(const QPolygonF &dortgen, const QRectF &resim)
     return ortak.width() * ortak.height() / (kutu.width() * kutu.height());
 }
 
-} // namespace
-
-Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
+// The timing marks among the spots: the line that holds the most of them,
+// evenly spaced, each spot with the row it stands on (from the topmost one
+// found, 0). Digits and stray dots on the same line fall between the rows.
+struct IsaretSirasi
 {
-    Hizalama sonuc;
-    if (gri.bos() || gri.genislik() < 200 || gri.yukseklik() < 200) {
-        sonuc.neden = QStringLiteral("resim bir sayfa olamayacak kadar küçük");
-        return sonuc;
-    }
-    const QTransform mm = resimdenMm(form.tmSolda);
-    const int N = int(form.isaretler.size());
+    std::vector<QPointF> noktalar;
+    std::vector<int> satirlar;
+    QString neden;
+};
 
-    // The scale is first taken from the image's width, as if it held the
-    // A4 page; the marks then tell the true one.
-    const double s0 = gri.genislik() / A4GenislikMm;
-    const QLineF isaretKenari = mm.map(QLineF(0, 0, 5, 5));
-    const double beklenenX = isaretKenari.dx() * s0;
-    const double beklenenY = isaretKenari.dy() * s0;
-    const double adim0 = mm.map(QLineF(0, 0, 0, geo::Adim)).dy() * s0;
-
-    // The strip runs down one edge of the page, the left or the right one
-    // (upside down it is the other): only those two bands are searched.
-    std::vector<cv::Point2d> adaylar;
-    double karsitlik = 0;
-    const int bantGenisligi = int(gri.genislik() * 0.25);
-    const int k = std::max(1, int(std::lround(s0 / 6.5)));
-    adaylariBul(gri, 0, bantGenisligi, k, beklenenX, beklenenY, adaylar, karsitlik);
-    adaylariBul(gri, gri.genislik() - bantGenisligi, gri.genislik(), k, beklenenX, beklenenY, adaylar, karsitlik);
-    if (karsitlik < 60) {
-        sonuc.neden = QStringLiteral("sayfa boş: üzerinde basılı bir şey yok");
-        return sonuc;
-    }
-    if (adaylar.size() < 3) {
-        sonuc.neden = QStringLiteral("zamanlama işaretleri bulunamadı");
-        return sonuc;
-    }
-    if (adaylar.size() > 3000) {
-        sonuc.neden = QStringLiteral("zamanlama işaretleri seçilemedi: sayfada çok fazla leke var");
-        return sonuc;
-    }
+IsaretSirasi isaretSirasiniBul(std::vector<cv::Point2d> adaylar, double adim0, double tolerans)
+{
+    IsaretSirasi sonuc;
     std::sort(adaylar.begin(), adaylar.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
 
     // The line that holds the most spots: a few degrees off the vertical at
     // most, so only pairs some rows apart and nearly above each other are
     // tried.
-    const double tolerans = 0.45 * s0;
 
     size_t enIyi = 0;
     cv::Point2d enIyiA, enIyiB;
@@ -316,12 +288,120 @@ Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
             kalanlar.push_back(kalan);
         }
     }
-    int ilk = INT_MAX, son = INT_MIN;
     for (int i : secilen) {
-        ilk = std::min(ilk, satir[size_t(i)]);
-        son = std::max(son, satir[size_t(i)]);
+        sonuc.noktalar.push_back(QPointF(hat[size_t(i)].x, hat[size_t(i)].y));
+        sonuc.satirlar.push_back(satir[size_t(i)]);
     }
-    const int bulunan = int(secilen.size());
+    return sonuc;
+}
+
+// A mark at one end of the strip can be lost to the search (blurred into
+// its row number, or under a pencil stroke) while the line of the others
+// is plain. When exactly one row is missing, the place where each end's
+// mark would be is looked at: the end that is dark there, with paper half
+// a row away, gets its mark back. Both or neither: nothing is guessed.
+void eksikUcuTamamla(const GriResim &gri, IsaretSirasi &sira, int N)
+{
+    const int ilk = *std::min_element(sira.satirlar.begin(), sira.satirlar.end());
+    const int son = *std::max_element(sira.satirlar.begin(), sira.satirlar.end());
+    if (son - ilk + 1 != N - 1 || sira.satirlar.size() < 3)
+        return;
+    // The line as a function of the row.
+    double n = 0, sr = 0, srr = 0, sx = 0, sy = 0, srx = 0, sry = 0;
+    for (size_t i = 0; i < sira.satirlar.size(); ++i) {
+        const double r = sira.satirlar[i];
+        n += 1;
+        sr += r;
+        srr += r * r;
+        sx += sira.noktalar[i].x();
+        sy += sira.noktalar[i].y();
+        srx += r * sira.noktalar[i].x();
+        sry += r * sira.noktalar[i].y();
+    }
+    const double payda = n * srr - sr * sr;
+    if (payda <= 0)
+        return;
+    const QPointF egim((n * srx - sr * sx) / payda, (n * sry - sr * sy) / payda);
+    const QPointF kok((sx - egim.x() * sr) / n, (sy - egim.y() * sr) / n);
+    const double adim = std::hypot(egim.x(), egim.y());
+    auto ortalama = [&](QPointF m) {
+        double t = 0;
+        int k = 0;
+        for (double dy = -0.12; dy <= 0.121; dy += 0.06)
+            for (double dx = -0.12; dx <= 0.121; dx += 0.06) {
+                const int g = gri.deger(m + QPointF(dx * adim, dy * adim));
+                if (g >= 0) {
+                    t += g;
+                    ++k;
+                }
+            }
+        return k ? t / k : -1.0;
+    };
+    auto isaretVar = [&](int satir) {
+        const QPointF m = kok + egim * satir;
+        const double ic = ortalama(m);
+        const double dis = std::max(ortalama(m + egim * 0.5), ortalama(m - egim * 0.5));
+        return ic >= 0 && dis - ic > 80;
+    };
+    const bool once = isaretVar(ilk - 1);
+    const bool sonra = isaretVar(son + 1);
+    if (once == sonra)
+        return;
+    const int satir = once ? ilk - 1 : son + 1;
+    sira.satirlar.push_back(satir);
+    sira.noktalar.push_back(kok + egim * satir);
+}
+
+} // namespace
+
+Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
+{
+    Hizalama sonuc;
+    if (gri.bos() || gri.genislik() < 200 || gri.yukseklik() < 200) {
+        sonuc.neden = QStringLiteral("resim bir sayfa olamayacak kadar küçük");
+        return sonuc;
+    }
+    const QTransform mm = resimdenMm(form.tmSolda);
+    const int N = int(form.isaretler.size());
+
+    // The scale is first taken from the image's width, as if it held the
+    // A4 page; the marks then tell the true one.
+    const double s0 = gri.genislik() / A4GenislikMm;
+    const QLineF isaretKenari = mm.map(QLineF(0, 0, 5, 5));
+    const double beklenenX = isaretKenari.dx() * s0;
+    const double beklenenY = isaretKenari.dy() * s0;
+    const double adim0 = mm.map(QLineF(0, 0, 0, geo::Adim)).dy() * s0;
+
+    // The strip runs down one edge of the page, the left or the right one
+    // (upside down it is the other): only those two bands are searched.
+    std::vector<cv::Point2d> adaylar;
+    double karsitlik = 0;
+    const int bantGenisligi = int(gri.genislik() * 0.25);
+    const int k = std::max(1, int(std::lround(s0 / 6.5)));
+    adaylariBul(gri, 0, bantGenisligi, k, beklenenX, beklenenY, adaylar, karsitlik);
+    adaylariBul(gri, gri.genislik() - bantGenisligi, gri.genislik(), k, beklenenX, beklenenY, adaylar, karsitlik);
+    if (karsitlik < 60) {
+        sonuc.neden = QStringLiteral("sayfa boş: üzerinde basılı bir şey yok");
+        return sonuc;
+    }
+    if (adaylar.size() < 3) {
+        sonuc.neden = QStringLiteral("zamanlama işaretleri bulunamadı");
+        return sonuc;
+    }
+    if (adaylar.size() > 3000) {
+        sonuc.neden = QStringLiteral("zamanlama işaretleri seçilemedi: sayfada çok fazla leke var");
+        return sonuc;
+    }
+    IsaretSirasi sira = isaretSirasiniBul(std::move(adaylar), adim0, 0.45 * s0);
+    if (!sira.neden.isEmpty() || sira.satirlar.empty()) {
+        sonuc.neden = sira.neden.isEmpty() ? QStringLiteral("zamanlama işaretleri bulunamadı") : sira.neden;
+        return sonuc;
+    }
+    eksikUcuTamamla(gri, sira, N);
+    const int ilk = *std::min_element(sira.satirlar.begin(), sira.satirlar.end());
+    const int son = *std::max_element(sira.satirlar.begin(), sira.satirlar.end());
+    const int bulunan = int(sira.satirlar.size());
+
     if (son - ilk + 1 != N) {
         sonuc.neden = QStringLiteral("zamanlama işaretleri formla uyuşmuyor: sayfada %1 satırlık işaret var, formda %2 "
                                      "(başka bir formun sayfası mı?)")
@@ -342,10 +422,10 @@ Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
     double enIyiOrtusme = -1;
     for (bool ters : {false, true}) {
         std::vector<QPointF> p, q;
-        for (int i : secilen) {
-            const int k = satir[size_t(i)] - ilk;
+        for (size_t i = 0; i < sira.noktalar.size(); ++i) {
+            const int k = sira.satirlar[i] - ilk;
             p.push_back(mm.map(form.isaretler[ters ? N - 1 - k : k]));
-            q.push_back(QPointF(hat[size_t(i)].x, hat[size_t(i)].y));
+            q.push_back(sira.noktalar[i]);
         }
         const Benzerlik b = benzerlikUydur(p, q);
         const QTransform donusum = mm * b.donusum();

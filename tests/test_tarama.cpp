@@ -93,6 +93,8 @@ private slots:
     void hataliGirdiler_data();
     void hataliGirdiler();
     void kaybolanDosyaTopluOkumayiDurdurmaz();
+    void sondakiIsaret_data();
+    void sondakiIsaret();
 
 private:
     QTemporaryDir m_klasor;
@@ -446,6 +448,44 @@ void TestTarama::kaybolanDosyaTopluOkumayiDurdurmaz()
     QCOMPARE(k[1].etiket(), yok);
     QVERIFY2(k[1].neden.contains(QStringLiteral("açılamadı")), qPrintable(k[1].neden));
     QCOMPARE(k[2].kayit, OrnekKayit);
+}
+
+// The last timing mark run together with its row number by a smear (the
+// search sees one blot, not a mark): the line of the others still places
+// it, and the sheet is read. The last mark wiped out: the page is refused,
+// not read one row off.
+void TestTarama::sondakiIsaret_data()
+{
+    QTest::addColumn<bool>("silinmis");
+    QTest::newRow("numarasıyla birleşmiş") << false;
+    QTest::newRow("silinmiş") << true;
+}
+
+void TestTarama::sondakiIsaret()
+{
+    QFETCH(bool, silinmis);
+    const QStringList fmt = ornekForm(true);
+    const Form f = formKur(fmt);
+    const int dpi = 150;
+    QImage sayfa = doluSayfa(f, ornekIsaretler(), dpi);
+    {
+        QPainter p(&sayfa);
+        p.setTransform(sayfaDonusumu(f, dpi));
+        // The 40th row's band of the strip: its number at x 0..11, its mark at 12..17.
+        const int ust = geo::Adim * 39;
+        if (silinmis)
+            p.fillRect(QRectF(11, ust + 4, 7, 9), Qt::white);
+        else
+            p.fillRect(QRectF(4, ust + 7, 10, 3), Qt::black);
+    }
+    tarama::SayfaOkumasi o;
+    const QString kayit = oku(boz(sayfa, {0.8, 1.0, QPointF(), false, 6, 0.8, 0}, 4), fmt, &o);
+    if (silinmis) {
+        QVERIFY(!o.okundu());
+        QVERIFY2(o.hizalama.neden.contains(QStringLiteral("zamanlama işaretleri")), qPrintable(o.hizalama.neden));
+    } else {
+        QCOMPARE(kayit, OrnekKayit);
+    }
 }
 
 QTEST_MAIN(TestTarama)
