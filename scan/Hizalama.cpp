@@ -352,6 +352,31 @@ void eksikUcuTamamla(const GriResim &gri, IsaretSirasi &sira, int N)
     sira.noktalar.push_back(kok + egim * satir);
 }
 
+// The fields' bubbles are printed with a dark outline: on a page of this
+// form aligned right, the outlines are where the form prints them and paper
+// lies between them. The mean darkness of the outlines above that of the
+// paper beside them, on the scale from paper (0) to ink (1).
+double alanHalkalari(const GriResim &gri, const OkumaFormu &form, const Hizalama &h)
+{
+    const double aralik = h.kagit - h.murekkep;
+    auto koyuluk = [&](QPointF p) {
+        const int g = gri.deger(h.donusum.map(p));
+        return g < 0 ? 0.0 : (h.kagit - g) / aralik;
+    };
+    double fark = 0;
+    for (const QPointF &merkez : form.alanBalonlari) {
+        double halka = 0, dis = 0;
+        for (int aci = 0; aci < 16; ++aci) {
+            const double r = aci * M_PI / 8;
+            const QPointF u(std::cos(r), std::sin(r));
+            halka += std::max({koyuluk(merkez + 6.0 * u), koyuluk(merkez + 6.5 * u), koyuluk(merkez + 7.0 * u)});
+            dis += koyuluk(merkez + 8.4 * u);
+        }
+        fark += (halka - dis) / 16;
+    }
+    return fark / double(form.alanBalonlari.size());
+}
+
 } // namespace
 
 Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
@@ -479,29 +504,8 @@ Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
         return sonuc;
     }
 
-    // The fields' bubbles are printed with a dark outline: on a page of this
-    // form aligned right, the outlines are where the form says and paper
-    // lies between them. Another form with the same strip fails here.
-    const double aralik = sonuc.kagit - sonuc.murekkep;
-    auto koyuluk = [&](QPointF p) {
-        const int g = gri.deger(sonuc.donusum.map(p));
-        return g < 0 ? 0.0 : (sonuc.kagit - g) / aralik;
-    };
-    double fark = 0;
-    int sayi = 0;
-    for (const QPointF &merkez : form.alanBalonlari) {
-        double halka = 0, dis = 0;
-        for (int aci = 0; aci < 16; ++aci) {
-            const double r = aci * M_PI / 8;
-            const QPointF u(std::cos(r), std::sin(r));
-            halka += std::max({koyuluk(merkez + 6.0 * u), koyuluk(merkez + 6.5 * u),
-                               koyuluk(merkez + 7.0 * u)});
-            dis += koyuluk(merkez + 8.4 * u);
-        }
-        fark += (halka - dis) / 16;
-        ++sayi;
-    }
-    if (sayi > 0 && fark / sayi < 0.2) {
+    // Another form with the same strip fails here.
+    if (!form.alanBalonlari.isEmpty() && alanHalkalari(gri, form, sonuc) < 0.2) {
         sonuc.neden = QStringLiteral("alanların baloncukları beklenen yerde değil (başka bir formun sayfası mı?)");
         return sonuc;
     }
