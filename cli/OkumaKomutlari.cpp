@@ -63,9 +63,9 @@ int readKomutu(const QString &formDosyasi, const QStringList &taramalar, const Q
     // gets only the messages.
     const bool terminal = isatty(fileno(stderr));
     std::function<void(int, int)> ilerleme;
-    if (terminal && taramalar.size() > 1)
+    if (terminal)
         ilerleme = [](int bitti, int toplam) {
-            std::fprintf(stderr, "\rokunuyor: %d/%d dosya", bitti, toplam);
+            std::fprintf(stderr, "\rokunuyor: %d/%d sayfa", bitti, toplam);
             std::fflush(stderr);
         };
     tarama::OkumaAyarlari ayar;

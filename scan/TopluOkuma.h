@@ -31,9 +31,9 @@ struct SayfaKaydi
 // no page gives one unread sheet that says why.
 QList<SayfaKaydi> dosyaOku(const QString &dosya, const OkumaFormu &form, const OkumaAyarlari &ayar);
 
-// Every file in the order given, files read side by side on every core;
-// pages in their file's order. `ilerleme` (may be empty) is called on the
-// calling thread with the files finished and the total.
+// Every page of every file in the order given, pages read side by side on
+// every core (those of one file too). `ilerleme` (may be empty) is called on
+// the calling thread with the pages finished and the total.
 QList<SayfaKaydi> topluOku(const QStringList &dosyalar, const OkumaFormu &form, const OkumaAyarlari &ayar,
                            const std::function<void(int, int)> &ilerleme = {});
 
