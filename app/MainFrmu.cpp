@@ -1,4 +1,5 @@
 #include "app/MainFrmu.h"
+#include "app/OkuyucuCiktisi.h"
 
 #include "document/FmtSatiri.h"
 #include "app/SatirModeli.h"
@@ -305,6 +306,10 @@ void TMainFrm::bilesenleriKur()
     connect(SatrEkle1, &QAction::triggered, this, [this] { SatrEkle1Click(); });
     connect(SatrSil1, &QAction::triggered, this, [this] { SatrSil1Click(); });
     connect(BilgileriKaydet1, &QAction::triggered, this, [this] { BilgileriKaydet1Click(); });
+    // The reader's output of this form, cut into its fields.
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(tr("Okuyucu Çıktısını Aç..."), this,
+                          [this] { komut(this, [this] { okuyucuCiktisiniAc(this, belge); }); });
     RzStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RzStringGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &yer) { PopupMenu1->exec(RzStringGrid1->viewport()->mapToGlobal(yer)); });

@@ -4,6 +4,7 @@
 
 #include "bench/BelgeOlcumleri.h"
 #include "bench/Olcum.h"
+#include "bench/TaramaOlcumleri.h"
 #include "bench/TasarimOlcumleri.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
     const QList<std::function<QList<Olcum>()>> gruplar{
         [&klasor] { return belgeOlcumleri(klasor.path()); },
         [] { return tasarimOlcumleri(); },
+        [] { return taramaOlcumleri(); },
     };
 
     basligiYaz();

@@ -1,6 +1,7 @@
 #include "cli/KomutSatiri.h"
 
 #include "cli/AltKomutlar.h"
+#include "cli/OkumaKomutlari.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
@@ -11,13 +12,16 @@
 
 namespace {
 
-const QStringList AltKomutAdlari = {QStringLiteral("check"), QStringLiteral("summary"), QStringLiteral("render")};
+const QStringList AltKomutAdlari = {QStringLiteral("check"), QStringLiteral("summary"), QStringLiteral("render"),
+                                      QStringLiteral("read"), QStringLiteral("split")};
 
 const char *const Yardim = QT_TRANSLATE_NOOP("KomutSatiri",
     "Kullanım: velmora-fmt [FORM.fmt]\n"
     "          velmora-fmt check FORM.fmt...\n"
     "          velmora-fmt summary FORM.fmt [-o ÇIKTI]\n"
     "          velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png [--dpi N]\n"
+    "          velmora-fmt read FORM.fmt TARAMA... -o ÇIKTI.txt [--csv ÇIKTI.csv] [--blank C] [--multi C]\n"
+    "          velmora-fmt split FORM.fmt OKUYUCU_ÇIKTISI.txt -o ÇIKTI.csv|ÇIKTI.xlsx\n"
     "\n"
     "Velmora FMT optik okuyucu formlarının FMT dosyalarını tasarlar. Bir dosya adıyla\n"
     "başlatıldığında o dosyayı penceresinde açar. Aşağıdaki komutlar pencere açmadan,\n"
@@ -28,12 +32,18 @@ const char *const Yardim = QT_TRANSLATE_NOOP("KomutSatiri",
     "            aynı baytlarla yazar; -o verilmezse standart çıktıya\n"
     "  render    formun basılı sayfasını \"PDF Kaydet\" ile aynı PDF ya da A4 sayfanın\n"
     "            PNG resmi olarak çizer (beyaz zemin, öntanımlı 300 dpi)\n"
+    "  read      doldurulmuş sayfaların taramalarını (PNG, JPEG, TIFF, PDF) formla\n"
+    "            okur; her sayfa için okuyucunun kaydını bir satır olarak yazar\n"
+    "  split     okuyucunun çıktı dosyasını alan adlarıyla sütunlara böler\n"
     "\n"
     "Seçenekler:\n"
     "  -h, --help             bu yardımı gösterir\n"
     "  -v, --version          sürümü gösterir\n"
     "  -o, --output <DOSYA>   summary ve render için çıktı dosyası\n"
     "  --dpi <N>              render için PNG çözünürlüğü, 50 ile 600 arası\n"
+    "  --csv <DOSYA>          read: kayıtlar alanlara bölünmüş olarak CSV'ye de\n"
+    "  --blank <C>            read: işaretsiz konumun karakteri (öntanımlı boşluk)\n"
+    "  --multi <C>            read: birden çok işaretli konumun karakteri (öntanımlı *)\n"
     "  --lang <tr|en>         arayüzün dili (öntanımlı: Türkçe; ortam İngilizce\n"
     "                         istiyorsa İngilizce)\n"
     "\n"
@@ -51,6 +61,8 @@ void tanimla(QCommandLineParser &p)
     p.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QString()));
     p.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("DOSYA")));
     p.addOption(QCommandLineOption(QStringLiteral("dpi"), QString(), QStringLiteral("N")));
+    for (const char *ad : {"csv", "blank", "multi"})
+        p.addOption(QCommandLineOption(QString::fromLatin1(ad), QString(), QStringLiteral("DEĞER")));
     for (const char *ad : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
                            "qwindowicon", "qwindowtitle", "style", "stylesheet", "display", "geometry", "session",
                            "title", "name", "qmljsdebugger"}) {
@@ -88,12 +100,16 @@ KomutSatiri komutSatiriniAyir(const QStringList &argumanlar)
     KomutSatiri k;
     const bool okundu = p.parse(argumanlar);
     const QStringList konumlu = p.positionalArguments();
-    k.cizim = okundu && !konumlu.isEmpty() && konumlu.first() == QLatin1String("render");
+    // render draws the page; read draws it too, to know the ink of the
+    // characters printed in the bubbles.
+    k.cizim = okundu && !konumlu.isEmpty()
+              && (konumlu.first() == QLatin1String("render") || konumlu.first() == QLatin1String("read"));
     // Anything that is not a plain start with a file (an unknown option
     // too) goes to the command side, which answers on stderr: a mistyped
     // option never opens a window with it as a file name.
     if (!okundu || p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("version"))
-        || p.isSet(QStringLiteral("output")) || p.isSet(QStringLiteral("dpi"))) {
+        || p.isSet(QStringLiteral("output")) || p.isSet(QStringLiteral("dpi")) || p.isSet(QStringLiteral("csv"))
+        || p.isSet(QStringLiteral("blank")) || p.isSet(QStringLiteral("multi"))) {
         k.pencere = false;
         return k;
     }
@@ -125,13 +141,15 @@ int komutuCalistir(const QStringList &argumanlar)
     if (konumlu.isEmpty() || !AltKomutAdlari.contains(konumlu.first()))
         return kullanimHatasi(p.isSet(QStringLiteral("dpi"))
                                   ? QCoreApplication::translate("KomutSatiri", "--dpi yalnız render komutuyla kullanılır")
-                                  : QCoreApplication::translate("KomutSatiri", "-o yalnız summary ve render komutlarıyla kullanılır"));
+                                  : QCoreApplication::translate("KomutSatiri", "-o yalnız summary, render, read ve split komutlarıyla kullanılır"));
     const QString komut = konumlu.takeFirst();
     const bool ciktiVar = p.isSet(QStringLiteral("output"));
     const QString cikti = p.value(QStringLiteral("output"));
     if (komut != QLatin1String("render") && p.isSet(QStringLiteral("dpi")))
         return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "--dpi yalnız render komutuyla kullanılır"));
 
+    if (komut == QLatin1String("read") || komut == QLatin1String("split"))
+        return okumaKomutuCalistir(komut, konumlu, p);
     if (komut == QLatin1String("check")) {
         if (ciktiVar)
             return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "check sorunları standart çıktıya yazar; -o almaz"));

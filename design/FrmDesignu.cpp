@@ -1,4 +1,5 @@
 #include "design/FrmDesignu.h"
+#include "design/TaramaDenemesi.h"
 
 #include "common/Komut.h"
 #include "design/AlanKatmani.h"
@@ -74,7 +75,8 @@ TFrmDesign::TFrmDesign(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)
 
     // The problems of the form, below the last button; checked again after
     // every change of the model, undo and redo included.
-    sorunPaneli = new SorunPaneli(Panel1, BtnOnizleme->geometry().bottom() + 10);
+    const QPushButton *sonDugme = Panel1->findChild<QPushButton *>(QStringLiteral("BtnTarama"));
+    sorunPaneli = new SorunPaneli(Panel1, sonDugme->geometry().bottom() + 10);
     connect(sorunPaneli, &SorunPaneli::alanSecildi, this,
             [this](int n) { komut(this, [&] { sorunluAlaniSec(n); }); });
     connect(m_model, &TasarimModeli::alanDegisti, this, &TFrmDesign::sorunlariSirala);
@@ -299,6 +301,14 @@ void TFrmDesign::bilesenleriKur()
     BtnOnizleme->setAutoDefault(false);
     BtnOnizleme->setGeometry(8, 218, BtnPdf->width(), 25);
     connect(BtnOnizleme, &QPushButton::clicked, this, [this] { komut(this, [this] { OnizlemeClick(); }); });
+
+    // Scans of filled sheets read with the design as it stands.
+    auto *BtnTarama = new QPushButton(tr("Tarama ile Dene"), Panel1);
+    BtnTarama->setObjectName(QStringLiteral("BtnTarama"));
+    BtnTarama->setAutoDefault(false);
+    BtnTarama->setGeometry(8, 248, std::max(BtnPdf->width(), BtnTarama->sizeHint().width()), 25);
+    connect(BtnTarama, &QPushButton::clicked, this,
+            [this] { komut(this, [this] { taramaIleDene(this, *m_model, m_ayar.TMSayi, m_ayar.TMSolda); }); });
 
     Menupop = new QMenu(this);
     Menupop->setObjectName(QStringLiteral("Menupop"));

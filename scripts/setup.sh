@@ -13,6 +13,10 @@ packages=(
   poppler-utils   # pdfinfo and pdftoppm: the print test reads back the PDF page
   dpkg-dev        # dpkg-shlibdeps: make deb computes the package's Depends
   desktop-file-utils appstream shared-mime-info   # the install test validates what it installs
+  libopencv-imgproc-dev   # reading scans: thresholds and connected components of the timing marks
+  qt6-pdf-dev             # reading scans: the pages of a PDF
+  qt6-image-formats-plugins   # reading scans: TIFF pictures, every page of them
+  libxlsxwriter-dev       # the reader's output split into an Excel workbook
 )
 
 missing=()

@@ -404,8 +404,8 @@ Exit codes: 0 no problems, 1 the check found problems, 2 usage or file error.
         <translation>--dpi is used with the render command only</translation>
     </message>
     <message>
-        <source>-o yalnız summary ve render komutlarıyla kullanılır</source>
-        <translation>-o is used with the summary and render commands only</translation>
+        <source>-o yalnız summary, render, read ve split komutlarıyla kullanılır</source>
+        <translation>-o is used with the summary, render, read and split commands only</translation>
     </message>
     <message>
         <source>check sorunları standart çıktıya yazar; -o almaz</source>
@@ -533,6 +533,10 @@ Exit codes: 0 no problems, 1 the check found problems, 2 usage or file error.
     <message>
         <source>Gerçek Boyut</source>
         <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>Tarama ile Dene</source>
+        <translation>Try with Scans</translation>
     </message>
 </context>
 <context>
@@ -838,6 +842,14 @@ Data length given:%2</translation>
         <source>Yine de kaydet</source>
         <translation>Save Anyway</translation>
     </message>
+    <message>
+        <source>Başlık kaydedildiğinde değişir: &quot;%1&quot; yerine &quot;%2&quot; yazılır</source>
+        <translation>The header changes when saved: &quot;%2&quot; is written instead of &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Okuyucu Çıktısını Aç...</source>
+        <translation>Open Reader Output...</translation>
+    </message>
 </context>
 <context>
     <name>TasarimYukleyici</name>
@@ -848,6 +860,104 @@ Data length given:%2</translation>
     <message>
         <source>Bu belgede %1 alan satırı var; tasarım en çok %2 alan açabilir</source>
         <translation>This document has %1 field lines; the design can open at most %2 fields</translation>
+    </message>
+</context>
+<context>
+    <name>TaramaDenemesi</name>
+    <message>
+        <source>Tarama ile Dene</source>
+        <translation>Try with Scans</translation>
+    </message>
+    <message>
+        <source>Tarama Aç...</source>
+        <translation>Open Scans...</translation>
+    </message>
+    <message>
+        <source>◀ Önceki</source>
+        <translation>◀ Previous</translation>
+    </message>
+    <message>
+        <source>Sonraki ▶</source>
+        <translation>Next ▶</translation>
+    </message>
+    <message>
+        <source>Okunacak taramaları açın: PNG, JPEG, TIFF ya da PDF.</source>
+        <translation>Open the scans to read: PNG, JPEG, TIFF or PDF.</translation>
+    </message>
+    <message>
+        <source>Kayıt</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Tarama Aç</source>
+        <translation>Open Scans</translation>
+    </message>
+    <message>
+        <source>Taramalar (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;Tüm dosyalar (*)</source>
+        <translation>Scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 %2: okunamadı: %3</source>
+        <translation>%1 %2: not read: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: okundu%3</source>
+        <translation>%1 %2: read%3</translation>
+    </message>
+    <message>
+        <source> (ters beslenmiş)</source>
+        <translation> (fed upside down)</translation>
+    </message>
+</context>
+<context>
+    <name>OkuyucuCiktisiPenceresi</name>
+    <message>
+        <source>Okuyucu Çıktısı</source>
+        <translation>Reader Output</translation>
+    </message>
+    <message>
+        <source>Aç...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>CSV Olarak Kaydet...</source>
+        <translation>Save as CSV...</translation>
+    </message>
+    <message>
+        <source>Excel Olarak Kaydet...</source>
+        <translation>Save as Excel...</translation>
+    </message>
+    <message>
+        <source>Okuyucunun çıktı dosyasını açın: her satır bir kayıt.</source>
+        <translation>Open the reader&apos;s output file: one record per line.</translation>
+    </message>
+    <message>
+        <source>%1: %2 kayıt, %3 sorunlu</source>
+        <translation>%1: %2 records, %3 with problems</translation>
+    </message>
+    <message>
+        <source>Okuyucu Çıktısını Aç</source>
+        <translation>Open Reader Output</translation>
+    </message>
+    <message>
+        <source>Okuyucu çıktısı (*.txt *.dat);;Tüm dosyalar (*)</source>
+        <translation>Reader output (*.txt *.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Excel Olarak Kaydet</source>
+        <translation>Save as Excel</translation>
+    </message>
+    <message>
+        <source>CSV Olarak Kaydet</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Excel çalışma kitabı (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "scan/KayitBolme.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// The reader's output file of the form as a table: one row per record, the
+// fields' names as columns, a last column naming what is wrong with a row.
+class OkuyucuCiktisiModeli : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit OkuyucuCiktisiModeli(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+    void setTablo(const tarama::DisaTablo &tablo);
+    const tarama::DisaTablo &tablo() const { return m_tablo; }
+
+    int rowCount(const QModelIndex &ebeveyn = {}) const override;
+    int columnCount(const QModelIndex &ebeveyn = {}) const override;
+    QVariant data(const QModelIndex &i, int rol) const override;
+    QVariant headerData(int bolum, Qt::Orientation yon, int rol) const override;
+
+private:
+    tarama::DisaTablo m_tablo;
+};
+
+class OkuyucuCiktisiPenceresi : public QDialog
+{
+    Q_OBJECT
+public:
+    OkuyucuCiktisiPenceresi(const QList<tarama::KayitAlani> &alanlar, QWidget *parent = nullptr);
+
+    // Reads the file into the table. Throws FmtError.
+    void dosyaAc(const QString &dosya);
+    // Writes the table as CSV or, for a name ending in .xlsx, as a workbook.
+    // Throws FmtError.
+    void disaAktar(const QString &dosya);
+    OkuyucuCiktisiModeli *model() const { return m_model; }
+
+private:
+    void acTiklandi();
+    void kaydetTiklandi(bool excel);
+
+    QList<tarama::KayitAlani> m_alanlar;
+    OkuyucuCiktisiModeli *m_model = nullptr;
+    QTableView *m_tablo = nullptr;
+    QLabel *m_durum = nullptr;
+    QPushButton *m_csv = nullptr;
+    QPushButton *m_xlsx = nullptr;
+    QString m_dosya;
+};
+
+struct FmtDocument;
+
+// The window over the fields of the main window's table, shown modally.
+void okuyucuCiktisiniAc(QWidget *ebeveyn, const FmtDocument &belge);

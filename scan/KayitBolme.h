@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The reader's output file cut into the form's fields: one record per
+// line, each field taken at the start and length the table and the summary
+// give.
+namespace tarama {
+
+struct KayitAlani
+{
+    QString ad;
+    int baslangic = 1;   // counted from 1
+    int uzunluk = 0;
+    QString veri;        // the characters its bubbles stand for
+};
+
+// The fields of a form in line order, from its FMT lines. Throws FmtError
+// where opening the form does.
+QList<KayitAlani> kayitAlanlari(const QStringList &fmtSatirlari);
+int kayitUzunlugu(const QList<KayitAlani> &alanlar);
+
+struct BolunmusKayit
+{
+    QStringList degerler;        // one per field
+    bool uzunlukHatali = false;  // the line is not as long as a record
+    QList<bool> gecersiz;        // per field: holds a character its bubbles do not give
+    QString sorun;               // the two above in words; empty when neither
+};
+
+// One line of the output cut into fields. Blank and `coklu` (two or more
+// marks) are valid in every field.
+BolunmusKayit kayitBol(const QString &satir, const QList<KayitAlani> &alanlar, QChar bos = u' ',
+                       QChar coklu = u'*');
+
+// The reader's output file: Windows-1254 lines (CR LF, a lone CR or LF).
+// Throws FmtError ("Cannot open file ...").
+QStringList ciktiDosyasiOku(const QString &dosyaAdi);
+
+// A table to export: headings and rows of text, and per row the cells to
+// mark (wrong length marks them all).
+struct DisaTablo
+{
+    QStringList basliklar;
+    QList<QStringList> satirlar;
+    QList<QList<bool>> isaretli;
+};
+
+// The split output as a table: the fields' names, then "Sorun".
+DisaTablo bolunmusTablo(const QStringList &kayitlar, const QList<KayitAlani> &alanlar);
+
+// CSV for Excel: UTF-8 with a byte order mark (so Turkish letters show),
+// ";" between cells (the list separator of a Turkish Excel), every cell in
+// quotes, CR LF after each row. Written whole or not at all. Throws FmtError
+// ("Cannot create file ...").
+QByteArray csvBaytlari(const DisaTablo &tablo);
+void csvYaz(const QString &dosyaAdi, const DisaTablo &tablo);
+
+// The same as an Excel workbook, marked cells in red. Written to a temporary
+// file beside the target and renamed over it when complete.
+void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo);
+
+} // namespace tarama
+
+struct FmtDocument;
+
+namespace tarama {
+
+// The same from the main window's table as it stands: its names, starts,
+// lengths and data. Throws FmtError for a start or length that is not a
+// number.
+QList<KayitAlani> kayitAlanlari(const FmtDocument &belge);
+
+} // namespace tarama

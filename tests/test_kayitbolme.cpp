@@ -1,0 +1,69 @@
+// The reader's output cut into named fields, and the CSV cell rules.
+
+#include "scan/KayitBolme.h"
+
+#include <QtTest>
+
+class TestKayitBolme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void alanlarTablodakiGibi();
+    void csvHucreleri_data();
+    void csvHucreleri();
+};
+
+// Starts and lengths are the table's: fields end to end in line order,
+// whatever order their rows and columns run in.
+void TestKayitBolme::alanlarTablodakiGibi()
+{
+    const QList<tarama::KayitAlani> a = tarama::kayitAlanlari(
+        {QStringLiteral("60=48=3=T=S"), QStringLiteral("14=05=10=03=H=D=0123456789=X=[NO]~22"),
+         QStringLiteral("01=05=01=01=H=Y=AB=X=[C]")});
+    QCOMPARE(a.size(), 2);
+    QCOMPARE(a[0].ad, QStringLiteral("NO"));
+    QCOMPARE(a[0].baslangic, 1);
+    QCOMPARE(a[0].uzunluk, 8);
+    QCOMPARE(a[1].baslangic, 9);
+    QCOMPARE(a[1].uzunluk, 5);
+    QCOMPARE(tarama::kayitUzunlugu(a), 13);
+
+    const tarama::BolunmusKayit k = tarama::kayitBol(QStringLiteral("12 4*678AB?  "), a);
+    QCOMPARE(k.degerler, (QStringList{QStringLiteral("12 4*678"), QStringLiteral("AB?  ")}));
+    QCOMPARE(k.gecersiz, (QList<bool>{false, true}));
+    QVERIFY(!k.uzunlukHatali);
+    const tarama::BolunmusKayit kisa = tarama::kayitBol(QStringLiteral("1234"), a);
+    QVERIFY(kisa.uzunlukHatali);
+    QCOMPARE(kisa.degerler, (QStringList{QStringLiteral("1234"), QString()}));
+}
+
+// Every cell quoted (a record's leading blanks and zeros are data), quotes
+// doubled, and a cell Excel would run as a formula defused.
+void TestKayitBolme::csvHucreleri_data()
+{
+    QTest::addColumn<QString>("hucre");
+    QTest::addColumn<QString>("yazilan");
+    QTest::newRow("boşluklu") << "  07" << "\"  07\"";
+    QTest::newRow("tırnak") << "A\"B" << "\"A\"\"B\"";
+    QTest::newRow("noktalı virgül") << "A;B" << "\"A;B\"";
+    QTest::newRow("formül") << "=1+2" << "\"'=1+2\"";
+    QTest::newRow("artı ile") << "+A1" << "\"'+A1\"";
+    QTest::newRow("tek eksi") << "-" << "\"-\"";
+    QTest::newRow("Türkçe") << "ĞŞİ" << "\"ĞŞİ\"";
+}
+
+void TestKayitBolme::csvHucreleri()
+{
+    QFETCH(QString, hucre);
+    QFETCH(QString, yazilan);
+    tarama::DisaTablo t;
+    t.basliklar = {QStringLiteral("A")};
+    t.satirlar = {{hucre}};
+    const QByteArray b = tarama::csvBaytlari(t);
+    QVERIFY(b.startsWith("\xEF\xBB\xBF\"A\"\r\n"));
+    QCOMPARE(QString::fromUtf8(b.mid(3 + 5)), yazilan + QStringLiteral("\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestKayitBolme)
+#include "test_kayitbolme.moc"

@@ -1,0 +1,106 @@
+// The reader's output as a table in the main window's own window: opened
+// from the line table's menu, cut by the table's starts and lengths, wrong
+// rows marked, exported.
+
+#include "app/MainFrmu.h"
+#include "app/OkuyucuCiktisi.h"
+#include "document/AlanOzeti.h"
+#include "document/FmtDocument.h"
+#include "document/FmtDosyasi.h"
+#include "support/ModalBekle.h"
+
+#include <QMenu>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void ekranGoruntusu(QWidget *w, const char *ad)
+{
+    const QString klasor = qEnvironmentVariable("VM_EKRAN_GORUNTUSU");
+    if (!klasor.isEmpty())
+        w->grab().save(klasor + u'/' + QLatin1String(ad) + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestOkuyucuCiktisi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabloVeDisaAktarma();
+    void anaPencereninMenusundenAcilir();
+
+private:
+    QTemporaryDir m_klasor;
+};
+
+void TestOkuyucuCiktisi::tabloVeDisaAktarma()
+{
+    const QList<tarama::KayitAlani> alanlar = tarama::kayitAlanlari(
+        {QStringLiteral("30=48=3=T="), QStringLiteral("03=12=02=04=H=D=0123456789=X=[NO]"),
+         QStringLiteral("20=21=10=14=H=Y=ABÇDE=X=[CEVAP]")});
+    const QString girdi = m_klasor.filePath(QStringLiteral("okuyucu.txt"));
+    fmtDosyasiYaz(girdi, {QStringLiteral("705ÇA"), QStringLiteral("70"), QStringLiteral("7*5Z ")});
+    OkuyucuCiktisiPenceresi w(alanlar);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.dosyaAc(girdi);
+    OkuyucuCiktisiModeli *m = w.model();
+    QCOMPARE(m->rowCount(), 3);
+    QCOMPARE(m->columnCount(), 3);
+    QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("NO"));
+    QCOMPARE(m->data(m->index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("ÇA"));
+    QVERIFY(!m->data(m->index(0, 0), Qt::BackgroundRole).isValid());
+    // Too short: every cell of the row marked; a letter not of the field:
+    // that field's cell only.
+    QVERIFY(m->data(m->index(1, 0), Qt::BackgroundRole).isValid());
+    QVERIFY(m->data(m->index(1, 1), Qt::BackgroundRole).isValid());
+    QVERIFY(!m->data(m->index(2, 0), Qt::BackgroundRole).isValid());
+    QVERIFY(m->data(m->index(2, 1), Qt::BackgroundRole).isValid());
+    QCOMPARE(m->data(m->index(2, 2), Qt::DisplayRole).toString(), QStringLiteral("alanın verisinde olmayan karakter: CEVAP"));
+    ekranGoruntusu(&w, "okuyucu-ciktisi");
+
+    const QString csv = m_klasor.filePath(QStringLiteral("tablo.csv"));
+    w.disaAktar(csv);
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("\xEF\xBB\xBF\"NO\";\"CEVAP\";\"Sorun\"\r\n\"705\";\"\xC3\x87" "A\";\"\"\r\n"));
+    const QString xlsx = m_klasor.filePath(QStringLiteral("tablo.xlsx"));
+    w.disaAktar(xlsx);
+    QFile x(xlsx);
+    QVERIFY(x.open(QIODevice::ReadOnly));
+    QVERIFY(x.read(2) == "PK");
+}
+
+// The line table's context menu has the item; it opens the window over
+// the fields of the table as they stand.
+void TestOkuyucuCiktisi::anaPencereninMenusundenAcilir()
+{
+    TMainFrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    fmtBelgesiniAc(w.belge, {QStringLiteral("30=48=3=T="), QStringLiteral("03=12=02=04=H=D=0123456789=X=[NO]"),
+                             QStringLiteral("20=21=10=14=H=Y=ABCDE=X=[CEVAP]")});
+    QMenu *menu = nullptr;
+    QAction *eylem = nullptr;
+    for (QMenu *m : w.findChildren<QMenu *>())
+        for (QAction *a : m->actions())
+            if (a->text() == QStringLiteral("Okuyucu Çıktısını Aç...")) {
+                menu = m;
+                eylem = a;
+            }
+    QVERIFY(menu && eylem);
+    int sutunlar = -1;
+    auto t = bekle<OkuyucuCiktisiPenceresi>([&](OkuyucuCiktisiPenceresi *p) {
+        sutunlar = p->model()->columnCount();
+        p->reject();
+    });
+    eylem->trigger();
+    QCOMPARE(sutunlar, 3);
+}
+
+QTEST_MAIN(TestOkuyucuCiktisi)
+#include "test_okuyucuciktisi.moc"

@@ -1,0 +1,151 @@
+// "Tarama ile Dene" in the design window: scans of filled sheets read with
+// the design as it stands, shown sheet by sheet.
+
+#include "design/FrmDesignu.h"
+#include "design/TaramaDenemesi.h"
+#include "sheet/TasarimModeli.h"
+#include "sheet/TasarimYukleyici.h"
+#include "support/ModalBekle.h"
+#include "support/TaramaUretici.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace taramaUretici;
+
+namespace {
+
+const QStringList Satirlar = {
+    QStringLiteral("30=48=3=T="),
+    QStringLiteral("03=12=02=04=H=D=0123456789=X=[NO]"),
+    QStringLiteral("20=21=10=14=H=Y=ABCDE=X=[CEVAP]"),
+};
+
+Isaret isaret(int satir, int sutun, double koyuluk = 0.85)
+{
+    Isaret i;
+    i.satir = satir;
+    i.sutun = sutun;
+    i.koyuluk = koyuluk;
+    return i;
+}
+
+// A window of ours on the screen, for a person to look at (only when asked).
+void ekranGoruntusu(QWidget *w, const char *ad)
+{
+    const QString klasor = qEnvironmentVariable("VM_EKRAN_GORUNTUSU");
+    if (!klasor.isEmpty())
+        w->grab().save(klasor + u'/' + QLatin1String(ad) + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestTaramaDenemesi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sayfaSayfaOkur();
+    void tasarimPenceresindenAcilirVeTasarimiDegistirmez();
+
+private:
+    QTemporaryDir m_klasor;
+    QString m_iyi, m_bos;
+};
+
+void TestTaramaDenemesi::initTestCase()
+{
+    const Form f = formKur(Satirlar);
+    m_iyi = m_klasor.filePath(QStringLiteral("iyi.png"));
+    // NO 7, 2 and 5 and 6 in the third place; CEVAP C, then a doubtful B.
+    QVERIFY(boz(doluSayfa(f, {isaret(10, 2), isaret(5, 3), isaret(8, 4), isaret(9, 4), isaret(20, 12),
+                              isaret(21, 11, 0.45)},
+                          150),
+                {1.5, 1.0, QPointF(2, 2), false, 4, 0.5, 0, 5}, 1)
+                .save(m_iyi));
+    m_bos = m_klasor.filePath(QStringLiteral("bos.png"));
+    QImage bos(1240, 1754, QImage::Format_RGB32);
+    bos.fill(Qt::white);
+    QVERIFY(bos.save(m_bos));
+}
+
+void TestTaramaDenemesi::sayfaSayfaOkur()
+{
+    TaramaDenemesi d(Satirlar);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.taramalariAc({m_iyi, m_bos});
+    QCOMPARE(d.sayfaSayisi(), 2);
+    QCOMPARE(d.gecerliSayfa(), 0);
+    QCOMPARE(d.okuma().kayit.left(4), QStringLiteral("72*C"));
+    QCOMPARE(d.okuma().ikiliIsaretler, QStringList{QStringLiteral("NO position 3: birden çok işaret (56)")});
+    QCOMPARE(d.okuma().supheliIsaretler.size(), 1);
+    // The record split by field name under the sheet.
+    auto *kayit = d.findChild<QTableWidget *>();
+    QCOMPARE(kayit->horizontalHeaderItem(0)->text(), QStringLiteral("NO"));
+    QCOMPARE(kayit->item(0, 0)->text(), QStringLiteral("72*"));
+    QCOMPARE(kayit->item(0, 1)->text().left(1), QStringLiteral("C"));
+    ekranGoruntusu(&d, "tarama-ile-dene");
+
+    // Zoomed, the sheet grows with it.
+    const QSize once = d.gorunum()->size();
+    auto *olcek = d.findChild<QComboBox *>();
+    olcek->setCurrentIndex(olcek->findData(200));
+    QCOMPARE(d.gorunum()->size(), once * 2);
+    ekranGoruntusu(&d, "tarama-ile-dene-200");
+
+    // The next sheet cannot be aligned: it says why and shows no record.
+    QPushButton *sonraki = nullptr;
+    for (QPushButton *b : d.findChildren<QPushButton *>())
+        if (b->text().startsWith(QStringLiteral("Sonraki")))
+            sonraki = b;
+    QVERIFY(sonraki && sonraki->isEnabled());
+    QTest::mouseClick(sonraki, Qt::LeftButton);
+    QCOMPARE(d.gecerliSayfa(), 1);
+    QVERIFY(!d.okuma().okundu());
+    QVERIFY(!sonraki->isEnabled());
+    bool nedenGorunuyor = false;
+    for (QLabel *l : d.findChildren<QLabel *>())
+        nedenGorunuyor = nedenGorunuyor || (l->text().contains(QStringLiteral("okunamadı")) && l->text().contains(QStringLiteral("boş")));
+    QVERIFY(nedenGorunuyor);
+    QCOMPARE(kayit->item(0, 0)->text(), QString());
+    ekranGoruntusu(&d, "tarama-ile-dene-okunamadi");
+}
+
+// The button sits under "Önizleme" without moving anything, opens the
+// dialog over the design as it stands, and closing it leaves the design as
+// it was.
+void TestTaramaDenemesi::tasarimPenceresindenAcilirVeTasarimiDegistirmez()
+{
+    FormAyarlari ayar{30, true};
+    TasarimVerisi veri;
+    TFrmDesign w(ayar, veri);
+    tasarimiYukle(Satirlar, w.model());
+    const QList<FmtSatiri> once = veri.FmtSatirlari;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *dugme = w.findChild<QPushButton *>(QStringLiteral("BtnTarama"));
+    QVERIFY(dugme);
+    QCOMPARE(dugme->text(), QStringLiteral("Tarama ile Dene"));
+    QCOMPARE(dugme->geometry().topLeft(), w.BtnOnizleme->geometry().topLeft() + QPoint(0, 30));
+    QCOMPARE(w.BtnOnizleme->geometry(), w.BtnPdf->geometry().translated(0, 30));
+
+    int alanlar = -1;
+    auto t = bekle<TaramaDenemesi>([&](TaramaDenemesi *d) {
+        d->taramalariAc({m_iyi});
+        alanlar = d->findChild<QTableWidget *>()->columnCount();
+        ekranGoruntusu(&w, "tasarim-penceresi");
+        d->reject();
+    });
+    QTest::mouseClick(dugme, Qt::LeftButton);
+    QCOMPARE(alanlar, 2);
+    QCOMPARE(veri.FmtSatirlari, once);
+}
+
+QTEST_MAIN(TestTaramaDenemesi)
+#include "test_taramadenemesi.moc"
