@@ -1,7 +1,7 @@
 #include "app/MainFrmu.h"
 #include "cli/KomutSatiri.h"
 #include "common/Dil.h"
-#include "common/HakkindaTusu.h"
+#include "dialogs/HakkindaTusu.h"
 #include "print/FrmYazdiru.h"
 
 #include <QApplication>

@@ -23,23 +23,26 @@ namespace {
 // the left; `alanlar` areas of one column and three rows side by side.
 struct Tasarim
 {
-    FormAyarlari ayar;
-    TasarimVerisi veri;
+    TasarimModeli belge;
     std::unique_ptr<TFrmDesign> w;
 
     explicit Tasarim(int alanlar = 0)
     {
-        ayar.TMSayi = 60;
-        ayar.TMSolda = true;
+        const FormAyarlari ayar{60, true};
+        TasarimVerisi veri;
         veri.baslik() = QStringLiteral("60=48=4=T=");
-        w = std::make_unique<TFrmDesign>(ayar, veri);
+        belge.ac(ayar, veri);
+        w = std::make_unique<TFrmDesign>(belge);
         w->resimYukseklikleri(64 * 17, 60 * 17);
         w->setWindowState(Qt::WindowNoState);
+        // The areas come as an opening brings them: one document, shown.
+        QMap<int, Alan> yeni;
         for (int n = 1; n <= alanlar; ++n) {
             const int k = n - 1;
-            w->model().alanKoy(n, Alan{QRect(k % 50, (k / 50) * 3, 1, 3), 0, QStringLiteral("ABC"), 1});
+            yeni.insert(n, Alan{QRect(k % 50, (k / 50) * 3, 1, 3), 0, QStringLiteral("ABC"), 1});
         }
-        w->model().setAlanSayisi(alanlar);
+        if (alanlar > 0)
+            belge.ac(ayar, veri, yeni);
     }
 
     void goster()

@@ -62,7 +62,10 @@ void AlanKatmani::alaniGoster(int n)
     const bool yeni = i == m_alanlar.end();
     if (yeni) {
         i = m_alanlar.insert(n, Gorunum());
-        m_sira.append(n);
+        // In number order, the order the areas were made: an area brought
+        // back by undo goes back under the areas made after it, as the page
+        // prints it and as the design opens again.
+        m_sira.insert(std::lower_bound(m_sira.begin(), m_sira.end(), n), n);
     }
     Gorunum &g = *i;
     const QRect eskiYer = g.yer;

@@ -6,6 +6,8 @@
 #include "sheet/AlanHesabi.h"
 #include "sheet/FmtSatirlari.h"
 
+#include <QScopeGuard>
+
 FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
 {
     if (satirlar.isEmpty())
@@ -17,11 +19,12 @@ FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
                            .arg(EnFazlaAlanSatiri));
 
     // The header and every field line into the line records; empty lines
-    // count too and give records without a start row.
-    TasarimVerisi &veri = model.veri();
-    veri.bosalt();
-    for (int n : model.alanNumaralari())
-        model.alanKaldir(n);
+    // count too and give records without a start row. The document gets
+    // whatever was read, also when a line stops the reading.
+    TasarimVerisi veri;
+    QMap<int, Alan> alanlar;
+    FormAyarlari ayar;
+    const auto doldur = qScopeGuard([&] { model.ac(ayar, std::move(veri), std::move(alanlar)); });
     const QString &baslik = satirlar.first();
     veri.baslik() = baslik;
     for (int i = 1; i <= alanSatiri; ++i) {
@@ -31,7 +34,6 @@ FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
 
     // The form's rows and strip side from the header.
     const FmtBasligi okunan = FmtBasligi::oku(baslik);
-    FormAyarlari ayar;
     ayar.TMSayi = StrToInt(okunan.tmSayi);
     ayar.TMSolda = okunan.tmSolda();
 
@@ -49,7 +51,7 @@ FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
         a.duzen = y.degerler.duzen;
         a.veri = y.degerler.veri;
         a.tekrar = tekrarSayisi(y.degerler);
-        model.alanKoy(i, a);
+        alanlar.insert(i, a);
     }
     return ayar;
 }

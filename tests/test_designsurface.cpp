@@ -9,6 +9,8 @@
 #include "design/ControlHandler.h"
 #include "design/FrmDesignu.h"
 #include "design/ResimKutusu.h"
+#include "sheet/SayfaCiktisi.h"
+#include "sheet/SayfaCizimi.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "dialogs/FrmSatiru.h"
 
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
@@ -44,18 +47,19 @@ QPoint hucre(int satir, int sutun, bool solda, int ox = 8, int oy = 8)
 // A design window for a new 60-row form, shown as its opener shows it.
 struct Tasarim
 {
-    FormAyarlari ayar;
-    TasarimVerisi veri;
+    TasarimModeli belge;
+    const FormAyarlari &ayar = belge.ayar();
+    const TasarimVerisi &veri = belge.veri();
     std::unique_ptr<TFrmDesign> w;
     int geriYazimSayisi = 0;
     QStringList geriYazilan;
 
     explicit Tasarim(bool solda, int tmSayi = 60)
     {
-        ayar.TMSayi = tmSayi;
-        ayar.TMSolda = solda;
-        veri.baslik() = QStringLiteral("60=48=4=T=");
-        w = std::make_unique<TFrmDesign>(ayar, veri);
+        TasarimVerisi yeni;
+        yeni.baslik() = QStringLiteral("60=48=4=T=");
+        belge.ac(FormAyarlari{tmSayi, solda}, yeni);
+        w = std::make_unique<TFrmDesign>(belge);
         w->resimYukseklikleri((tmSayi + 4) * 17, tmSayi * 17);
         w->geriYazildi = [this](const QStringList &s) {
             ++geriYazimSayisi;
@@ -188,6 +192,10 @@ class TestDesignSurface : public QObject
     Q_OBJECT
 
 private slots:
+    void kapanirkenSurukleme_data();
+    void kapanirkenSurukleme();
+    void geriAlinanNumara_data();
+    void geriAlinanNumara();
     void okuma_data();
     void okuma();
     void okumaAlanUstundeDurur();
@@ -727,16 +735,101 @@ void TestDesignSurface::suruklenirkenOndeGider()
              t.resim(a).convertToFormat(QImage::Format_RGB32));
 }
 
+// Closing the window while the frame drags: the rectangle the drag has
+// reached is committed as the release would commit it, so the file holds the
+// area where the user last saw it.
+void TestDesignSurface::kapanirkenSurukleme_data()
+{
+    QTest::addColumn<bool>("kose");   // a corner (resize) or the ring (move)
+    QTest::newRow("move") << false;
+    QTest::newRow("resize") << true;
+}
+
+void TestDesignSurface::kapanirkenSurukleme()
+{
+    QFETCH(bool, kose);
+    const auto surukle = [&](Tasarim &t, bool birak) {
+        alanCiz(t, hucre(3, 5, true), hucre(5, 5, true, 8, 9), "ABC");
+        t.tikla(1, Qt::LeftButton, QPoint(8, 8));
+        TControlHandler *c = t.w->Cerceve;
+        const QPoint bas = kose ? QPoint(c->width() - 3, c->height() - 3) : QPoint(c->width() / 2, 2);
+        const QPoint son = bas + QPoint(34, 17);
+        QTest::mousePress(c, Qt::LeftButton, {}, bas);
+        QTest::mouseMove(c, son);
+        if (birak)
+            QTest::mouseRelease(c, Qt::LeftButton, {}, son);
+        return t.yer(1);
+    };
+    Tasarim birakilan(true);
+    const QRect birakilanYer = surukle(birakilan, true);
+    birakilan.w->close();
+
+    Tasarim t(true);
+    const QRect ekranda = surukle(t, false);
+    QCOMPARE(ekranda, birakilanYer);
+    t.w->close();
+    QCOMPARE(t.geriYazimSayisi, 1);
+    QCOMPARE(t.geriYazilan, birakilan.geriYazilan);
+    QCOMPARE(t.w->geriAlYigini()->count(), 2);
+    QCOMPARE(t.w->geriAlYigini()->text(1), kose ? QStringLiteral("Alan boyutlandır") : QStringLiteral("Alan taşı"));
+    QCOMPARE(t.w->alanDikdortgeni(1), ekranda);
+}
+
+// Undoing a drawn or pasted area takes the area back but not its number: the
+// next area gets a new number, never one handed out before; the lines keep
+// their number order.
+void TestDesignSurface::geriAlinanNumara_data()
+{
+    QTest::addColumn<bool>("yapistir");
+    QTest::newRow("draw") << false;
+    QTest::newRow("paste") << true;
+}
+
+void TestDesignSurface::geriAlinanNumara()
+{
+    QFETCH(bool, yapistir);
+    Tasarim t(true);
+    alanCiz(t, hucre(3, 5, true), hucre(3, 5, true), "A");
+    int geriAlinan = 1;
+    if (yapistir) {
+        t.tikla(1, Qt::RightButton, QPoint(5, 5));
+        menudenSec(t.w->HafzayaKopyala1);
+        QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, QPoint(17 * 19 + 12, 17 * 9 + 12));
+        Diyalog d;
+        const auto cevap = diyalogCevapla(&d, "A");
+        menudenSec(t.w->HafzadanYaptr1);
+        QVERIFY(d.acildi);
+        geriAlinan = 2;
+        QVERIFY(t.alanVar(2));
+    }
+    QCOMPARE(t.veri.AlanSayisi, geriAlinan);
+    t.w->geriAlYigini()->undo();
+    QVERIFY(!t.alanVar(geriAlinan));
+    QCOMPARE(t.veri.AlanSayisi, geriAlinan);
+
+    alanCiz(t, hucre(20, 10, true), hucre(20, 10, true), "B");
+    const int yeni = geriAlinan + 1;
+    QVERIFY(t.alanVar(yeni));
+    QCOMPARE(t.w->model().AlanSayisi(), yeni);
+    QVERIFY(!t.veri.canli(geriAlinan));
+    t.w->close();
+    QCOMPARE(t.geriYazilan.size(), yapistir ? 3 : 2);
+    QVERIFY(t.geriYazilan.last().contains(QStringLiteral("=B=X=")));
+}
+
 // Two areas over the same cells: the one made later lies on top there, shows
 // its own picture and takes the click; elsewhere each area takes its own.
-// An area brought back by undo is made again and lies on top.
+// An area brought back by undo goes back under the areas made after it: the
+// screen stacks as the printed page and a reopened design do, by number.
 void TestDesignSurface::ustUsteAlanlar()
 {
     Tasarim t(true);
     TFrmDesign &w = *t.w;
-    w.model().alanKoy(1, Alan{QRect(4, 2, 3, 3), 0, QStringLiteral("ABC"), 3});
-    w.model().alanKoy(2, Alan{QRect(5, 3, 3, 3), 1, QStringLiteral("XYZ"), 3});
-    w.model().setAlanSayisi(2);
+    // Live lines, so that the page prints them too.
+    FmtSatiri canli;
+    canli[FsBasSatir] = QStringLiteral("01");
+    w.model().degistir(1, {canli, Alan{QRect(4, 2, 3, 3), 0, QStringLiteral("ABC"), 3}}, QString());
+    w.model().degistir(2, {canli, Alan{QRect(5, 3, 3, 3), 1, QStringLiteral("XYZ"), 3}}, QString());
     const QPoint ortak = t.yer(2).topLeft() + QPoint(8, 8);
     QVERIFY(t.yer(1).contains(ortak));
     QCOMPARE(w.alanNoktada(ortak), 2);
@@ -754,21 +847,34 @@ void TestDesignSurface::ustUsteAlanlar()
 
     t.tikla(2, Qt::LeftButton, QPoint(8, 8));
     QCOMPARE(w.Cerceve->Control(), 2);
-    QCOMPARE(w.SeciliAlan, 2);
+    QCOMPARE(w.seciliAlan(), 2);
     QCOMPARE(w.AktifAlanNo(), 2);
     t.tikla(1, Qt::LeftButton, QPoint(8, 8));
     QCOMPARE(w.Cerceve->Control(), 1);
-    QCOMPARE(w.SeciliAlan, 1);
+    QCOMPARE(w.seciliAlan(), 1);
 
     QTest::keyClick(&w, Qt::Key_Delete);
     QVERIFY(!t.alanVar(1));
     QCOMPARE(w.alanNoktada(ortak), 2);
     w.geriAlYigini()->undo();
     QVERIFY(t.alanVar(1));
-    QCOMPARE(w.alanNoktada(ortak), 1);
-    t.tikla(1, Qt::LeftButton, ortak - t.yer(1).topLeft());
+    QCOMPARE(w.alanNoktada(ortak), 2);
+    t.tikla(1, Qt::LeftButton, QPoint(8, 8));
     QCOMPARE(w.Cerceve->Control(), 1);
-    QCOMPARE(ekran(t.yer(1)), t.resim(1).convertToFormat(QImage::Format_RGB32));
+    // Only the pictures: no frame, no problem outlines.
+    w.Cerceve->hide();
+    w.model().setSorunluAlanlar({});
+    QCOMPARE(ekran(t.yer(2)), t.resim(2).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(ekran(QRect(t.yer(1).topLeft(), QSize(51, 17))),
+             t.resim(1).copy(0, 0, 51, 17).convertToFormat(QImage::Format_RGB32));
+    // The page shows the same over the shared cells.
+    QImage kagit(867, 1190, QImage::Format_RGB32);
+    kagit.fill(Qt::white);
+    {
+        QPainter p(&kagit);
+        sayfaCizimi::sayfaCiz(p, sayfaCiktisi::tasarimSayfasi(w.model(), w.model().ayar()));
+    }
+    QCOMPARE(ekran(t.yer(1) & t.yer(2)), kagit.copy(t.yer(1) & t.yer(2)));
 }
 
 // At 100 % an area shows its picture pixel for pixel wherever it lies: on the
@@ -811,9 +917,9 @@ void TestDesignSurface::uctakiSatirSayisi()
 {
     QFETCH(int, tmSayi);
     QFETCH(int, cizilenSatir);
-    FormAyarlari ayar{tmSayi, true};
-    TasarimVerisi veri;
-    TFrmDesign w(ayar, veri);
+    TasarimModeli belge;
+    belge.ac(FormAyarlari{tmSayi, true}, TasarimVerisi());
+    TFrmDesign w(belge);
     // What an opener would pass for such a form, wrapped round and all.
     w.resimYukseklikleri(int(unsigned(tmSayi) * 17u + 2u), int(unsigned(tmSayi) * 17u));
     const QImage izgara = w.Image1->resim();
@@ -1349,7 +1455,14 @@ void TestDesignSurface::sorunCercevesi()
     QCOMPARE(kenarlar(1), yok);
     for (QRgb p : kenarlar(2))
         QVERIFY(p != cerceve);
-    QCOMPARE(w.sayfaResmi().pixel(17 * 5, 17 * 3), qRgb(255, 255, 255));
+    // The page drawn for printing has no outlines.
+    QImage kagit(867, 1190, QImage::Format_RGB32);
+    kagit.fill(Qt::white);
+    {
+        QPainter p(&kagit);
+        sayfaCizimi::sayfaCiz(p, sayfaCiktisi::tasarimSayfasi(w.model(), w.model().ayar()));
+    }
+    QCOMPARE(kagit.pixel(17 * 5, 17 * 3), qRgb(255, 255, 255));
 
     // A new area with a marked number shows it from the start.
     w.model().alanKoy(7, Alan{QRect(20, 2, 1, 1), 0, QStringLiteral("A"), 1});

@@ -442,9 +442,9 @@ void TestPrint::onizlemeTekSayfa()
 // design's one page in the preview.
 void TestPrint::onizlemeTusu()
 {
-    FormAyarlari ayar{60, true};
-    TasarimVerisi veri;
-    TFrmDesign w(ayar, veri);
+    TasarimModeli belge;
+    belge.ac(FormAyarlari{60, true}, TasarimVerisi());
+    TFrmDesign w(belge);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.BtnOnizleme->text(), QStringLiteral("Önizleme"));
@@ -482,8 +482,7 @@ void TestPrint::tasarimdanSayfa()
 {
     QFETCH(bool, tmSolda);
     const FormAyarlari ayar{60, tmSolda};
-    TasarimVerisi veri;
-    TasarimModeli model(veri);
+    TasarimModeli model;
     QWidget yuzey;
     // The design window's areas: the layer that shows the model's areas.
     AlanKatmani alanlar(model, &yuzey);
@@ -501,16 +500,18 @@ void TestPrint::tasarimdanSayfa()
     };
     for (const auto &t : tanimlar) {
         const int n = model.yeniNumara();
-        FmtSatiri &satir = model.satir(n);
+        FmtSatiri satir;
         satir[FsBasSatir] = QStringLiteral("01");
         satir[FsYon] = QString::fromUtf8(t.yon);
         const int tekrar = t.duzen == 0 ? t.hucreler.width() : t.hucreler.height();
-        model.alanKoy(n, Alan{t.hucreler, t.duzen, QString::fromUtf8(t.veri), tekrar});
+        model.degistir(n, {satir, Alan{t.hucreler, t.duzen, QString::fromUtf8(t.veri), tekrar}}, QString());
         alanlar.alaniGoster(n);
         QCOMPARE(alanlar.alanYeri(n), geo::alanDikdortgeni(t.hucreler.left(), t.hucreler.top(),
                                                            t.hucreler.right(), t.hucreler.bottom()));
     }
-    model.satir(2)[FsBasSatir].clear();
+    AlanDurumu ikinci = model.durum(2);
+    ikinci.satir[FsBasSatir].clear();
+    model.degistir(2, ikinci, QString());
 
     QList<TFrmYazdir::AlanResmi> resimler;
     for (int n : {1, 3, 4})

@@ -33,16 +33,16 @@ QPoint hucre(int satir, int sutun)
 // A design window for a new 60-row form with its strip on the left.
 struct Tasarim
 {
-    FormAyarlari ayar;
-    TasarimVerisi veri;
+    TasarimModeli belge;
+    const TasarimVerisi &veri = belge.veri();
     std::unique_ptr<TFrmDesign> w;
 
     Tasarim()
     {
-        ayar.TMSayi = 60;
-        ayar.TMSolda = true;
-        veri.baslik() = QStringLiteral("60=48=4=T=SINAV");
-        w = std::make_unique<TFrmDesign>(ayar, veri);
+        TasarimVerisi yeni;
+        yeni.baslik() = QStringLiteral("60=48=4=T=SINAV");
+        belge.ac(FormAyarlari{60, true}, yeni);
+        w = std::make_unique<TFrmDesign>(belge);
         w->resimYukseklikleri(64 * 17, 60 * 17);
         w->setWindowState(Qt::WindowNoState);
         w->show();
@@ -174,7 +174,7 @@ void TestSorunPaneli::tiklamaAlaniSecer()
     QTest::mouseClick(madde, Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(t.w->Cerceve->Control(), 2);
     QVERIFY(t.w->Cerceve->isVisible());
-    QCOMPARE(t.w->SeciliAlan, 2);
+    QCOMPARE(t.w->seciliAlan(), 2);
     QCOMPARE(t.w->AktifAlanNo(), 2);
 }
 
@@ -228,26 +228,32 @@ void TestSorunPaneli::uzunMetinTamGorunur()
 // the earlier area as the other one.
 void TestSorunPaneli::satirlarAlanlaraDuser()
 {
-    TasarimVerisi veri;
-    veri.baslik() = QStringLiteral("60=48=3=T=SINAV");
-    TasarimModeli model(veri);
+    TasarimVerisi bos;
+    bos.baslik() = QStringLiteral("60=48=3=T=SINAV");
+    bos.AlanSayisi = 5;
+    TasarimModeli model;
+    model.ac(FormAyarlari{60, true}, bos);
+    const TasarimVerisi &veri = model.veri();
     auto ekle = [&](int n, QRect hucreler, const QString &ad) {
-        FmtSatiri &s = model.satir(n);
+        FmtSatiri s;
         s[FsBasSatir] = QStringLiteral("01");
         s[FsHarf] = QStringLiteral("H");
         s[FsDuzen] = QStringLiteral("D");
         s[FsVeri] = QString(hucreler.height(), u'A');
         s[FsAd] = ad;
-        model.alanKoy(n, Alan{hucreler, 0, s[FsVeri], hucreler.width()});
+        model.degistir(n, {s, Alan{hucreler, 0, s[FsVeri], hucreler.width()}}, QString());
     };
-    model.setAlanSayisi(5);
     ekle(1, QRect(0, 0, 1, 3), QStringLiteral("BİR"));
-    // 2: a number handed out to a dialog that was given up (no area).
-    model.satir(2)[FsBasSatir] = QStringLiteral("05");
+    // 2: a line with a start row but no area.
+    FmtSatiri ikinci;
+    ikinci[FsBasSatir] = QStringLiteral("05");
+    model.degistir(2, {ikinci, std::nullopt}, QString());
     // 3: deleted: its area is gone and its start row empty.
     ekle(3, QRect(10, 10, 1, 3), QStringLiteral("ÜÇ"));
-    model.alanKaldir(3);
-    model.satir(3)[FsBasSatir].clear();
+    AlanDurumu silinen = model.durum(3);
+    silinen.satir[FsBasSatir].clear();
+    silinen.alan.reset();
+    model.degistir(3, silinen, QString());
     ekle(4, QRect(0, 1, 1, 3), QStringLiteral("DÖRT"));   // over area 1
     ekle(5, QRect(20, 0, 1, 3), QString());                 // no name
     const QList<FmtSatiri> once = veri.FmtSatirlari;

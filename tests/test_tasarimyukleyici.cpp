@@ -94,8 +94,7 @@ private slots:
         QFETCH(int, alanSayisi);
         QFETCH(QList<BeklenenAlan>, alanlar);
 
-        TasarimVerisi veri;
-        TasarimModeli model(veri);
+        TasarimModeli model;
         const FormAyarlari ayar = tasarimiYukle(belge, model);
         QCOMPARE(ayar.TMSayi, tmSayi);
         QCOMPARE(ayar.TMSolda, tmSolda);
@@ -133,8 +132,8 @@ private slots:
         });
         m.Button1Click();
         QVERIFY(acildi);
-        QCOMPARE(m.ayar.TMSayi, tmSayi);
-        QCOMPARE(m.ayar.TMSolda, tmSolda);
+        QCOMPARE(m.tasarim.ayar().TMSayi, tmSayi);
+        QCOMPARE(m.tasarim.ayar().TMSolda, tmSolda);
         QCOMPARE(penceredekiler.keys(), numaralar);
         QCOMPARE(resimler.keys(), numaralar);
         for (int n : numaralar) {
@@ -167,8 +166,7 @@ private slots:
         QFETCH(QStringList, belge);
         QFETCH(QString, mesaj);
 
-        TasarimVerisi veri;
-        TasarimModeli model(veri);
+        TasarimModeli model;
         try {
             tasarimiYukle(belge, model);
             QFAIL("loaded");

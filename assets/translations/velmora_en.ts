@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="tr_TR">
 <context>
+    <name>GeriAl</name>
+    <message>
+        <source>Alan çiz</source>
+        <translation>Draw field</translation>
+    </message>
+    <message>
+        <source>Alan yapıştır</source>
+        <translation>Paste field</translation>
+    </message>
+    <message>
+        <source>Alan taşı</source>
+        <translation>Move field</translation>
+    </message>
+    <message>
+        <source>Alan boyutlandır</source>
+        <translation>Resize field</translation>
+    </message>
+    <message>
+        <source>FMT satırı düzenle</source>
+        <translation>Edit FMT line</translation>
+    </message>
+    <message>
+        <source>Alan sil</source>
+        <translation>Delete field</translation>
+    </message>
+</context>
+<context>
     <name>Hakkinda</name>
     <message>
         <source>Hakkında</source>
@@ -115,6 +142,10 @@ the GNU General Public License or (at your option) any later version
 </context>
 <context>
     <name>TFrmDesign</name>
+    <message>
+        <source>Form denetlenemedi</source>
+        <translation>The form could not be checked</translation>
+    </message>
     <message>
         <source>FMT Dizayn</source>
         <translation>FMT Design</translation>

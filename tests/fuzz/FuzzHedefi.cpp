@@ -81,8 +81,7 @@ void fmtBaytlariniSina(const QByteArray &baytlar)
     // The design as the design command loads it, written back as closing the
     // window writes it, and checked as the window's problem list checks it.
     try {
-        TasarimVerisi veri;
-        TasarimModeli model(veri);
+        TasarimModeli model;
         const FormAyarlari ayar = tasarimiYukle(belge.Metin, model);
         const QStringList geri = model.geriYaz(ayar.TMSayi, ayar.TMSolda);
         denetimiSina(geri);
