@@ -97,6 +97,7 @@ public:
     int seciliAlan() const { return SeciliAlan; }
 
     // ---- Components ---------------------------------------------------------
+    // Named so that the tests reach them as a user's mouse and keys do.
     QScrollArea *kutu = nullptr;
     QWidget *yuzey = nullptr;           // kutu's content: the sheet surface
     ResimKutusu *Image4 = nullptr;      // hidden placeholder the frame falls back on
