@@ -1,6 +1,5 @@
 #include "design/AlanKatmani.h"
 
-#include "design/AlanResmi.h"
 #include "design/OlcekliResim.h"
 #include "sheet/AlanHesabi.h"
 #include "sheet/SayfaCizimi.h"
@@ -78,7 +77,7 @@ void AlanKatmani::alaniGoster(int n)
         g.veri = a->veri;
         g.yon = yon;
         g.tekrar = a->tekrar;
-        g.resim = alanResmiCiz(boyut, g.duzen, g.veri, g.yon, g.tekrar);
+        g.resim = sayfaCizimi::alanResmi(boyut, g.duzen, g.veri, g.yon, g.tekrar);
     }
     g.yer = ekranYeri(n);
     yerDegisti(n, eskiYer, g.yer);

@@ -20,7 +20,7 @@ class TasarimModeli;
 // first in number order, so that the area with the higher number lies on top
 // where two overlap, as on the printed page.
 //
-// At 100 % on a normal screen an area shows its 1:1 picture (alanResmiCiz),
+// At 100 % on a normal screen an area shows its 1:1 picture (sayfaCizimi::alanResmi),
 // made when the area changes; the layer keeps every area's picture in one
 // picture of its own size, so that a paint is a few blits. Zoomed, or on a high
 // density screen, its bubbles come from the template kept per zoom and device

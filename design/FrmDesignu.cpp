@@ -7,7 +7,6 @@
 #include "sheet/GeriAlKomutlari.h"
 #include "design/OlcekliResim.h"
 #include "design/ResimKutusu.h"
-#include "design/Resimler.h"
 #include "sheet/SayfaCizimi.h"
 #include "design/SorunPaneli.h"
 #include "sheet/SayfaGeometrisi.h"
@@ -200,14 +199,16 @@ void TFrmDesign::bilesenleriKur()
     Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
 
-    Image3 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("seritSag"), [] { return resimler::seritResmi(false); }));
+    Image3 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("seritSag"), [] { return sayfaCizimi::seritResmi(false); }));
     Image3->setCizim(QStringLiteral("seritSag"), QSize(geo::SeritGenislik, geo::IzgaraYukseklik),
                      [](QPainter &p) { sayfaCizimi::seritCiz(p, false, geo::ResimSatirAdedi, false); });
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setGeometry(866, 0, geo::SeritGenislik, geo::IzgaraYukseklik);
     Image3->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    bevel1 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("bant"), [] { return resimler::tamKirmiziIzgara(); }));
+    bevel1 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("bant"), [] {
+        return sayfaCizimi::kirmiziBantResmi(QSize(geo::IzgaraGenislik, geo::SablonYukseklik));
+    }));
     bevel1->setCizim(QStringLiteral("bant"), QSize(geo::IzgaraGenislik, geo::SablonYukseklik),
                      [](QPainter &p) { sayfaCizimi::kirmiziBantCiz(p, QSize(geo::IzgaraGenislik, geo::SablonYukseklik)); });
     bevel1->setObjectName(QStringLiteral("bevel1"));
@@ -216,7 +217,7 @@ void TFrmDesign::bilesenleriKur()
     bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
     bevel1->hide();
 
-    Image5 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("seritSol"), [] { return resimler::seritResmi(true); }));
+    Image5 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("seritSol"), [] { return sayfaCizimi::seritResmi(true); }));
     Image5->setCizim(QStringLiteral("seritSol"), QSize(geo::SeritGenislik, geo::IzgaraYukseklik),
                      [](QPainter &p) { sayfaCizimi::seritCiz(p, true, geo::ResimSatirAdedi, false); });
     Image5->setObjectName(QStringLiteral("Image5"));
@@ -371,7 +372,7 @@ void TFrmDesign::FormCreate()
     // The pictures are the same for every window: made once, then shared.
     const int tmSayi = m_model->ayar().TMSayi;
     const QString izgara = QStringLiteral("izgara%1").arg(std::clamp(tmSayi, -1, geo::ResimSatirAdedi + 1));
-    Image1->setResim(birebirResim(izgara, [tmSayi] { return resimler::yesilIzgara(tmSayi); }));
+    Image1->setResim(birebirResim(izgara, [tmSayi] { return sayfaCizimi::yesilIzgaraResmi(tmSayi); }));
     Image1->setCizim(izgara, QSize(geo::IzgaraGenislik, geo::IzgaraYukseklik),
                      [tmSayi](QPainter &p) { sayfaCizimi::yesilIzgaraCiz(p, tmSayi); });
 }

@@ -5,7 +5,7 @@
 #include "support/AlanFaresi.h"
 #include "support/DosyaDiyalogu.h"
 #include "design/AlanKatmani.h"
-#include "design/AlanResmi.h"
+#include "support/EskiResimler.h"
 #include "design/ControlHandler.h"
 #include "design/FrmDesignu.h"
 #include "design/ResimKutusu.h"
@@ -33,6 +33,10 @@
 
 #include <cmath>
 #include <memory>
+
+using sayfaCizimi::KarakterYeri;
+using sayfaCizimi::karakterYerleri;
+using sayfaCizimi::tersSiraMi;
 
 namespace {
 

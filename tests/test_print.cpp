@@ -1,6 +1,6 @@
 #include "design/AlanKatmani.h"
 #include "design/FrmDesignu.h"
-#include "design/Resimler.h"
+#include "support/EskiResimler.h"
 #include "sheet/TasarimVerisi.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "document/FmtError.h"
