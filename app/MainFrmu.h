@@ -19,7 +19,6 @@ class QPushButton;
 class QToolButton;
 class SatirModeli;
 class SatirTablosu;
-class TFrmYazdir;
 class TFrmilkSatir;
 class QUndoStack;
 
@@ -32,7 +31,7 @@ class TMainFrm : public QWidget
 
 public:
     // Runs FormCreate: the working folder, its "fmt" folder and the table set-up.
-    explicit TMainFrm(TFrmYazdir *yazdir = nullptr, QWidget *parent = nullptr);
+    explicit TMainFrm(QWidget *parent = nullptr);
     ~TMainFrm() override;
 
     // The design command: opens the design of the current document.
@@ -77,7 +76,6 @@ public:
     // every opening).
     TasarimModeli tasarim;
     QString Edit1;                  // the file named on the command line
-    TFrmYazdir *FrmYazdir = nullptr;
     // The folder the dialogs start from, ending with a separator (see
     // programKlasoru() in common/ProgDizin.h); fixed when the window is made.
     QString ProgDizin;

@@ -30,9 +30,8 @@ void TMainFrm::tasarimPenceresiniAc(const QString &baslik, int izgaraYuksekligi,
     if (!baslik.isEmpty())
         w.setWindowTitle(baslik);
     w.resimYukseklikleri(izgaraYuksekligi, seritYuksekligi);
-    // For the PDF name and the program's one print form.
+    // "PDF Kaydet" proposes the form's name.
     w.formAdi = belge.EdtFormAd;
-    w.FrmYazdir = FrmYazdir;
     w.geriYazildi = [this](const QStringList &metin) {
         belge.Metin = metin;
         Edit1.clear();

@@ -23,7 +23,6 @@ class QScrollArea;
 class ResimKutusu;
 class SorunPaneli;
 class TControlHandler;
-class TFrmYazdir;
 class QUndoStack;
 
 // The design window: a view and controller of one design document
@@ -64,8 +63,6 @@ public:
 
     // The form's name: "PDF Kaydet" proposes it as the file name.
     QString formAdi;
-    // The program's print form; a local one is used while it is not set.
-    TFrmYazdir *FrmYazdir = nullptr;
 
     // ---- The design and its undo steps ------------------------------------------
     TasarimModeli &model() { return *m_model; }

@@ -162,10 +162,9 @@ void TFrmDesign::Button1Click()
 {
     // Without a printer nothing happens but the message: not even the scroll
     // to the top that printing leaves behind.
-    TFrmYazdir::varsayilanYazici();
+    yazdirma::varsayilanYazici();
     kutu->verticalScrollBar()->setValue(0);
-    TFrmYazdir yerel;
-    (FrmYazdir ? FrmYazdir : &yerel)->Yazdir(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()));
+    yazdirma::yazdir(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()));
 }
 
 void TFrmDesign::PdfKaydetClick()
@@ -189,14 +188,13 @@ void TFrmDesign::PdfKaydetClick()
         return;
     // Like "Yazdır", the view is left at the top.
     kutu->verticalScrollBar()->setValue(0);
-    TFrmYazdir yerel;
-    (FrmYazdir ? FrmYazdir : &yerel)->PdfKaydet(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()), dosya);
+    yazdirma::pdfKaydet(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()), dosya);
 }
 
 void TFrmDesign::OnizlemeClick()
 {
     // Only a look at the page: the view stays where the user left it.
-    TFrmYazdir::Onizle(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()), this);
+    yazdirma::onizle(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()), this);
 }
 
 // ---- Window ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "sheet/SayfaGeometrisi.h"
 #include "document/FmtError.h"
 #include "print/FrmYazdiru.h"
+#include "support/ResimSayfasi.h"
 #include "sheet/SayfaCiktisi.h"
 #include "sheet/TasarimModeli.h"
 
@@ -54,7 +55,7 @@ QImage seritOrnegi()
 
 // An area of two cells over grid column 3, row 2: white with a red dot at
 // (1, 1), which lies on the grid's white between bubbles.
-TFrmYazdir::AlanResmi alanOrnegi()
+resimSayfasi::AlanResmi alanOrnegi()
 {
     QImage resim(2 * geo::Adim, geo::Adim, QImage::Format_RGB32);
     resim.fill(Beyaz);
@@ -96,7 +97,7 @@ public:
         if (!m_klasor.isValid())
             qFatal("no temporary folder");
         m_dosya = m_klasor.filePath(QStringLiteral("sayfa.pdf"));
-        TFrmYazdir().PdfKaydet(sayfa, m_dosya);
+        yazdirma::pdfKaydet(sayfa, m_dosya);
     }
 
     double piksel(double mm) const { return mm / 25.4 * m_dpi; }
@@ -183,7 +184,7 @@ void TestPrint::birlestir()
     QFETCH(int, izgaraX);
     QFETCH(QPoint, alanYeri);
 
-    const QImage sayfa = TFrmYazdir::Birlestir(izgaraOrnegi(), seritOrnegi(), tmSolda, {alanOrnegi()});
+    const QImage sayfa = resimSayfasi::Birlestir(izgaraOrnegi(), seritOrnegi(), tmSolda, {alanOrnegi()});
     QCOMPARE(sayfa.size(), boyut);
 
     // The strip whole and opaque: its white pixel covers the bubble under it.
@@ -210,7 +211,7 @@ void TestPrint::izgaraninBeyaziSeffaf()
     QImage tuval(geo::IzgaraGenislik, geo::IzgaraYukseklik, QImage::Format_RGB32);
     tuval.fill(Kirmizi);
     QPainter p(&tuval);
-    p.drawImage(0, 0, TFrmYazdir::beyazSeffaf(izgaraOrnegi()));
+    p.drawImage(0, 0, resimSayfasi::beyazSeffaf(izgaraOrnegi()));
     p.end();
 
     QCOMPARE(tuval.pixel(0, 0), Kirmizi);
@@ -223,8 +224,8 @@ void TestPrint::silinenAlanIkinciBaskidaYok()
 {
     const QImage izgara = izgaraOrnegi();
     const QImage serit = seritOrnegi();
-    const QImage ilk = TFrmYazdir::Birlestir(izgara, serit, true, {alanOrnegi()});
-    const QImage ikinci = TFrmYazdir::Birlestir(izgara, serit, true, {});
+    const QImage ilk = resimSayfasi::Birlestir(izgara, serit, true, {alanOrnegi()});
+    const QImage ikinci = resimSayfasi::Birlestir(izgara, serit, true, {});
 
     const QPoint nokta = alanOrnegi().first + QPoint(1, 1);
     QCOMPARE(ilk.pixel(nokta), Kirmizi);
@@ -251,8 +252,7 @@ void TestPrint::pdfSayfasi()
     resim.fill(Mavi);
     QPainter(&resim).fillRect(0, 0, 435, 595, QColor(Kirmizi));
 
-    TFrmYazdir yazdir;
-    yazdir.PdfKaydet(resim, dosya);
+    resimSayfasi::PdfKaydet(resim, dosya);
 
     const QString bilgi = calistir(QStringLiteral("pdfinfo"), {dosya});
     QVERIFY2(bilgi.contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"),
@@ -295,9 +295,8 @@ void TestPrint::pdfYazilamazsaHata()
     const QString dosya = klasor.filePath(QStringLiteral("yok/sayfa.pdf"));
     QImage resim(10, 10, QImage::Format_RGB32);
     resim.fill(Mavi);
-    TFrmYazdir yazdir;
     try {
-        yazdir.PdfKaydet(resim, dosya);
+        resimSayfasi::PdfKaydet(resim, dosya);
         QFAIL("no error for a folder that does not exist");
     } catch (const FmtError &e) {
         QVERIFY2(e.mesaj().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(dosya)), qPrintable(e.mesaj()));
@@ -309,9 +308,8 @@ void TestPrint::varsayilanYaziciYoksaHata()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer; the test would print on it");
-    TFrmYazdir yazdir;
     try {
-        yazdir.Yazdir(TFrmYazdir::Birlestir(izgaraOrnegi(), seritOrnegi(), true, {}));
+        yazdirma::yazdir(sayfaCizimi::SayfaTanimi{60, true, {}});
         QFAIL("no error without a default printer");
     } catch (const FmtError &e) {
         QVERIFY2(e.mesaj().startsWith(QStringLiteral("Varsayılan yazıcı bulunamadı; sayfa yazdırılmadı.")),
@@ -342,7 +340,7 @@ void TestPrint::seritZemini()
     QRgb sag = 0;
     if (!vektor) {
         const QImage serit = resimler::seritResmi(true).copy(0, 0, geo::SeritGenislik, geo::Adim * tmSayi);
-        const QImage sayfa = TFrmYazdir::Birlestir(resimler::yesilIzgara(tmSayi), serit, true, {});
+        const QImage sayfa = resimSayfasi::Birlestir(resimler::yesilIzgara(tmSayi), serit, true, {});
         sol = sayfa.pixel(solCizgi);
         sag = sayfa.pixel(sagCizgi);
     } else {
@@ -431,7 +429,7 @@ void TestPrint::onizlemeTekSayfa()
             sayfalar = onizleme->pageCount();
         dlg->reject();
     });
-    TFrmYazdir::Onizle(sayfaCizimi::SayfaTanimi{60, false, {{QRect(3, 4, 2, 10), 0, QStringLiteral("0123456789"),
+    yazdirma::onizle(sayfaCizimi::SayfaTanimi{60, false, {{QRect(3, 4, 2, 10), 0, QStringLiteral("0123456789"),
                                                              QStringLiteral("11"), 2}}},
                        nullptr);
     QVERIFY(acildi);
@@ -513,11 +511,11 @@ void TestPrint::tasarimdanSayfa()
     ikinci.satir[FsBasSatir].clear();
     model.degistir(2, ikinci, QString());
 
-    QList<TFrmYazdir::AlanResmi> resimler;
+    QList<resimSayfasi::AlanResmi> resimler;
     for (int n : {1, 3, 4})
         resimler.append({alanlar.alanYeri(n).topLeft(), alanlar.resim(n)});
     const QImage serit = resimler::seritResmi(tmSolda).copy(0, 0, geo::SeritGenislik, geo::Adim * ayar.TMSayi);
-    const QImage bugunku = TFrmYazdir::Birlestir(resimler::yesilIzgara(ayar.TMSayi), serit, tmSolda, resimler);
+    const QImage bugunku = resimSayfasi::Birlestir(resimler::yesilIzgara(ayar.TMSayi), serit, tmSolda, resimler);
 
     const sayfaCizimi::SayfaTanimi sayfa = sayfaCiktisi::tasarimSayfasi(model, ayar);
     QCOMPARE(sayfa.alanlar.size(), 3);

@@ -1,5 +1,6 @@
 #include "support/EskiResimler.h"
 #include "print/FrmYazdiru.h"
+#include "support/ResimSayfasi.h"
 #include "sheet/SayfaCizimi.h"
 
 #include <QPainter>
@@ -166,14 +167,14 @@ void TestSayfaCizimi::birebirSayfa()
 
     // The design window's pictures: the strip as tall as the form's rows, each
     // area at its surface place (left 17(i+1), top 17j).
-    QList<TFrmYazdir::AlanResmi> resimler;
+    QList<resimSayfasi::AlanResmi> resimler;
     for (const AlanCizimi &a : sayfa.alanlar) {
         const QRect kutu = alanKutusu(a.hucreler);
         resimler.append({kutu.topLeft() + QPoint(Adim, 0),
                          alanResmiCiz(kutu.size(), a.duzen, a.veri, a.yon, a.tekrar)});
     }
     const QImage serit = resimler::seritResmi(tmSolda).copy(0, 0, SeritGenislik, Adim * tmSayi);
-    const QImage bugunku = TFrmYazdir::Birlestir(resimler::yesilIzgara(tmSayi), serit, tmSolda, resimler);
+    const QImage bugunku = resimSayfasi::Birlestir(resimler::yesilIzgara(tmSayi), serit, tmSolda, resimler);
 
     const QImage cizilen = ciz(sayfaBoyutu(tmSolda), QImage::Format_RGB32, [&](QPainter &p) { sayfaCiz(p, sayfa); });
     QVERIFY2(cizilen == bugunku, qPrintable(farkliPiksel(bugunku, cizilen)));

@@ -275,10 +275,6 @@ Data length given:%2</translation>
 <context>
     <name>TFrmYazdir</name>
     <message>
-        <source>Yazdırılacak sayfa resmi için bellek ayrılamadı; sayfa yazdırılmadı</source>
-        <translation>Not enough memory for the page image; the page was not printed</translation>
-    </message>
-    <message>
         <source>Sayfa çizilemedi: çıktı aygıtı açılmadı</source>
         <translation>The page could not be drawn: the output device did not open</translation>
     </message>
