@@ -300,6 +300,9 @@ void TFrmDesign::bilesenleriKur()
     AlanSil1 = Menupop->addAction(tr("Alan Sil"));
     FMTSatrOlutur1 = Menupop->addAction(tr("FMT Satırı Düzenle"));
     HafzayaKopyala1 = Menupop->addAction(tr("Hafızaya Kopyala"));
+    AlanSil1->setObjectName(QStringLiteral("AlanSil1"));
+    FMTSatrOlutur1->setObjectName(QStringLiteral("FMTSatrOlutur1"));
+    HafzayaKopyala1->setObjectName(QStringLiteral("HafzayaKopyala1"));
     connect(AlanSil1, &QAction::triggered, this, [this] { komut(this, [this] { AlanSil1Click(); }); });
     connect(FMTSatrOlutur1, &QAction::triggered, this,
             [this] { komut(this, [this] { alanSatiriKomutu(Kip::Duzenle); }); });
@@ -309,6 +312,8 @@ void TFrmDesign::bilesenleriKur()
     Popup1->setObjectName(QStringLiteral("Popup1"));
     YeniAlanEkle1 = Popup1->addAction(tr("Yeni Alan Ekle"));   // does nothing
     HafzadanYaptr1 = Popup1->addAction(tr("Hafızadan Yapıştır"));
+    YeniAlanEkle1->setObjectName(QStringLiteral("YeniAlanEkle1"));
+    HafzadanYaptr1->setObjectName(QStringLiteral("HafzadanYaptr1"));
     connect(Popup1, &QMenu::aboutToShow, this, [this] { Popup1Popup(); });
     connect(HafzadanYaptr1, &QAction::triggered, this, [this] { komut(this, [this] { HafzadanYaptr1Click(); }); });
 

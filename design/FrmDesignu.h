@@ -85,16 +85,39 @@ public:
     // ... around the middle of the view.
     void setYakinlastirma(int yuzde);
 
-    // ---- The design surface's state ---------------------------------------
-    // The model's areas on screen, by number: their places and pictures,
-    // drawn as one layer over the sheet.
-    AlanKatmani *Alanlar = nullptr;
     // The number of the area the frame surrounds (the one the area commands
     // work on); 0 when none is selected.
     int seciliAlan() const { return SeciliAlan; }
 
+    // The rectangle of the live area n (null when n has none), as the
+    // write-back reads it.
+    QRect alanDikdortgeni(int n) const;
+    // Where area n shows on the sheet surface (yuzey's coordinates, at the
+    // zoom; while the frame drags it, where the drag has taken it); an empty
+    // rectangle when there is no area n.
+    QRect alanYeri(int n) const;
+    // The number of the topmost area under a point of the sheet surface; 0
+    // when the point is on no area.
+    int alanNoktada(QPoint yuzeyNoktasi) const;
+
+    // ---- The form's problems, shown live ------------------------------------
+    // The areas the problems name, as last handed to the sheet.
+    QSet<int> sorunluAlanlar() const { return m_model->sorunluAlanlar(); }
+
+protected:
+    void done(int r) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    // ---- The design surface's state ---------------------------------------
+    // The model's areas on screen, by number: their places and pictures,
+    // drawn as one layer over the sheet.
+    AlanKatmani *Alanlar = nullptr;
+
     // ---- Components ---------------------------------------------------------
-    // Named so that the tests reach them as a user's mouse and keys do.
+    // Each has an object name: the tests find them as a user's mouse does.
     QScrollArea *kutu = nullptr;
     QWidget *yuzey = nullptr;           // kutu's content: the sheet surface
     ResimKutusu *Image4 = nullptr;      // hidden placeholder the frame falls back on
@@ -125,30 +148,10 @@ public:
     QAction *Uzaklastir = nullptr;      // Ctrl+-
     QAction *GercekBoyut = nullptr;     // Ctrl+0
 
-    // The rectangle of the live area n (null when n has none), as the
-    // write-back reads it.
-    QRect alanDikdortgeni(int n) const;
-    // Where area n shows on the sheet surface (yuzey's coordinates, at the
-    // zoom; while the frame drags it, where the drag has taken it); an empty
-    // rectangle when there is no area n.
-    QRect alanYeri(int n) const;
-    // The number of the topmost area under a point of the sheet surface; 0
-    // when the point is on no area.
-    int alanNoktada(QPoint yuzeyNoktasi) const;
-
-    // ---- The form's problems, shown live ------------------------------------
-    // The list below the buttons, following every change of the design.
+    // The problems of the form: the list below the buttons, following every
+    // change of the design.
     SorunPaneli *sorunPaneli = nullptr;
-    // The areas the problems name, as last handed to the sheet.
-    QSet<int> sorunluAlanlar() const { return m_model->sorunluAlanlar(); }
 
-protected:
-    void done(int r) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
-
-private:
     // What the field line command works on: the area drawn with the rubber
     // band, the copied area pasted, or the selected area's line.
     enum class Kip { YeniAlan, Yapistir, Duzenle };

@@ -1,6 +1,7 @@
 // The new form dialog and the field line dialog, driven as a person drives
 // them: each dialog runs modally, the steps are typed and clicked from inside
 // its modal loop, and the test looks at what the command left behind.
+#include "support/TasarimIci.h"
 #include "design/FrmDesignu.h"
 #include "design/ResimKutusu.h"
 #include "dialogs/FrmSatiru.h"
@@ -582,9 +583,9 @@ void TestDialogs::yeniFormDevam()
             tasarimFormAdi = w->formAdi;
             formAcikKaldi = dlg.isVisible();
             ayarTmSayi = ayar.TMSayi;
-            izgara = w->Image1->height();
-            sagSerit = w->Image3->height();
-            solSerit = w->Image5->height();
+            izgara = ici(w).Image1->height();
+            sagSerit = ici(w).Image3->height();
+            solSerit = ici(w).Image5->height();
             w->close();
         });
         QTest::mouseClick(dlg.Button1, Qt::LeftButton);

@@ -1,6 +1,7 @@
 // The interface in English: who gets it, and that every caption of the main
 // window, both dialogs, the design window's panel and the About window is
 // whole in English.
+#include "support/TasarimIci.h"
 #include "app/MainFrmu.h"
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
@@ -209,7 +210,7 @@ void TestIngilizce::metinlerSigiyor()
         w.reset(d);
         d->resimYukseklikleri(64 * 17, 60 * 17);
         d->setWindowState(Qt::WindowNoState);
-        bakilacak = d->Panel1;
+        bakilacak = ici(d).Panel1;
         break;
     }
     case HakkindaPenceresi:

@@ -1,3 +1,4 @@
+#include "support/TasarimIci.h"
 #include "design/AlanKatmani.h"
 #include "design/FrmDesignu.h"
 #include "support/EskiResimler.h"
@@ -445,10 +446,10 @@ void TestPrint::onizlemeTusu()
     TFrmDesign w(belge);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.BtnOnizleme->text(), QStringLiteral("Önizleme"));
-    QVERIFY(w.BtnOnizleme->parentWidget() == static_cast<QWidget *>(w.Panel1));
-    QCOMPARE(w.BtnOnizleme->geometry(), w.BtnPdf->geometry().translated(0, 30));
-    QVERIFY(!w.BtnOnizleme->autoDefault());
+    QCOMPARE(ici(w).BtnOnizleme->text(), QStringLiteral("Önizleme"));
+    QVERIFY(ici(w).BtnOnizleme->parentWidget() == static_cast<QWidget *>(ici(w).Panel1));
+    QCOMPARE(ici(w).BtnOnizleme->geometry(), ici(w).BtnPdf->geometry().translated(0, 30));
+    QVERIFY(!ici(w).BtnOnizleme->autoDefault());
 
     int sayfalar = -1;
     QWidget *ust = nullptr;
@@ -461,7 +462,7 @@ void TestPrint::onizlemeTusu()
             sayfalar = onizleme->pageCount();
         dlg->reject();
     });
-    QTest::mouseClick(w.BtnOnizleme, Qt::LeftButton);
+    QTest::mouseClick(ici(w).BtnOnizleme, Qt::LeftButton);
     QCOMPARE(ust, &w);
     QCOMPARE(sayfalar, 1);
 }

@@ -2,6 +2,7 @@
 // panel and put on the areas they are about.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/TasarimIci.h"
 #include "support/AlanFaresi.h"
 #include "design/AlanKatmani.h"
 #include "design/ControlHandler.h"
@@ -55,7 +56,7 @@ struct Tasarim
     QStringList panelMetinleri() const
     {
         QStringList s;
-        for (const QLabel *l : w->sorunPaneli->maddeler())
+        for (const QLabel *l : ici(w).sorunPaneli->maddeler())
             s << l->property("metin").toString();
         return s;
     }
@@ -82,10 +83,10 @@ void alanCiz(Tasarim &t, QPoint bas, QPoint son, const QString &veri, const QStr
         QTest::mouseClick(dlg->Devam, Qt::LeftButton);
     });
     bekle.start();
-    QTest::mouseMove(t.w->Image1, bas);
-    QTest::mousePress(t.w->Image1, Qt::LeftButton, {}, bas);
-    QTest::mouseMove(t.w->Image1, son);
-    QTest::mouseRelease(t.w->Image1, Qt::LeftButton, {}, son);
+    QTest::mouseMove(ici(t.w).Image1, bas);
+    QTest::mousePress(ici(t.w).Image1, Qt::LeftButton, {}, bas);
+    QTest::mouseMove(ici(t.w).Image1, son);
+    QTest::mouseRelease(ici(t.w).Image1, Qt::LeftButton, {}, son);
     QVERIFY(acildi);
     QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == t.w.get());
 }
@@ -120,7 +121,7 @@ void TestSorunPaneli::cakismaGelirGider()
     Tasarim t;
     alanCiz(t, hucre(3, 5), hucre(5, 5), "ABC", "AD");
     QTRY_COMPARE(t.panelMetinleri(), QStringList());
-    QVERIFY(t.w->sorunPaneli->isVisible());
+    QVERIFY(ici(t.w).sorunPaneli->isVisible());
     QVERIFY(t.w->sorunluAlanlar().isEmpty());
 
     alanCiz(t, hucre(4, 4), hucre(6, 6), "ABC", "SOYAD");
@@ -134,7 +135,7 @@ void TestSorunPaneli::cakismaGelirGider()
     if (nasil == "taşı") {
         const int a = 2;
         t.tikla(a);
-        TControlHandler *c = t.w->Cerceve;
+        TControlHandler *c = ici(t.w).Cerceve;
         QCOMPARE(c->Control(), a);
         const QPoint halka(c->width() / 2, 2);
         QTest::mousePress(c, Qt::LeftButton, {}, halka);
@@ -168,12 +169,12 @@ void TestSorunPaneli::tiklamaAlaniSecer()
     QVERIFY2(t.panelMetinleri().first().contains(QStringLiteral("adı yok")), qPrintable(t.panelMetinleri().first()));
     // The last area drawn is the current one; the problem is another's.
     t.tikla(3);
-    QCOMPARE(t.w->Cerceve->Control(), 3);
+    QCOMPARE(ici(t.w).Cerceve->Control(), 3);
 
-    QLabel *madde = t.w->sorunPaneli->maddeler().first();
+    QLabel *madde = ici(t.w).sorunPaneli->maddeler().first();
     QTest::mouseClick(madde, Qt::LeftButton, {}, QPoint(4, 4));
-    QCOMPARE(t.w->Cerceve->Control(), 2);
-    QVERIFY(t.w->Cerceve->isVisible());
+    QCOMPARE(ici(t.w).Cerceve->Control(), 2);
+    QVERIFY(ici(t.w).Cerceve->isVisible());
     QCOMPARE(t.w->seciliAlan(), 2);
     QCOMPARE(t.w->AktifAlanNo(), 2);
 }
@@ -184,23 +185,23 @@ void TestSorunPaneli::tiklamaAlaniSecer()
 void TestSorunPaneli::uzunMetinTamGorunur()
 {
     Tasarim t;
-    const QPoint satirOkuma = t.w->LblSatir->pos();
-    const QRect yazdir = t.w->Button1->geometry();
-    const QRect pdf = t.w->BtnPdf->geometry();
+    const QPoint satirOkuma = ici(t.w).LblSatir->pos();
+    const QRect yazdir = ici(t.w).Button1->geometry();
+    const QRect pdf = ici(t.w).BtnPdf->geometry();
     // A data text that does not fit the field: the text quotes the field's
     // name and sizes, and breaks the line in several places.
     alanCiz(t, hucre(3, 5), hucre(5, 5), "ABC", "COK UZUN BIR ALAN ADI=X=[ORNEK]");
     QTRY_VERIFY(!t.panelMetinleri().isEmpty());
     QCoreApplication::processEvents();
 
-    const QWidget *panel = t.w->Panel1;
-    QCOMPARE(t.w->LblSatir->pos(), satirOkuma);
-    QCOMPARE(t.w->Button1->geometry(), yazdir);
-    QCOMPARE(t.w->BtnPdf->geometry(), pdf);
-    QVERIFY(t.w->sorunPaneli->geometry().top() > pdf.bottom());
+    const QWidget *panel = ici(t.w).Panel1;
+    QCOMPARE(ici(t.w).LblSatir->pos(), satirOkuma);
+    QCOMPARE(ici(t.w).Button1->geometry(), yazdir);
+    QCOMPARE(ici(t.w).BtnPdf->geometry(), pdf);
+    QVERIFY(ici(t.w).sorunPaneli->geometry().top() > pdf.bottom());
     // Nor does it lie over any other button of the panel.
-    QVERIFY(t.w->sorunPaneli->geometry().top() > t.w->BtnOnizleme->geometry().bottom());
-    for (QLabel *l : t.w->sorunPaneli->maddeler()) {
+    QVERIFY(ici(t.w).sorunPaneli->geometry().top() > ici(t.w).BtnOnizleme->geometry().bottom());
+    for (QLabel *l : ici(t.w).sorunPaneli->maddeler()) {
         const QString metin = l->property("metin").toString();
         QCOMPARE(l->toolTip(), metin);
         QVERIFY(l->wordWrap());

@@ -2,6 +2,7 @@
 // fills, and the design window the "Tasarım" command builds from the same
 // document, area for area.
 
+#include "support/TasarimIci.h"
 #include "app/MainFrmu.h"
 #include "design/AlanKatmani.h"
 #include "design/FrmDesignu.h"
@@ -126,7 +127,7 @@ private slots:
             acildi = true;
             for (int n : w->model().alanNumaralari())
                 penceredekiler.insert(n, *w->model().alan(n));
-            for (int n : w->Alanlar->alanlar())
+            for (int n : ici(w).Alanlar->alanlar())
                 resimler.insert(n, w->alanYeri(n));
             w->close();
         });
