@@ -37,8 +37,8 @@ public:
     // The design command: opens the design of the current document.
     void Button1Click();
     // The one way the design window is opened: over the design document,
-    // with its caption (empty: the window's own), picture heights, form name
-    // and print form; the write-back goes into the document text as it closes.
+    // with its caption (empty: the window's own), picture heights and form
+    // name; the write-back goes into the document text as it closes.
     void tasarimPenceresiniAc(const QString &baslik, int izgaraYuksekligi, int seritYuksekligi);
     // What the new form dialog's Devam does: the form's name into the
     // document, the design document started with the form's settings and
