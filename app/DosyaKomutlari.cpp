@@ -126,7 +126,6 @@ void TMainFrm::SpeedButton1Click()
     if (!degisiklikleriSor())
         return;
     const FmtDocument once = belge;
-    const FormAyarlari ayarOnce = ayar;
     komut(this, [this] {
         belge.satirSayisiniAyarla(1);
         belge.EdtTMSayi.clear();
@@ -140,7 +139,6 @@ void TMainFrm::SpeedButton1Click()
     // the user had is put back as it was.
     if (belge.Metin.isEmpty()) {
         belge = once;
-        ayar = ayarOnce;
         belgeyiGoster();
         return;
     }

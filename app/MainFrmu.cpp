@@ -136,9 +136,8 @@ QString klasorHatasi(const std::error_code &ec)
 
 } // namespace
 
-TMainFrm::TMainFrm(TFrmYazdir *yazdir, QWidget *parent)
+TMainFrm::TMainFrm(QWidget *parent)
     : QWidget(parent)
-    , FrmYazdir(yazdir)
 {
     simgeleriYukle();
     bilesenleriKur();

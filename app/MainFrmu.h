@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/TasarimVerisi.h"
+#include "sheet/TasarimModeli.h"
 #include "document/FmtDocument.h"
 
 #include <QString>
@@ -19,7 +19,7 @@ class QPushButton;
 class QToolButton;
 class SatirModeli;
 class SatirTablosu;
-class TFrmYazdir;
+class TFrmilkSatir;
 class QUndoStack;
 
 // The main window: holds the FMT document for the whole run, offers the
@@ -31,11 +31,19 @@ class TMainFrm : public QWidget
 
 public:
     // Runs FormCreate: the working folder, its "fmt" folder and the table set-up.
-    explicit TMainFrm(TFrmYazdir *yazdir = nullptr, QWidget *parent = nullptr);
+    explicit TMainFrm(QWidget *parent = nullptr);
     ~TMainFrm() override;
 
     // The design command: opens the design of the current document.
     void Button1Click();
+    // The one way the design window is opened: over the design document,
+    // with its caption (empty: the window's own), picture heights and form
+    // name; the write-back goes into the document text as it closes.
+    void tasarimPenceresiniAc(const QString &baslik, int izgaraYuksekligi, int seritYuksekligi);
+    // What the new form dialog's Devam does: the form's name into the
+    // document, the design document started with the form's settings and
+    // header, the design window opened over the still open dialog.
+    void yeniFormaBagla(TFrmilkSatir &dlg);
 
     // Pushes the document's header strings into the header fields and
     // refreshes the line table from the document's rows. Every command calls
@@ -63,10 +71,11 @@ public:
     // The document; its header strings always equal the header fields (edits
     // of the fields are copied into it as they happen).
     FmtDocument belge;
-    FormAyarlari ayar;
-    TasarimVerisi veri;
+    // The design of the document as the design command last opened it: its
+    // form settings, line records, areas and undo history (filled afresh at
+    // every opening).
+    TasarimModeli tasarim;
     QString Edit1;                  // the file named on the command line
-    TFrmYazdir *FrmYazdir = nullptr;
     // The folder the dialogs start from, ending with a separator (see
     // programKlasoru() in common/ProgDizin.h); fixed when the window is made.
     QString ProgDizin;

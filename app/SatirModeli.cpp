@@ -156,7 +156,10 @@ SatirModeli::SorunTablosu satirSorunlari(FmtDocument belge, std::shared_ptr<cons
             for (int diger : s.ilgiliSatirlar)
                 isaretle(diger, s);
         }
-    } catch (...) {
+    } catch (const std::exception &e) {
+        // The table then marks nothing; the marks are a help, not the save's
+        // check, which runs again when saving and shows its failure.
+        qWarning("the rows' check failed: %s", e.what());
         sorunlar.clear();
     }
     if (eskidi())
@@ -221,7 +224,8 @@ void SatirModeli::denetimBitti()
     SorunTablosu yeni;
     try {
         yeni = m_izleyici->future().takeResult();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qWarning("the rows' check failed: %s", e.what());
         yeni.clear();
     }
     sorunlariBirak();

@@ -4,10 +4,52 @@
 
 #include "app/MainFrmu.h"
 
-#include "sheet/AlanHesabi.h"
-#include "sheet/TasarimYukleyici.h"
 #include "design/FrmDesignu.h"
 #include "dialogs/FrmilkSatiru.h"
+#include "sheet/SayfaGeometrisi.h"
+#include "sheet/TasarimYukleyici.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace {
+
+// Pixel heights from a row count the user typed or the file holds: worked out
+// wide so that no count can overflow, and kept within what a widget can be.
+int yukseklik(qint64 satirlar, int ek = 0)
+{
+    return int(std::clamp<qint64>(satirlar * geo::Adim + ek, 0, QWIDGETSIZE_MAX));
+}
+
+} // namespace
+
+void TMainFrm::tasarimPenceresiniAc(const QString &baslik, int izgaraYuksekligi, int seritYuksekligi)
+{
+    TFrmDesign w(tasarim, this);
+    if (!baslik.isEmpty())
+        w.setWindowTitle(baslik);
+    w.resimYukseklikleri(izgaraYuksekligi, seritYuksekligi);
+    // "PDF Kaydet" proposes the form's name.
+    w.formAdi = belge.EdtFormAd;
+    w.geriYazildi = [this](const QStringList &metin) {
+        belge.Metin = metin;
+        Edit1.clear();
+    };
+    w.exec();
+}
+
+void TMainFrm::yeniFormaBagla(TFrmilkSatir &dlg)
+{
+    dlg.devam = [this](const YeniFormDegerleri &f) {
+        belge.EdtFormAd = f.formAdi;
+        belgeyiGoster();
+        TasarimVerisi veri;
+        veri.baslik() = f.baslik;
+        tasarim.ac(f.ayar, std::move(veri));
+        tasarimPenceresiniAc(f.pencereBasligi, yukseklik(qint64(f.ayar.TMSayi) + 4), yukseklik(f.ayar.TMSayi));
+    };
+}
 
 void TMainFrm::Button1Click()
 {
@@ -16,64 +58,24 @@ void TMainFrm::Button1Click()
     if (!belge.EdtTMSayi.isEmpty())
         TablodanMetinOlustur(belge);
 
-    // 2. A fresh set of line records for this opening.
-    veri.bosalt();
-
-    auto geriYaz = [this](const QStringList &metin) {
-        belge.Metin = metin;
-        Edit1.clear();
-    };
-
     if (belge.Metin.isEmpty()) {
-        // 3. Nothing to design yet: ask for the new form's settings.
-        TFrmilkSatir dlg(ayar, veri, this);
-        dlg.formAdiAyarla = [this](const QString &ad) {
-            belge.EdtFormAd = ad;
-            belgeyiGoster();
-        };
-        dlg.geriYazildi = geriYaz;
-        dlg.FrmYazdir = FrmYazdir;
+        // 2. Nothing to design yet: ask for the new form's settings. The
+        //    design opens inside Devam, over the still open dialog.
+        TFrmilkSatir dlg(this);
+        yeniFormaBagla(dlg);
         dlg.exec();
     } else {
-        // 4.-5. and 9. The records, the form's rows and strip side, and the
-        //    areas where their rows and columns put them. A line that is not
-        //    readable stops here: no window is made.
-        TasarimModeli yuklenen(veri);
-        const FormAyarlari okunan = tasarimiYukle(belge.Metin, yuklenen);
-        ayar.TMSayi = okunan.TMSayi;
-
-        // 6.-8. The window, its picture heights and its strip side.
-        TFrmDesign w(ayar, veri, this);
-        w.FrmYazdir = FrmYazdir;
-        w.formAdi = belge.EdtFormAd;
-        const int yukseklik = ayar.TMSayi * 17 + 2;
-        w.resimYukseklikleri(yukseklik, yukseklik);
-        ayar.TMSolda = okunan.TMSolda;
-        w.seritiGoster();
-
-        // The loaded areas built in the window, in number order, each from
-        // the values the hidden field line dialog would hand the builder.
-        for (int n : yuklenen.alanNumaralari()) {
-            const Alan a = *yuklenen.alan(n);
-            w.AlanVar = false;
-            w.YeniAlan = true;
-            w.setBevel1(geo::hucredenPiksel(a.hucreler));
-            w.Alanolustur(n, yuklenenDegerler(a));
-        }
-
-        // 10.-11. The loaded areas are existing areas from now on.
-        w.YeniAlan = false;
-        w.geriYazildi = geriYaz;
-        w.exec();
+        // 3. The records, the form's rows and strip side, and the areas where
+        //    their rows and columns put them. A line that is not readable
+        //    stops here: no window is made.
+        tasarimiYukle(belge.Metin, tasarim);
+        const int h = yukseklik(tasarim.ayar().TMSayi, 2);
+        tasarimPenceresiniAc(QString(), h, h);
     }
 
-    // 12. The written-back text into the header fields and the table. Whatever
-    //     fails here, the table shows what was filled.
-    struct Goster
-    {
-        TMainFrm *p;
-        ~Goster() { p->belgeyiGoster(); }
-    } goster{this};
+    // 4. The written-back text into the header fields and the table. Whatever
+    //    fails here, the table shows what was filled.
+    const auto goster = qScopeGuard([this] { belgeyiGoster(); });
     MetniTabloyaAktar(belge);
     BaslangiclariHesapla(belge);
 }

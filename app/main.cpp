@@ -1,8 +1,7 @@
 #include "app/MainFrmu.h"
 #include "cli/KomutSatiri.h"
 #include "common/Dil.h"
-#include "common/HakkindaTusu.h"
-#include "print/FrmYazdiru.h"
+#include "dialogs/HakkindaTusu.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -101,9 +100,6 @@ int main(int argc, char *argv[])
     diliKur(dil);
 
     auto MainFrm = std::make_unique<TMainFrm>();
-    // The print form lives as long as the program and is never shown.
-    auto FrmYazdir = std::make_unique<TFrmYazdir>();
-    MainFrm->FrmYazdir = FrmYazdir.get();
     // An FMT file to open at start: the first argument.
     MainFrm->Edit1 = komutSatiri.dosya;
     MainFrm->show();

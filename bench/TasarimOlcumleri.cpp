@@ -23,23 +23,33 @@ namespace {
 // the left; `alanlar` areas of one column and three rows side by side.
 struct Tasarim
 {
-    FormAyarlari ayar;
-    TasarimVerisi veri;
+    TasarimModeli belge;
     std::unique_ptr<TFrmDesign> w;
+    // The parts the measurements drive, found once, outside any timing.
+    QScrollArea *kutu = nullptr;
+    QWidget *yuzey = nullptr;
+    TControlHandler *Cerceve = nullptr;
 
     explicit Tasarim(int alanlar = 0)
     {
-        ayar.TMSayi = 60;
-        ayar.TMSolda = true;
+        const FormAyarlari ayar{60, true};
+        TasarimVerisi veri;
         veri.baslik() = QStringLiteral("60=48=4=T=");
-        w = std::make_unique<TFrmDesign>(ayar, veri);
+        belge.ac(ayar, veri);
+        w = std::make_unique<TFrmDesign>(belge);
         w->resimYukseklikleri(64 * 17, 60 * 17);
         w->setWindowState(Qt::WindowNoState);
+        kutu = w->findChild<QScrollArea *>(QStringLiteral("kutu"));
+        yuzey = w->findChild<QWidget *>(QStringLiteral("yuzey"));
+        Cerceve = w->findChild<TControlHandler *>(QStringLiteral("Cerceve"));
+        // The areas come as an opening brings them: one document, shown.
+        QMap<int, Alan> yeni;
         for (int n = 1; n <= alanlar; ++n) {
             const int k = n - 1;
-            w->model().alanKoy(n, Alan{QRect(k % 50, (k / 50) * 3, 1, 3), 0, QStringLiteral("ABC"), 1});
+            yeni.insert(n, Alan{QRect(k % 50, (k / 50) * 3, 1, 3), 0, QStringLiteral("ABC"), 1});
         }
-        w->model().setAlanSayisi(alanlar);
+        if (alanlar > 0)
+            belge.ac(ayar, veri, yeni);
     }
 
     void goster()
@@ -133,15 +143,15 @@ QList<Olcum> tasarimOlcumleri()
             // A click on the area selects it: the grid beneath it takes the
             // mouse, the areas' layer takes none.
             const QPoint alanda = w.alanYeri(1).topLeft() + QPoint(8, 8);
-            QWidget *alici = w.yuzey->childAt(alanda);
-            fareyeGonder(alici, QEvent::MouseButtonPress, alici->mapFrom(w.yuzey, alanda), Qt::LeftButton);
-            fareyeGonder(alici, QEvent::MouseButtonRelease, alici->mapFrom(w.yuzey, alanda), Qt::NoButton);
+            QWidget *alici = d->tasarim->yuzey->childAt(alanda);
+            fareyeGonder(alici, QEvent::MouseButtonPress, alici->mapFrom(d->tasarim->yuzey, alanda), Qt::LeftButton);
+            fareyeGonder(alici, QEvent::MouseButtonRelease, alici->mapFrom(d->tasarim->yuzey, alanda), Qt::NoButton);
             QCoreApplication::processEvents();
-            TControlHandler *c = w.Cerceve;
+            TControlHandler *c = d->tasarim->Cerceve;
             d->kose = QPoint(c->width() - 3, c->height() - 3);
             fareyeGonder(c, QEvent::MouseButtonPress, d->kose, Qt::LeftButton);
             QCoreApplication::processEvents();
-            d->hedef = QImage(w.yuzey->size(), QImage::Format_ARGB32_Premultiplied);
+            d->hedef = QImage(d->tasarim->yuzey->size(), QImage::Format_ARGB32_Premultiplied);
         };
         // One step: the pointer one cell further along the diagonal, out to
         // ten cells and back, and the part of the sheet it changed painted
@@ -150,10 +160,10 @@ QList<Olcum> tasarimOlcumleri()
             const int k = d->adim % 20 < 10 ? d->adim % 20 : 20 - d->adim % 20;
             ++d->adim;
             TFrmDesign &w = *d->tasarim->w;
-            const int alan = w.Cerceve->Control();
+            const int alan = d->tasarim->Cerceve->Control();
             const QRect once = w.alanYeri(alan);
-            fareyeGonder(w.Cerceve, QEvent::MouseMove, d->kose + QPoint(17 * k, 17 * k), Qt::LeftButton);
-            w.yuzey->render(&d->hedef, QPoint(), QRegion(once | w.alanYeri(alan)));
+            fareyeGonder(d->tasarim->Cerceve, QEvent::MouseMove, d->kose + QPoint(17 * k, 17 * k), Qt::LeftButton);
+            d->tasarim->yuzey->render(&d->hedef, QPoint(), QRegion(once | w.alanYeri(alan)));
         };
         Olcum o;
         o.ad = QStringLiteral("corner drag step of the frame");
@@ -202,12 +212,12 @@ QList<Olcum> tasarimOlcumleri()
                 // Tall enough for the whole sheet to be in view.
                 d->tasarim->w->resize(1032, 1300);
                 d->tasarim->goster();
-                d->hedef = QImage(d->tasarim->w->kutu->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+                d->hedef = QImage(d->tasarim->kutu->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
             },
             // Painted into a picture of the window's size: the same paint
             // events in the same order as a repaint of the screen, whatever
             // the platform does with a window it does not show.
-            [d] { d->tasarim->w->kutu->viewport()->render(&d->hedef); });
+            [d] { d->tasarim->kutu->viewport()->render(&d->hedef); });
         olcumler << o;
     }
 

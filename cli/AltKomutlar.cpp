@@ -83,8 +83,7 @@ int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi)
         // The file as the main window opens it, the design as the design
         // window loads it, the page as "PDF Kaydet" draws it.
         const QStringList satirlar = fmtDosyasiOku(dosya);
-        TasarimVerisi veri;
-        TasarimModeli model(veri);
+        TasarimModeli model;
         const FormAyarlari ayar = tasarimiYukle(satirlar, model);
         const sayfaCizimi::SayfaTanimi sayfa = sayfaCiktisi::tasarimSayfasi(model, ayar);
         if (png)

@@ -39,7 +39,7 @@ const char *const Yardim = QT_TRANSLATE_NOOP("KomutSatiri",
     "Seçenekler:\n"
     "  -h, --help             bu yardımı gösterir\n"
     "  -v, --version          sürümü gösterir\n"
-    "  -o, --output <DOSYA>   summary ve render için çıktı dosyası\n"
+    "  -o, --output <DOSYA>   summary, render, read ve split için çıktı dosyası\n"
     "  --dpi <N>              render için PNG çözünürlüğü, 50 ile 600 arası\n"
     "  --csv <DOSYA>          read: kayıtlar alanlara bölünmüş olarak CSV'ye de\n"
     "  --blank <C>            read: işaretsiz konumun karakteri (öntanımlı boşluk)\n"
@@ -49,7 +49,8 @@ const char *const Yardim = QT_TRANSLATE_NOOP("KomutSatiri",
     "\n"
     "Adı \"-\" ile başlayan bir dosya \"--\" ardından verilir: velmora-fmt -- -form.fmt\n"
     "\n"
-    "Çıkış kodları: 0 sorun yok, 1 denetimde sorun bulundu, 2 kullanım ya da dosya hatası.\n");
+    "Çıkış kodları: 0 sorun yok, 1 denetimde sorun bulundu ya da bir sayfa okunamadı,\n"
+    "2 kullanım ya da dosya hatası.\n");
 
 void tanimla(QCommandLineParser &p)
 {

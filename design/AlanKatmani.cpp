@@ -1,6 +1,5 @@
 #include "design/AlanKatmani.h"
 
-#include "design/AlanResmi.h"
 #include "design/OlcekliResim.h"
 #include "sheet/AlanHesabi.h"
 #include "sheet/SayfaCizimi.h"
@@ -62,7 +61,10 @@ void AlanKatmani::alaniGoster(int n)
     const bool yeni = i == m_alanlar.end();
     if (yeni) {
         i = m_alanlar.insert(n, Gorunum());
-        m_sira.append(n);
+        // In number order, the order the areas were made: an area brought
+        // back by undo goes back under the areas made after it, as the page
+        // prints it and as the design opens again.
+        m_sira.insert(std::lower_bound(m_sira.begin(), m_sira.end(), n), n);
     }
     Gorunum &g = *i;
     const QRect eskiYer = g.yer;
@@ -75,7 +77,7 @@ void AlanKatmani::alaniGoster(int n)
         g.veri = a->veri;
         g.yon = yon;
         g.tekrar = a->tekrar;
-        g.resim = alanResmiCiz(boyut, g.duzen, g.veri, g.yon, g.tekrar);
+        g.resim = sayfaCizimi::alanResmi(boyut, g.duzen, g.veri, g.yon, g.tekrar);
     }
     g.yer = ekranYeri(n);
     yerDegisti(n, eskiYer, g.yer);

@@ -17,9 +17,10 @@ class TasarimModeli;
 // sheet surface: above the grid, the strips, the rubber band and its size
 // read-out, below the selection frame. An area is a rectangle on the surface
 // and a picture; a paint draws the areas that meet the exposed part, bottom
-// first, so that the area made last lies on top where two overlap.
+// first in number order, so that the area with the higher number lies on top
+// where two overlap, as on the printed page.
 //
-// At 100 % on a normal screen an area shows its 1:1 picture (alanResmiCiz),
+// At 100 % on a normal screen an area shows its 1:1 picture (sayfaCizimi::alanResmi),
 // made when the area changes; the layer keeps every area's picture in one
 // picture of its own size, so that a paint is a few blits. Zoomed, or on a high
 // density screen, its bubbles come from the template kept per zoom and device
@@ -97,7 +98,8 @@ private:
 
     const TasarimModeli &m_model;
     QHash<int, Gorunum> m_alanlar;
-    // Stacking order, bottom first: an area goes on top when it is made.
+    // Stacking order, bottom first: by number, so an area lies over the
+    // areas made before it.
     QList<int> m_sira;
     double m_olcek = 1.0;
     QFont m_yazi;

@@ -187,6 +187,12 @@ void TControlHandler::FrameMouseUp()
     emit controlChanged(FControl);
 }
 
+void TControlHandler::surukleyiBitir()
+{
+    if (FPressed)
+        FrameMouseUp();
+}
+
 void TControlHandler::applyRect()
 {
     if (!FControl || FControlRect == FNewRect)

@@ -46,6 +46,9 @@ public:
 
     // True while a drag runs (the framed area then runs ahead of the design).
     bool surukleniyor() const { return FPressed; }
+    // Ends a drag under way as its release would: the rectangle it has
+    // reached is told by controlChanged. Nothing happens when none runs.
+    void surukleyiBitir();
 
     // Places and shapes the frame around the framed rectangle.
     void UpdateFrame();

@@ -3,16 +3,15 @@
 
 #include "common/Komut.h"
 #include "design/AlanKatmani.h"
-#include "design/AlanResmi.h"
 #include "design/ControlHandler.h"
 #include "sheet/FmtSatirlari.h"
 #include "sheet/GeriAlKomutlari.h"
 #include "design/OlcekliResim.h"
 #include "design/ResimKutusu.h"
-#include "design/Resimler.h"
 #include "sheet/SayfaCizimi.h"
 #include "design/SorunPaneli.h"
 #include "sheet/SayfaGeometrisi.h"
+#include "document/FmtError.h"
 #include "document/Sayi.h"
 
 #include <QAction>
@@ -51,9 +50,8 @@ QFont yaziTipi(const QString &ad, int piksel, bool kalin)
 
 } // namespace
 
-TFrmDesign::TFrmDesign(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)
-    : QDialog(parent), m_ayar(ayar), m_veri(veri), m_model(new TasarimModeli(veri, this)),
-      m_geriAl(new QUndoStack(this))
+TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
+    : QDialog(parent), m_model(&belge), m_geriAl(belge.geriAlYigini())
 {
     connect(m_model, &TasarimModeli::alanDegisti, this, [this](int n) { alaniGoster(n); });
     connect(m_model, &TasarimModeli::sorunluAlanlarDegisti, this, [this] { sorunlulariGoster(); });
@@ -81,6 +79,10 @@ TFrmDesign::TFrmDesign(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)
             [this](int n) { komut(this, [&] { sorunluAlaniSec(n); }); });
     connect(m_model, &TasarimModeli::alanDegisti, this, &TFrmDesign::sorunlariSirala);
     connect(m_geriAl, &QUndoStack::indexChanged, this, &TFrmDesign::sorunlariSirala);
+    // The document's areas as it has them, in number order.
+    for (int n : m_model->alanNumaralari())
+        alaniGoster(n);
+    connect(m_model, &TasarimModeli::acildi, this, &TFrmDesign::sorunlariSirala);
     sorunlariSirala();
 }
 
@@ -93,7 +95,7 @@ void TFrmDesign::sorunlariSirala()
         this,
         [this] {
             m_denetimBekliyor = false;
-            sorunlariGoster();
+            komut(this, [this] { sorunlariGoster(); });
         },
         Qt::QueuedConnection);
 }
@@ -102,26 +104,17 @@ void TFrmDesign::sorunlariGoster()
 {
     QList<TasarimSorunu> sorunlar;
     try {
-        sorunlar = tasarimSorunlari(*m_model, m_ayar.TMSayi, m_ayar.TMSolda);
-    } catch (...) {
+        sorunlar = tasarimSorunlari(*m_model, m_model->ayar().TMSayi, m_model->ayar().TMSolda);
+    } catch (const FmtError &) {
         // The checks themselves never throw; composing the text could only
         // fail on records the window never makes. The panel says so instead
-        // of showing a stale list.
+        // of showing a stale list; anything else goes to the error box.
         TasarimSorunu s;
-        s.metin = QStringLiteral("Form denetlenemedi");
+        s.metin = tr("Form denetlenemedi");
         sorunlar = {s};
     }
     sorunPaneli->goster(sorunlar);
-    QSet<int> alanlar = sorunluAlanNumaralari(sorunlar);
-    if (alanlar != m_sorunluAlanlar) {
-        m_sorunluAlanlar = alanlar;
-        sorunluAlanlariBildir(m_sorunluAlanlar);
-    }
-}
-
-void TFrmDesign::sorunluAlanlariBildir(const QSet<int> &alanlar)
-{
-    m_model->setSorunluAlanlar(alanlar);
+    m_model->setSorunluAlanlar(sorunluAlanNumaralari(sorunlar));
 }
 
 void TFrmDesign::sorunluAlaniSec(int n)
@@ -208,14 +201,16 @@ void TFrmDesign::bilesenleriKur()
     Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
 
-    Image3 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("seritSag"), [] { return resimler::seritResmi(false); }));
+    Image3 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("seritSag"), [] { return sayfaCizimi::seritResmi(false); }));
     Image3->setCizim(QStringLiteral("seritSag"), QSize(geo::SeritGenislik, geo::IzgaraYukseklik),
                      [](QPainter &p) { sayfaCizimi::seritCiz(p, false, geo::ResimSatirAdedi, false); });
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setGeometry(866, 0, geo::SeritGenislik, geo::IzgaraYukseklik);
     Image3->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    bevel1 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("bant"), [] { return resimler::tamKirmiziIzgara(); }));
+    bevel1 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("bant"), [] {
+        return sayfaCizimi::kirmiziBantResmi(QSize(geo::IzgaraGenislik, geo::SablonYukseklik));
+    }));
     bevel1->setCizim(QStringLiteral("bant"), QSize(geo::IzgaraGenislik, geo::SablonYukseklik),
                      [](QPainter &p) { sayfaCizimi::kirmiziBantCiz(p, QSize(geo::IzgaraGenislik, geo::SablonYukseklik)); });
     bevel1->setObjectName(QStringLiteral("bevel1"));
@@ -224,7 +219,7 @@ void TFrmDesign::bilesenleriKur()
     bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
     bevel1->hide();
 
-    Image5 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("seritSol"), [] { return resimler::seritResmi(true); }));
+    Image5 = new ResimKutusu(yuzey, birebirResim(QStringLiteral("seritSol"), [] { return sayfaCizimi::seritResmi(true); }));
     Image5->setCizim(QStringLiteral("seritSol"), QSize(geo::SeritGenislik, geo::IzgaraYukseklik),
                      [](QPainter &p) { sayfaCizimi::seritCiz(p, true, geo::ResimSatirAdedi, false); });
     Image5->setObjectName(QStringLiteral("Image5"));
@@ -308,27 +303,27 @@ void TFrmDesign::bilesenleriKur()
     BtnTarama->setAutoDefault(false);
     BtnTarama->setGeometry(8, 248, std::max(BtnPdf->width(), BtnTarama->sizeHint().width()), 25);
     connect(BtnTarama, &QPushButton::clicked, this,
-            [this] { komut(this, [this] { taramaIleDene(this, *m_model, m_ayar.TMSayi, m_ayar.TMSolda); }); });
+            [this] { komut(this, [this] { taramaIleDene(this, *m_model, m_model->ayar().TMSayi, m_model->ayar().TMSolda); }); });
 
     Menupop = new QMenu(this);
     Menupop->setObjectName(QStringLiteral("Menupop"));
     AlanSil1 = Menupop->addAction(tr("Alan Sil"));
     FMTSatrOlutur1 = Menupop->addAction(tr("FMT Satırı Düzenle"));
     HafzayaKopyala1 = Menupop->addAction(tr("Hafızaya Kopyala"));
+    AlanSil1->setObjectName(QStringLiteral("AlanSil1"));
+    FMTSatrOlutur1->setObjectName(QStringLiteral("FMTSatrOlutur1"));
+    HafzayaKopyala1->setObjectName(QStringLiteral("HafzayaKopyala1"));
     connect(AlanSil1, &QAction::triggered, this, [this] { komut(this, [this] { AlanSil1Click(); }); });
-    connect(FMTSatrOlutur1, &QAction::triggered, this, [this] {
-        komut(this, [this] {
-            YeniAlan = false;
-            Yapistiriliyor = false;
-            FMTSatrOlutur1Click();
-        });
-    });
+    connect(FMTSatrOlutur1, &QAction::triggered, this,
+            [this] { komut(this, [this] { alanSatiriKomutu(Kip::Duzenle); }); });
     connect(HafzayaKopyala1, &QAction::triggered, this, [this] { komut(this, [this] { HafzayaKopyala1Click(); }); });
 
     Popup1 = new QMenu(this);
     Popup1->setObjectName(QStringLiteral("Popup1"));
     YeniAlanEkle1 = Popup1->addAction(tr("Yeni Alan Ekle"));   // does nothing
     HafzadanYaptr1 = Popup1->addAction(tr("Hafızadan Yapıştır"));
+    YeniAlanEkle1->setObjectName(QStringLiteral("YeniAlanEkle1"));
+    HafzadanYaptr1->setObjectName(QStringLiteral("HafzadanYaptr1"));
     connect(Popup1, &QMenu::aboutToShow, this, [this] { Popup1Popup(); });
     connect(HafzadanYaptr1, &QAction::triggered, this, [this] { komut(this, [this] { HafzadanYaptr1Click(); }); });
 
@@ -390,22 +385,19 @@ void TFrmDesign::FormCreate()
             [this](int n, const QRect &yer) { Alanlar->ondeGoster(n, yer); });
     seritiGoster();
     // The pictures are the same for every window: made once, then shared.
-    const int tmSayi = m_ayar.TMSayi;
+    const int tmSayi = m_model->ayar().TMSayi;
     const QString izgara = QStringLiteral("izgara%1").arg(std::clamp(tmSayi, -1, geo::ResimSatirAdedi + 1));
-    Image1->setResim(birebirResim(izgara, [tmSayi] { return resimler::yesilIzgara(tmSayi); }));
+    Image1->setResim(birebirResim(izgara, [tmSayi] { return sayfaCizimi::yesilIzgaraResmi(tmSayi); }));
     Image1->setCizim(izgara, QSize(geo::IzgaraGenislik, geo::IzgaraYukseklik),
                      [tmSayi](QPainter &p) { sayfaCizimi::yesilIzgaraCiz(p, tmSayi); });
-    Image2 = birebirResim(QStringLiteral("sablon"), [] {
-        return resimler::kirmiziBaloncuklar(QSize(geo::SablonGenislik, geo::SablonYukseklik));
-    });
 }
 
 // ---- Opener interface ----------------------------------------------------------
 
 void TFrmDesign::seritiGoster()
 {
-    Image5->setVisible(m_ayar.TMSolda);
-    Image3->setVisible(!m_ayar.TMSolda);
+    Image5->setVisible(m_model->ayar().TMSolda);
+    Image3->setVisible(!m_model->ayar().TMSolda);
     yuzeyBoyutunuAyarla();
 }
 
@@ -425,45 +417,10 @@ void TFrmDesign::setBevel1(const QRect &r)
     bevelKoy(geo::hucredenPiksel(m_yapilan));
 }
 
-QRect TFrmDesign::bevel1Rect() const
-{
-    return m_bevelSayfa;
-}
-
 void TFrmDesign::bevelKoy(const QRect &sayfa)
 {
     m_bevelSayfa = sayfa;
     bevel1->setGeometry(geo::ekranDikdortgeni(sayfa, m_olcek));
-}
-
-void TFrmDesign::Alanolustur(int n, const AlanDegerleri &d)
-{
-    // Whatever goes wrong while building stays inside: the area remains as far
-    // as it got, and the command that asked for it goes on.
-    try {
-        if (n >= 1) {
-            if (!AlanVar) {
-                Alan a = m_model->alan(n).value_or(Alan{});
-                a.hucreler = m_yapilan;
-                m_model->alanKoy(n, a);
-            }
-            // A cancelled new or pasted line no longer counts.
-            if (SatirIptal && (YeniAlan || Yapistiriliyor))
-                m_model->satir(n)[FsBasSatir].clear();
-            if (!SatirIptal) {
-                if (std::optional<Alan> a = m_model->alan(n)) {
-                    m_model->setAktifAlanNo(n);
-                    a->duzen = d.duzen;
-                    a->veri = d.veri;
-                    a->tekrar = tekrarSayisi(d);
-                    // Also repaints when only the record's direction changed.
-                    m_model->alanKoy(n, *a);
-                }
-            }
-        }
-    } catch (...) {
-    }
-    SatirIptal = false;
 }
 
 // ---- The areas -------------------------------------------------------------------
@@ -482,8 +439,6 @@ void TFrmDesign::alaniGoster(int n)
         yuzeyBoyutunuAyarla();
         return;
     }
-    if (const std::optional<Alan> alan = m_model->alan(n))
-        TersSira = tersSiraMi(alan->duzen, m_model->satir(n)[FsYon]);
     if (Cerceve->Control() == n)
         Cerceve->setControl(n, Alanlar->alanYeri(n));
     yuzeyBoyutunuAyarla();
@@ -510,33 +465,23 @@ void TFrmDesign::alanDegisti(int n)
     const bool boyut = yeni.hucreler.size() != eski->hucreler.size();
     if (boyut)
         yeni.tekrar = yeni.duzen == 0 ? yeni.hucreler.width() : yeni.hucreler.height();
-    const AlanDurumu once = m_model->durum(n);
-    m_model->alanKoy(n, yeni);
-    adimAt(n, once, m_model->AlanSayisi(), boyut ? geriAl::AlanBoyutlandir : geriAl::AlanTasi);
+    m_model->alanKoy(n, yeni, geriAl::ad(boyut ? geriAl::AlanBoyutlandir : geriAl::AlanTasi));
 }
 
 void TFrmDesign::alanSil(int n)
 {
     if (n < 1)
         return;
-    const AlanDurumu once = m_model->durum(n);
-    m_model->satir(n)[FsBasSatir].clear();
-    m_model->alanKaldir(n);
-    SeciliAlan = 0;
-    adimAt(n, once, m_model->AlanSayisi(), geriAl::AlanSil);
-}
-
-void TFrmDesign::adimAt(int n, const AlanDurumu &once, int sayacOnce, const QString &metin)
-{
     AlanDurumu sonra = m_model->durum(n);
-    if (sonra == once && sayacOnce == m_model->AlanSayisi())
-        return;
-    m_geriAl->push(new AlanKomutu(m_model, n, once, sayacOnce, std::move(sonra), m_model->AlanSayisi(), metin));
+    sonra.satir[FsBasSatir].clear();
+    sonra.alan.reset();
+    SeciliAlan = 0;
+    m_model->degistir(n, sonra, geriAl::ad(geriAl::AlanSil));
 }
 
 QRect TFrmDesign::alanDikdortgeni(int n) const
 {
-    if (!m_veri.canli(n))
+    if (!m_model->veri().canli(n))
         return {};
     const std::optional<Alan> a = m_model->alan(n);
     return a ? geo::hucredenPiksel(a->hucreler) : QRect();
@@ -740,7 +685,7 @@ bool TFrmDesign::alanFaresi(QWidget *alici, QEvent *olay)
 void TFrmDesign::Surukle()
 {
     okumaYaz(LblSatir, geo::ekranSatiri(FareY));
-    okumaYaz(LblSutun, geo::ekranSutunu(FareX, m_ayar.TMSolda));
+    okumaYaz(LblSutun, geo::ekranSutunu(FareX, m_model->ayar().TMSolda));
 }
 
 void TFrmDesign::okumaYaz(QLabel *etiket, int deger)
@@ -771,8 +716,6 @@ void TFrmDesign::Image1MouseDown(QMouseEvent *e)
     FareX = p.x();
     FareY = p.y();
     Surukle();
-    IlkSatir = geo::ekranSatiri(p.y());
-    IlkSutun = geo::ekranSutunu(p.x(), m_ayar.TMSolda);
     m_bantCiziliyor = true;
     m_bantSutun = geo::kes(p.x());
     m_bantSatir = geo::kes(p.y());
@@ -830,12 +773,10 @@ void TFrmDesign::Image1MouseUp(QMouseEvent *e)
     // covers exactly the rows and columns its line states, and the check of
     // the bubble count against the characters holds for what is saved.
     m_cizilen = cizilenAlan(QPoint(m_bantSutun, m_bantSatir), QPoint(geo::kes(p.x()), geo::kes(p.y())),
-                            m_ayar.TMSayi, m_ayar.TMSolda);
+                            m_model->ayar().TMSayi, m_model->ayar().TMSolda);
     setBevel1(geo::hucredenPiksel(m_cizilen.hucreler));
-    YeniAlan = true;
-    Yapistiriliyor = false;
     m_model->setAktifAlanNo(m_model->yeniNumara());
-    FMTSatrOlutur1Click();
+    alanSatiriKomutu(Kip::YeniAlan);
 }
 
 void TFrmDesign::keyPressEvent(QKeyEvent *event)
@@ -864,8 +805,11 @@ void TFrmDesign::done(int r)
     // The write-back runs once for every close, however the window closes.
     if (m_acik) {
         m_acik = false;
+        // A frame drag under way ends as its release would end it: the file
+        // then holds the area where the user sees it.
+        komut(this, [this] { Cerceve->surukleyiBitir(); });
         komut(this, [this] {
-            const QStringList satirlar = m_model->geriYaz(m_ayar.TMSayi, m_ayar.TMSolda);
+            const QStringList satirlar = m_model->geriYaz();
             if (geriYazildi)
                 geriYazildi(satirlar);
         });

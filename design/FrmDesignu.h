@@ -5,7 +5,6 @@
 #include "sheet/TasarimModeli.h"
 
 #include <QDialog>
-#include <QImage>
 #include <QRect>
 #include <QSet>
 #include <QStringList>
@@ -24,17 +23,15 @@ class QScrollArea;
 class ResimKutusu;
 class SorunPaneli;
 class TControlHandler;
-class TFrmYazdir;
 class QUndoStack;
 
-// The design window: the answer sheet at 17 px per bubble cell, the field
-// areas drawn on it, and the write-back of the design when it closes.
-//
-// The design itself is the model (model()): the window shows its areas and
-// turns every gesture into a change of it, one undo step per gesture on the
-// window's stack (geriAlYigini(); Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z
-// redo). The areas on screen follow the model; only while the frame drags
-// does an area run ahead of it, until the release makes the step.
+// The design window: a view and controller of one design document
+// (sheet/TasarimModeli.h). It shows the answer sheet at 17 px per bubble cell
+// and the document's areas on it, and turns every gesture into one command
+// on the document's undo stack (Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo).
+// The areas on screen follow the document; only while the frame drags does an
+// area run ahead of it, until the release (or closing the window) makes the
+// step.
 //
 // Everything on the sheet (grid, strips, rubber band, the areas' layer,
 // selection frame) is a child of one content widget inside the scroll box
@@ -44,45 +41,21 @@ class QUndoStack;
 // all, and a click on one reaches the grid or the surface beneath, where the
 // window asks the layer which area lies under the pointer.
 //
-// How an opener uses it:
-//   TFrmDesign w(ayar, veri, parent);      // draws the grid for ayar.TMSayi
-//   w.setWindowTitle(...);                 // a new form only
-//   w.resimYukseklikleri(izgara, serit);
-//   w.seritiGoster();                      // when TMSolda was set afterwards
-//   for each area n of the loaded model (tasarimiYukle): w.AlanVar = false;
-//       w.YeniAlan = true; w.setBevel1(geo::hucredenPiksel(a.hucreler));
-//       w.Alanolustur(n, yuklenenDegerler(a)); // no undo step: loading is not a gesture
-//   w.YeniAlan = false;
-//   w.geriYazildi = ...; w.formAdi = ...; w.FrmYazdir = ...;
-//   w.exec();                              // the write-back runs as it closes
+// The design command of the main window opens it (app/TasarimKomutu.cpp):
+// make it over a loaded document, give it the picture heights, run it; the
+// write-back runs as it closes, however it closes.
 class TFrmDesign : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Runs the creation steps: draws the green grid for ayar.TMSayi rows and
-    // shows the strip of ayar.TMSolda. The line records are the opener's.
-    TFrmDesign(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent = nullptr);
+    // Draws the green grid for the document's rows, shows the strip of its
+    // side and every area it has.
+    explicit TFrmDesign(TasarimModeli &belge, QWidget *parent = nullptr);
     ~TFrmDesign() override;
 
-    // ---- What the openers use -------------------------------------------
-    // Shows the strip of the current TMSolda and hides the other (a loaded
-    // FMT sets TMSolda after creating the window).
-    void seritiGoster();
     // Heights of the grid picture and of both strip pictures, in pixels.
     void resimYukseklikleri(int izgara, int serit);
-    // The rectangle holder of the area being built, in sheet-surface
-    // coordinates of the unscrolled view (left 17(i0+1), top 17 j0); the
-    // area is built on its cells.
-    void setBevel1(const QRect &r);
-    QRect bevel1Rect() const;
-    // Builds area n on bevel1's rectangle when AlanVar is false and, unless
-    // SatirIptal, paints it from the given values and the direction of line n.
-    void Alanolustur(int n, const AlanDegerleri &d);
-
-    bool AlanVar = false;
-    bool YeniAlan = false;
-    bool SatirIptal = false;
 
     // Receives the written-back document text when the window closes, however
     // it closes. The opener puts it into the main window's document.
@@ -90,8 +63,6 @@ public:
 
     // The form's name: "PDF Kaydet" proposes it as the file name.
     QString formAdi;
-    // The program's print form; a local one is used while it is not set.
-    TFrmYazdir *FrmYazdir = nullptr;
 
     // ---- The design and its undo steps ------------------------------------------
     TasarimModeli &model() { return *m_model; }
@@ -114,26 +85,39 @@ public:
     // ... around the middle of the view.
     void setYakinlastirma(int yuzde);
 
+    // The number of the area the frame surrounds (the one the area commands
+    // work on); 0 when none is selected.
+    int seciliAlan() const { return SeciliAlan; }
+
+    // The rectangle of the live area n (null when n has none), as the
+    // write-back reads it.
+    QRect alanDikdortgeni(int n) const;
+    // Where area n shows on the sheet surface (yuzey's coordinates, at the
+    // zoom; while the frame drags it, where the drag has taken it); an empty
+    // rectangle when there is no area n.
+    QRect alanYeri(int n) const;
+    // The number of the topmost area under a point of the sheet surface; 0
+    // when the point is on no area.
+    int alanNoktada(QPoint yuzeyNoktasi) const;
+
+    // ---- The form's problems, shown live ------------------------------------
+    // The areas the problems name, as last handed to the sheet.
+    QSet<int> sorunluAlanlar() const { return m_model->sorunluAlanlar(); }
+
+protected:
+    void done(int r) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
     // ---- The design surface's state ---------------------------------------
     // The model's areas on screen, by number: their places and pictures,
     // drawn as one layer over the sheet.
     AlanKatmani *Alanlar = nullptr;
-    // The number of the area the frame surrounds (the one the area commands
-    // work on); 0 when none is selected.
-    int SeciliAlan = 0;
-    int IlkSatir = 0;
-    int IlkSutun = 0;
-    int SagTikX = 0;
-    int SagTikY = 0;
-    int KopyaGenislik = 0;
-    int KopyaYukseklik = 0;
-    bool Kopyalandi = false;
-    bool Yapistiriliyor = false;
-    bool TersSira = false;
-    int FareX = 0;
-    int FareY = 0;
 
     // ---- Components ---------------------------------------------------------
+    // Each has an object name: the tests find them as a user's mouse does.
     QScrollArea *kutu = nullptr;
     QWidget *yuzey = nullptr;           // kutu's content: the sheet surface
     ResimKutusu *Image4 = nullptr;      // hidden placeholder the frame falls back on
@@ -142,7 +126,6 @@ public:
     ResimKutusu *bevel1 = nullptr;      // rubber band and rectangle holder
     ResimKutusu *Image5 = nullptr;      // left-hand strip
     QLabel *Label3 = nullptr;           // size read-out of the rubber band
-    QImage Image2;                      // red template grid
     TControlHandler *Cerceve = nullptr;
     QFrame *Panel1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -165,9 +148,16 @@ public:
     QAction *Uzaklastir = nullptr;      // Ctrl+-
     QAction *GercekBoyut = nullptr;     // Ctrl+0
 
-    // ---- Commands -------------------------------------------------------------
+    // The problems of the form: the list below the buttons, following every
+    // change of the design.
+    SorunPaneli *sorunPaneli = nullptr;
+
+    // What the field line command works on: the area drawn with the rubber
+    // band, the copied area pasted, or the selected area's line.
+    enum class Kip { YeniAlan, Yapistir, Duzenle };
+
     void Surukle();
-    void FMTSatrOlutur1Click();
+    void alanSatiriKomutu(Kip kip);
     void AlanSil1Click();
     void HafzayaKopyala1Click();
     void HafzadanYaptr1Click();
@@ -175,33 +165,9 @@ public:
     void Button1Click();
     void PdfKaydetClick();
     void OnizlemeClick();
+    void seritiGoster();
+    void setBevel1(const QRect &r);
 
-    // The rectangle of the live area n (null when n has none), as the
-    // write-back reads it.
-    QRect alanDikdortgeni(int n) const;
-    // Where area n shows on the sheet surface (yuzey's coordinates, at the
-    // zoom; while the frame drags it, where the drag has taken it); an empty
-    // rectangle when there is no area n.
-    QRect alanYeri(int n) const;
-    // The number of the topmost area under a point of the sheet surface; 0
-    // when the point is on no area.
-    int alanNoktada(QPoint yuzeyNoktasi) const;
-    // The sheet composed for printing, with the view scrolled to the top.
-    QImage sayfaResmi();
-
-    // ---- The form's problems, shown live ------------------------------------
-    // The list below the buttons, following every change of the design.
-    SorunPaneli *sorunPaneli = nullptr;
-    // The areas the problems name, as last handed to the sheet.
-    QSet<int> sorunluAlanlar() const { return m_sorunluAlanlar; }
-
-protected:
-    void done(int r) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
-
-private:
     void FormCreate();
     void bilesenleriKur();
     void Image1MouseDown(QMouseEvent *e);
@@ -225,9 +191,6 @@ private:
     // The frame's drag has ended: one step when the area moved or changed size.
     void alanDegisti(int n);
     void alanSil(int n);
-    // Pushes the step from `once` to the model's present state of number n,
-    // unless the gesture changed nothing.
-    void adimAt(int n, const AlanDurumu &once, int sayacOnce, const QString &metin);
     bool hareketVar() const;
 
     void yuzeyBoyutunuAyarla();
@@ -243,14 +206,21 @@ private:
     // a load or an undo step changes many areas one by one.
     void sorunlariSirala();
     void sorunlariGoster();
-    // The sheet outlines the areas with problems in red.
-    void sorunluAlanlariBildir(const QSet<int> &alanlar);
     void sorunluAlaniSec(int n);
 
-    FormAyarlari &m_ayar;
-    TasarimVerisi &m_veri;
     TasarimModeli *m_model = nullptr;
     QUndoStack *m_geriAl = nullptr;
+    int SeciliAlan = 0;
+    // The paste point, the last right press or release on the grid.
+    int SagTikX = 0;
+    int SagTikY = 0;
+    // The frame's size of the copied area; Kopyalandi once an area was copied.
+    int KopyaGenislik = 0;
+    int KopyaYukseklik = 0;
+    bool Kopyalandi = false;
+    // The pointer's sheet point, as the read-out shows it.
+    int FareX = 0;
+    int FareY = 0;
     QRect m_yapilan;       // cells of the area being built (bevel1 shows them)
     CizilenAlan m_cizilen; // the last area drawn with the rubber band
     bool m_bantCiziliyor = false;
@@ -265,7 +235,6 @@ private:
     int m_izgaraYuk = geo::IzgaraYukseklik;
     int m_seritYuk = geo::IzgaraYukseklik;
     bool m_denetimBekliyor = false;
-    QSet<int> m_sorunluAlanlar;
     // The area a button went down on, while the buttons are held: the rest
     // of the gesture (moves, the release) is the area's, wherever it goes.
     int m_basilanAlan = 0;

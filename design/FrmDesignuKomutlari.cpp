@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QUndoStack>
 
@@ -56,27 +57,18 @@ void TFrmDesign::alanMenusu(int, QPoint genelKonum)
 
 // ---- Commands ------------------------------------------------------------------------
 
-void TFrmDesign::FMTSatrOlutur1Click()
+void TFrmDesign::alanSatiriKomutu(Kip kip)
 {
-    // However the command ends, the band goes away and the new-area mode ends.
-    struct Bitis
-    {
-        TFrmDesign *w;
-        ~Bitis()
-        {
-            w->bevel1->hide();
-            w->YeniAlan = false;
-        }
-    } bitis{this};
+    // However the command ends, the band goes away.
+    const auto bitis = qScopeGuard([this] { bevel1->hide(); });
 
-    const bool solda = m_ayar.TMSolda;
-    const bool yeniNumara = YeniAlan || Yapistiriliyor;
+    const bool solda = m_model->ayar().TMSolda;
     SatirSutun olcu;
-    if (YeniAlan) {
+    if (kip == Kip::YeniAlan) {
         // Measured when the band was released, cut back with it.
         olcu = m_cizilen.olcu;
     } else {
-        if (Yapistiriliyor) {
+        if (kip == Kip::Yapistir) {
             // On the cell under the paste point, with the copied area's size.
             setBevel1(QRect(geo::Adim * (geo::kes(SagTikX) + 1), geo::Adim * geo::kes(SagTikY), KopyaGenislik - 10,
                             KopyaYukseklik - 10));
@@ -92,23 +84,15 @@ void TFrmDesign::FMTSatrOlutur1Click()
         olcu = alanOlcusu(m_yapilan, solda);
     }
 
+    // The dialog fills a copy of the line; the step makes it the design's.
     const int n = AktifAlanNo();
-    // The state before the gesture: a new number had not been handed out.
-    const int sayacOnce = yeniNumara ? n - 1 : m_model->AlanSayisi();
-    AlanDurumu once = m_model->durum(n);
-    if (yeniNumara)
-        once = AlanDurumu{};
-
-    FmtSatiri &satir = m_model->satir(n);
+    FmtSatiri satir = m_model->satirKopyasi(n);
     satir[FsBasSatir] = kisaysaSifirEkle(QString::number(olcu.basSat));
     satir[FsSonSatir] = kisaysaSifirEkle(QString::number(olcu.bitSat));
     satir[FsBasSutun] = kisaysaSifirEkle(QString::number(olcu.basSut));
     satir[FsSonSutun] = kisaysaSifirEkle(QString::number(olcu.bitSut));
 
-    // A pasted area is made like a new one, on bevel1's rectangle.
-    AlanVar = !yeniNumara;
-
-    TFrmSatir dlg(m_ayar.TMSayi, satir, this);
+    TFrmSatir dlg(m_model->ayar().TMSayi, satir, this);
     dlg.bevelYuksekligi = [this](int h) {
         // A typed end row past the form's last row: the area ends on it.
         m_yapilan.setHeight(std::max(h, 0) / geo::Adim);
@@ -116,17 +100,27 @@ void TFrmDesign::FMTSatrOlutur1Click()
     };
     dlg.doldur();
     dlg.exec();
-    if (dlg.iptalEdildi()) {
-        AlanVar = true;
-        SatirIptal = true;
-    }
-    Alanolustur(n, dlg.degerler());
-    // A cancelled dialog makes no step; what it leaves (a number handed out,
-    // the measured rows of a line without a field) shows in no written line.
+    // A cancelled dialog makes no step and changes nothing; a number handed
+    // out for it stays unused.
     if (dlg.iptalEdildi())
         return;
-    adimAt(n, once, sayacOnce,
-           YeniAlan ? geriAl::AlanCiz : (Yapistiriliyor ? geriAl::AlanYapistir : geriAl::SatirDuzenle));
+
+    // A new or pasted area is made on bevel1's rectangle; an existing one
+    // keeps its cells. Either is painted from what the dialog says.
+    const AlanDegerleri d = dlg.degerler();
+    std::optional<Alan> alan = kip == Kip::Duzenle ? m_model->alan(n) : std::optional<Alan>(Alan{});
+    if (alan) {
+        if (kip != Kip::Duzenle)
+            alan->hucreler = m_yapilan;
+        alan->duzen = d.duzen;
+        alan->veri = d.veri;
+        alan->tekrar = tekrarSayisi(d);
+    }
+    m_model->setAktifAlanNo(n);
+    const char *adim = kip == Kip::YeniAlan  ? geriAl::AlanCiz
+                       : kip == Kip::Yapistir ? geriAl::AlanYapistir
+                                              : geriAl::SatirDuzenle;
+    m_model->degistir(n, AlanDurumu{satir, alan}, geriAl::ad(adim));
 }
 
 void TFrmDesign::AlanSil1Click()
@@ -159,45 +153,18 @@ void TFrmDesign::HafzadanYaptr1Click()
 {
     if (!Kopyalandi)
         return;
-    struct Bitis
-    {
-        TFrmDesign *w;
-        ~Bitis() { w->Yapistiriliyor = false; }
-    } bitis{this};
-    Yapistiriliyor = true;
     Label3->hide();
-    YeniAlan = false;
     m_model->setAktifAlanNo(m_model->yeniNumara());
-    FMTSatrOlutur1Click();
-}
-
-QImage TFrmDesign::sayfaResmi()
-{
-    kutu->verticalScrollBar()->setValue(0);
-    QList<TFrmYazdir::AlanResmi> alanlar;
-    for (int n = 1; n <= m_veri.AlanSayisi; ++n) {
-        if (!m_veri.canli(n))
-            continue;
-        // Placed where the model has the area, whatever the zoom on screen.
-        const std::optional<Alan> yer = m_model->alan(n);
-        if (yer && Alanlar->alanVar(n))
-            alanlar.append({geo::hucredenPiksel(yer->hucreler).topLeft(), Alanlar->resim(n)});
-    }
-    // The strip as it shows: as many timing marks as the form has rows.
-    const ResimKutusu *serit = m_ayar.TMSolda ? Image5 : Image3;
-    const QImage seritResmi =
-        serit->resim().copy(0, 0, serit->resim().width(), std::min(m_seritYuk, serit->resim().height()));
-    return TFrmYazdir::Birlestir(Image1->resim(), seritResmi, m_ayar.TMSolda, alanlar);
+    alanSatiriKomutu(Kip::Yapistir);
 }
 
 void TFrmDesign::Button1Click()
 {
     // Without a printer nothing happens but the message: not even the scroll
     // to the top that printing leaves behind.
-    TFrmYazdir::varsayilanYazici();
+    yazdirma::varsayilanYazici();
     kutu->verticalScrollBar()->setValue(0);
-    TFrmYazdir yerel;
-    (FrmYazdir ? FrmYazdir : &yerel)->Yazdir(sayfaCiktisi::tasarimSayfasi(*m_model, m_ayar));
+    yazdirma::yazdir(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()));
 }
 
 void TFrmDesign::PdfKaydetClick()
@@ -221,14 +188,13 @@ void TFrmDesign::PdfKaydetClick()
         return;
     // Like "Yazdır", the view is left at the top.
     kutu->verticalScrollBar()->setValue(0);
-    TFrmYazdir yerel;
-    (FrmYazdir ? FrmYazdir : &yerel)->PdfKaydet(sayfaCiktisi::tasarimSayfasi(*m_model, m_ayar), dosya);
+    yazdirma::pdfKaydet(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()), dosya);
 }
 
 void TFrmDesign::OnizlemeClick()
 {
     // Only a look at the page: the view stays where the user left it.
-    TFrmYazdir::Onizle(sayfaCiktisi::tasarimSayfasi(*m_model, m_ayar), this);
+    yazdirma::onizle(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()), this);
 }
 
 // ---- Window ----------------------------------------------------------------------------

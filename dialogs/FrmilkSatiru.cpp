@@ -3,8 +3,6 @@
 
 #include "document/FmtSatiri.h"
 #include "common/Komut.h"
-#include "design/FrmDesignu.h"
-#include "sheet/SayfaGeometrisi.h"
 #include "document/Sayi.h"
 
 #include <QComboBox>
@@ -15,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
 
 namespace {
 
@@ -36,17 +33,9 @@ QPushButton *dugme(QWidget *ebeveyn, const QString &metin, int x, int y)
     return b;
 }
 
-// Pixel heights from a row count typed by the user: worked out wide so that
-// no count can overflow, and kept within what a widget can be.
-int yukseklik(qint64 satirlar)
-{
-    return int(std::clamp<qint64>(satirlar * geo::Adim, 0, QWIDGETSIZE_MAX));
-}
-
 } // namespace
 
-TFrmilkSatir::TFrmilkSatir(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent)
-    : QDialog(parent), m_ayar(ayar), m_veri(veri)
+TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("FMT İlk Satır Ayarları"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -93,30 +82,22 @@ TFrmilkSatir::~TFrmilkSatir() = default;
 
 void TFrmilkSatir::Button1Click()
 {
-    const QString formAdi = EdtFormAd->text();
-    if (formAdiAyarla)
-        formAdiAyarla(formAdi);
+    YeniFormDegerleri f;
+    f.formAdi = EdtFormAd->text();
     // Only the item itself puts the strip on the left; typed text that names
     // no item counts as the right side.
-    m_ayar.TMSolda = ComboBox1->findText(ComboBox1->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) == 1;
-    m_ayar.TMSayi = sayiVeyaSifir(edttmsay->text());
-
-    // The design window reads TMSayi and TMSolda while it is created.
-    TFrmDesign w(m_ayar, m_veri, this);
-    w.setWindowTitle(tr("VELMORA FORM TANIM  -  ") + formAdi);
+    f.ayar.TMSolda = ComboBox1->findText(ComboBox1->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) == 1;
+    f.ayar.TMSayi = sayiVeyaSifir(edttmsay->text());
     // The counts go into the header exactly as typed; the form name does not.
     FmtBasligi baslik;
     baslik.tmSayi = edttmsay->text();
     baslik.sutunSayisi = edtsutunsay->text();
     baslik.surum = QStringLiteral("4");
-    baslik.taraf = m_ayar.TMSolda ? QStringLiteral("T") : QStringLiteral("D");
-    m_veri.baslik() = baslik.yaz();
-    w.resimYukseklikleri(yukseklik(qint64(m_ayar.TMSayi) + 4), yukseklik(m_ayar.TMSayi));
-    w.geriYazildi = geriYazildi;
-    // For the PDF name and the program's one print form.
-    w.formAdi = formAdi;
-    w.FrmYazdir = FrmYazdir;
-    w.exec();
+    baslik.taraf = f.ayar.TMSolda ? QStringLiteral("T") : QStringLiteral("D");
+    f.baslik = baslik.yaz();
+    f.pencereBasligi = tr("VELMORA FORM TANIM  -  ") + f.formAdi;
+    if (devam)
+        devam(f);
     accept();
 }
 

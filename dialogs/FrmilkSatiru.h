@@ -11,25 +11,31 @@ class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
-class TFrmYazdir;
+
+// What the new form dialog hands back: the form as the user set it up.
+struct YeniFormDegerleri
+{
+    QString formAdi;
+    FormAyarlari ayar;
+    // The header line: the counts exactly as typed; the form name is not in it.
+    QString baslik;
+    // The design window's caption for this form.
+    QString pencereBasligi;
+};
 
 // The new form dialog: name, timing-mark rows, columns and strip side of a form
-// started from nothing. Devam sets the form settings and the header, then opens
-// the design window for the new form and waits until it is closed.
+// started from nothing. Devam hands the form to `devam` and closes once that
+// returns: whoever opened the dialog opens the design in it, so the dialog
+// stays open under the design window until that is closed.
 class TFrmilkSatir : public QDialog
 {
     Q_OBJECT
 
 public:
-    TFrmilkSatir(FormAyarlari &ayar, TasarimVerisi &veri, QWidget *parent = nullptr);
+    explicit TFrmilkSatir(QWidget *parent = nullptr);
     ~TFrmilkSatir() override;
 
-    // Devam copies the form name to the main window through this.
-    std::function<void(const QString &)> formAdiAyarla;
-    // Handed to the design window: receives the written-back document text.
-    std::function<void(const QStringList &)> geriYazildi;
-    // Handed to the design window for printing; it makes its own when null.
-    TFrmYazdir *FrmYazdir = nullptr;
+    std::function<void(const YeniFormDegerleri &)> devam;
 
     QLineEdit *EdtFormAd = nullptr;
     QLineEdit *edttmsay = nullptr;
@@ -45,7 +51,4 @@ protected:
 private:
     void Button1Click();
     void Button2Click();
-
-    FormAyarlari &m_ayar;
-    TasarimVerisi &m_veri;
 };

@@ -54,8 +54,7 @@ OkumaFormu okumaFormuKur(const QStringList &satirlar)
     fmtBelgesiniAc(belge, satirlar);
 
     // The page exactly as it is printed.
-    TasarimVerisi veri;
-    TasarimModeli model(veri);
+    TasarimModeli model;
     const FormAyarlari ayar = tasarimiYukle(satirlar, model);
     if (ayar.TMSayi < 1)
         throw FmtError(QStringLiteral("Formun zamanlama işareti satırı yok (başlıkta %1)").arg(ayar.TMSayi));

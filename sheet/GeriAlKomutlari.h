@@ -2,29 +2,39 @@
 
 #include "sheet/TasarimModeli.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QUndoCommand>
 
-// The texts of the design window's undo steps, as the menu and the stack show
-// them.
+// The names of the design's undo steps, as the menu and the stack show them,
+// in the program's language (Turkish the source, the English in the .ts).
 namespace geriAl {
-inline const QString AlanCiz = QStringLiteral("Alan çiz");
-inline const QString AlanYapistir = QStringLiteral("Alan yapıştır");
-inline const QString AlanTasi = QStringLiteral("Alan taşı");
-inline const QString AlanBoyutlandir = QStringLiteral("Alan boyutlandır");
-inline const QString SatirDuzenle = QStringLiteral("FMT satırı düzenle");
-inline const QString AlanSil = QStringLiteral("Alan sil");
+inline const char *const Baglam = "GeriAl";
+inline const char *const AlanCiz = QT_TRANSLATE_NOOP("GeriAl", "Alan çiz");
+inline const char *const AlanYapistir = QT_TRANSLATE_NOOP("GeriAl", "Alan yapıştır");
+inline const char *const AlanTasi = QT_TRANSLATE_NOOP("GeriAl", "Alan taşı");
+inline const char *const AlanBoyutlandir = QT_TRANSLATE_NOOP("GeriAl", "Alan boyutlandır");
+inline const char *const SatirDuzenle = QT_TRANSLATE_NOOP("GeriAl", "FMT satırı düzenle");
+inline const char *const AlanSil = QT_TRANSLATE_NOOP("GeriAl", "Alan sil");
+
+// A step's name as the stack shows it.
+inline QString ad(const char *kaynak)
+{
+    return QCoreApplication::translate(Baglam, kaynak);
+}
 } // namespace geriAl
 
-// One gesture on one area number: the number's state and the area counter
-// before and after it. Undo puts the before values back, redo the after
-// values; the first redo (when the step is pushed) finds the model already
-// in the after state and leaves it so. Holds values only, never a widget.
+// One change of one area number: its line record and its area before and
+// after. redo() makes the change (the first redo, when the step is pushed,
+// included) and undo() puts the state before back. The area counter is not
+// part of the step: numbers only grow, so an undone area leaves its number
+// behind, unused, and the next area takes a new one. Holds values only,
+// never a widget.
 class AlanKomutu : public QUndoCommand
 {
 public:
-    AlanKomutu(TasarimModeli *model, int no, AlanDurumu once, int sayacOnce, AlanDurumu sonra, int sayacSonra,
-               const QString &metin, QUndoCommand *ebeveyn = nullptr);
+    AlanKomutu(TasarimModeli *model, int no, AlanDurumu once, AlanDurumu sonra, const QString &metin,
+               QUndoCommand *ebeveyn = nullptr);
 
     void undo() override;
     void redo() override;
@@ -34,12 +44,8 @@ public:
     const AlanDurumu &sonra() const { return m_sonra; }
 
 private:
-    void uygula(const AlanDurumu &d, int sayac);
-
     QPointer<TasarimModeli> m_model;
     int m_no;
     AlanDurumu m_once;
     AlanDurumu m_sonra;
-    int m_sayacOnce;
-    int m_sayacSonra;
 };

@@ -1,6 +1,7 @@
 #include "sheet/SayfaCizimi.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QTransform>
 
@@ -152,6 +153,30 @@ void kirmiziBaloncuklarCiz(QPainter &p, QSize boyut)
     });
 }
 
+namespace {
+
+// An area's template and characters over `kutu` from the painter's origin.
+void alanIciCiz(QPainter &p, QSize kutu, int duzen, const QString &veri, const QString &yon, int tekrar, bool kesin)
+{
+    kirmiziBaloncuklarCiz(p, kutu);
+    p.setClipRect(QRect(QPoint(0, 0), kutu), Qt::IntersectClip);
+    // 7 pt at the 96 dpi the sheet is drawn for is a 9 px font; asked in
+    // pixels so that the characters sit in their bubbles on any device.
+    // The 1:1 picture keeps its crisp unsmoothed glyphs; scaled, they are
+    // outlines like everything else.
+    QFont yazi(QStringLiteral("Courier New"));
+    yazi.setPixelSize(9);
+    yazi.setBold(true);
+    if (kesin)
+        yazi.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(yazi);
+    p.setPen(Qt::black);
+    for (const KarakterYeri &y : karakterYerleri(duzen, veri, yon, tekrar, kutu))
+        p.drawText(QRect(y.konum, QSize(Adim, Adim)), Qt::AlignLeft | Qt::AlignTop, QString(y.karakter));
+}
+
+} // namespace
+
 void alanCiz(QPainter &p, const AlanCizimi &alan)
 {
     const QRect kutu = alanKutusu(alan.hucreler);
@@ -159,21 +184,7 @@ void alanCiz(QPainter &p, const AlanCizimi &alan)
         return;
     parcaCiz(p, [&](bool kesin) {
         p.translate(kutu.topLeft());
-        kirmiziBaloncuklarCiz(p, kutu.size());
-        p.setClipRect(QRect(QPoint(0, 0), kutu.size()), Qt::IntersectClip);
-        // 7 pt at the 96 dpi the sheet is drawn for is a 9 px font; asked in
-        // pixels so that the characters sit in their bubbles on any device.
-        // The 1:1 picture keeps its crisp unsmoothed glyphs; scaled, they are
-        // outlines like everything else.
-        QFont yazi(QStringLiteral("Courier New"));
-        yazi.setPixelSize(9);
-        yazi.setBold(true);
-        if (kesin)
-            yazi.setStyleStrategy(QFont::NoAntialias);
-        p.setFont(yazi);
-        p.setPen(Qt::black);
-        for (const KarakterYeri &y : karakterYerleri(alan.duzen, alan.veri, alan.yon, alan.tekrar, kutu.size()))
-            p.drawText(QRect(y.konum, QSize(Adim, Adim)), Qt::AlignLeft | Qt::AlignTop, QString(y.karakter));
+        alanIciCiz(p, kutu.size(), alan.duzen, alan.veri, alan.yon, alan.tekrar, kesin);
     });
 }
 
@@ -225,6 +236,45 @@ void sayfaCiz(QPainter &p, const SayfaTanimi &sayfa)
     for (const AlanCizimi &alan : sayfa.alanlar)
         alanCiz(p, alan);
     p.restore();
+}
+
+} // namespace sayfaCizimi
+
+// ---- 1:1 pictures ------------------------------------------------------------------------
+
+namespace sayfaCizimi {
+
+QImage birebirResim(QSize boyut, bool saydam, const std::function<void(QPainter &)> &ciz)
+{
+    QImage r(boyut.expandedTo(QSize(1, 1)), saydam ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    r.fill(saydam ? Qt::transparent : Qt::white);
+    QPainter p(&r);
+    ciz(p);
+    return r;
+}
+
+QImage yesilIzgaraResmi(int tmSayi)
+{
+    return birebirResim(QSize(IzgaraGenislik, IzgaraYukseklik), true, [tmSayi](QPainter &p) { yesilIzgaraCiz(p, tmSayi); });
+}
+
+QImage seritResmi(bool solda)
+{
+    return birebirResim(QSize(SeritGenislik, IzgaraYukseklik), true,
+                        [solda](QPainter &p) { seritCiz(p, solda, SatirAdedi, false); });
+}
+
+QImage kirmiziBantResmi(QSize boyut)
+{
+    return birebirResim(boyut, true, [boyut](QPainter &p) { kirmiziBantCiz(p, boyut); });
+}
+
+QImage alanResmi(QSize boyut, int duzen, const QString &veri, const QString &yon, int tekrar)
+{
+    const QSize kutu = boyut.expandedTo(QSize(1, 1));
+    return birebirResim(kutu, false, [&](QPainter &p) {
+        parcaCiz(p, [&](bool kesin) { alanIciCiz(p, kutu, duzen, veri, yon, tekrar, kesin); });
+    });
 }
 
 } // namespace sayfaCizimi

@@ -2,12 +2,15 @@
 
 #include "sheet/SayfaGeometrisi.h"
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <QSize>
 #include <QString>
+
+#include <functional>
 
 class QPainter;
 
@@ -118,5 +121,20 @@ QPoint seritYeri(bool tmSolda);
 // grid, the strip with its white background over the grid's first pixels,
 // then every area, all clipped to the picture.
 void sayfaCiz(QPainter &p, const SayfaTanimi &sayfa);
+
+// --- The 1:1 pictures of the design surface -------------------------------------------
+
+// A picture of `boyut` (at least 1 x 1) drawn by `ciz` at one pixel per sheet
+// pixel: white, or transparent when it is shown over the white sheet.
+QImage birebirResim(QSize boyut, bool saydam, const std::function<void(QPainter &)> &ciz);
+// The green grid the user draws on, 850 x 1190, transparent between bubbles.
+QImage yesilIzgaraResmi(int tmSayi);
+// A timing-mark strip with all 70 rows, 20 x 1190, transparent.
+QImage seritResmi(bool solda);
+// The rubber band over `boyut`, transparent between its discs.
+QImage kirmiziBantResmi(QSize boyut);
+// An area's picture of the given size: the template bubbles, then its
+// characters (white, not transparent: an area hides what lies beneath).
+QImage alanResmi(QSize boyut, int duzen, const QString &veri, const QString &yon, int tekrar);
 
 } // namespace sayfaCizimi

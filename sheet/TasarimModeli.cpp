@@ -2,18 +2,51 @@
 
 #include "sheet/AlanHesabi.h"
 #include "sheet/FmtSatirlari.h"
+#include "sheet/GeriAlKomutlari.h"
 
-TasarimModeli::TasarimModeli(TasarimVerisi &veri, QObject *parent) : QObject(parent), m_veri(veri) {}
+#include <QUndoStack>
+
+#include <algorithm>
+
+TasarimModeli::TasarimModeli(QObject *parent) : QObject(parent), m_geriAl(new QUndoStack(this)) {}
+
+TasarimModeli::~TasarimModeli()
+{
+    // The stack's commands point back here: they go first, while the
+    // document is whole, and tell nobody.
+    m_geriAl->blockSignals(true);
+    delete m_geriAl;
+    m_geriAl = nullptr;
+}
+
+void TasarimModeli::ac(const FormAyarlari &ayar, TasarimVerisi veri, QMap<int, Alan> alanlar)
+{
+    m_geriAl->clear();
+    const QList<int> eskiler = m_alanlar.keys();
+    m_ayar = ayar;
+    m_veri = std::move(veri);
+    m_alanlar = std::move(alanlar);
+    m_alanlar.remove(0);
+    if (!m_alanlar.isEmpty())
+        m_veri.AlanSayisi = std::max(m_veri.AlanSayisi, m_alanlar.lastKey());
+    m_veri.AlanSayisi = std::max(m_veri.AlanSayisi, 0);
+    m_aktif = 0;
+    emit acildi();
+    for (int n : eskiler)
+        if (!m_alanlar.contains(n))
+            emit alanDegisti(n);
+    for (auto i = m_alanlar.cbegin(); i != m_alanlar.cend(); ++i)
+        emit alanDegisti(i.key());
+}
 
 const QString &TasarimModeli::baslik() const
 {
-    static const QString bos;
-    return m_veri.FmtSatirlari.isEmpty() ? bos : m_veri.FmtSatirlari.first()[0];
+    return m_veri.satir(0)[0];
 }
 
-void TasarimModeli::setAlanSayisi(int n)
+int TasarimModeli::yeniNumara()
 {
-    m_veri.AlanSayisi = std::max(n, 0);
+    return ++m_veri.AlanSayisi;
 }
 
 void TasarimModeli::setAktifAlanNo(int n)
@@ -24,11 +57,6 @@ void TasarimModeli::setAktifAlanNo(int n)
     emit aktifAlanDegisti(n);
 }
 
-FmtSatiri TasarimModeli::satirKopyasi(int n) const
-{
-    return n >= 0 && n < m_veri.FmtSatirlari.size() ? m_veri.FmtSatirlari[n] : FmtSatiri();
-}
-
 std::optional<Alan> TasarimModeli::alan(int n) const
 {
     const auto i = m_alanlar.constFind(n);
@@ -37,18 +65,39 @@ std::optional<Alan> TasarimModeli::alan(int n) const
     return *i;
 }
 
-void TasarimModeli::alanKoy(int n, const Alan &a)
+AlanDurumu TasarimModeli::durum(int n) const
+{
+    return {satirKopyasi(n), alan(n)};
+}
+
+void TasarimModeli::degistir(int n, const AlanDurumu &sonra, const QString &adim)
 {
     if (n < 1)
         return;
-    m_alanlar.insert(n, a);
-    emit alanDegisti(n);
+    const AlanDurumu once = durum(n);
+    if (once == sonra && n <= AlanSayisi())
+        return;
+    m_geriAl->push(new AlanKomutu(this, n, once, sonra, adim));
 }
 
-void TasarimModeli::alanKaldir(int n)
+void TasarimModeli::alanKoy(int n, const Alan &a, const QString &adim)
 {
-    if (m_alanlar.remove(n) > 0)
-        emit alanDegisti(n);
+    AlanDurumu d = durum(n);
+    d.alan = a;
+    degistir(n, d, adim);
+}
+
+void TasarimModeli::durumYaz(int n, const AlanDurumu &d)
+{
+    if (n < 1)
+        return;
+    m_veri.AlanSayisi = std::max(m_veri.AlanSayisi, n);
+    m_veri.satir(n) = d.satir;
+    if (d.alan)
+        m_alanlar.insert(n, *d.alan);
+    else
+        m_alanlar.remove(n);
+    emit alanDegisti(n);
 }
 
 void TasarimModeli::setSorunluAlanlar(const QSet<int> &alanlar)
@@ -59,27 +108,18 @@ void TasarimModeli::setSorunluAlanlar(const QSet<int> &alanlar)
     emit sorunluAlanlarDegisti();
 }
 
-AlanDurumu TasarimModeli::durum(int n) const
+QStringList TasarimModeli::geriYaz() const
 {
-    return {satirKopyasi(n), alan(n)};
+    return geriYaz(m_ayar.TMSayi, m_ayar.TMSolda);
 }
 
-void TasarimModeli::setDurum(int n, const AlanDurumu &d)
+QStringList TasarimModeli::geriYaz(int tmSayi, bool tmSolda) const
 {
-    if (n < 1)
-        return;
-    m_veri.satir(n) = d.satir;
-    if (d.alan)
-        m_alanlar.insert(n, *d.alan);
-    else
-        m_alanlar.remove(n);
-    emit alanDegisti(n);
-}
-
-QStringList TasarimModeli::geriYaz(int tmSayi, bool tmSolda)
-{
+    // Composing a line writes its columns 0 to 3: into a copy, so reading the
+    // design never changes it.
+    TasarimVerisi kopya = m_veri;
     return geriYazim(
-        m_veri,
+        kopya,
         [this](int n) {
             const auto a = m_alanlar.constFind(n);
             return a == m_alanlar.constEnd() ? QRect() : geo::hucredenPiksel(a->hucreler);

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class QUndoStack;
+
 // A field area on the sheet: its cells (see sheet/AlanHesabi.h: x the 0-based
 // column from the left, y the row from the top, width and height in cells)
 // and what its picture is painted from.
@@ -35,50 +37,71 @@ struct AlanDurumu
     bool operator==(const AlanDurumu &) const = default;
 };
 
-// The design being edited: the header, the line records by area number, the
-// areas on the sheet, the area counter and the current area. The design
-// window shows it and turns gestures into changes of it; the write-back reads
-// it alone. The line records and the counter live in the TasarimVerisi that
-// the opener filled and reads afterwards; the model adds the areas.
+// The design document: one design being edited and its history. It owns the
+// form settings, the line records by area number (line 0 the header), the
+// areas on the sheet, the area counter, the current area, the set of areas
+// with problems and the undo stack. The loader fills it, the design window
+// shows it and turns gestures into its commands, the write-back, the printed
+// page and the command line's render read it.
+//
+// Every change of the design is a command on its undo stack whose redo() makes
+// the change, the first redo included (sheet/GeriAlKomutlari.h); the records
+// and areas are read-only to everyone else. What is not a change of the design
+// is set directly: the current area (a selection) and the problem set (worked
+// out from the design by whoever checks it).
+//
+// Area numbers are handed out by yeniNumara() and only grow while the document
+// lives: undo takes an area away but never its number, so no number is ever
+// handed out twice. Areas stack in number order (the order they were made),
+// on screen, on paper and when the design is opened again.
 class TasarimModeli : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TasarimModeli(TasarimVerisi &veri, QObject *parent = nullptr);
+    explicit TasarimModeli(QObject *parent = nullptr);
+    ~TasarimModeli() override;
 
-    TasarimVerisi &veri() { return m_veri; }
+    // Replaces the whole design, as opening a document does: no undo step, and
+    // the history starts afresh. The counter is the highest of `veri`'s and
+    // the areas' numbers.
+    void ac(const FormAyarlari &ayar, TasarimVerisi veri, QMap<int, Alan> alanlar = {});
+
+    const FormAyarlari &ayar() const { return m_ayar; }
+    const TasarimVerisi &veri() const { return m_veri; }
     const QString &baslik() const;
 
     // The highest area number handed out; a new area takes the next one.
     int AlanSayisi() const { return m_veri.AlanSayisi; }
-    void setAlanSayisi(int n);
-    int yeniNumara() { setAlanSayisi(AlanSayisi() + 1); return AlanSayisi(); }
+    int yeniNumara();
 
     int AktifAlanNo() const { return m_aktif; }
     void setAktifAlanNo(int n);
 
-    // Line n of the records (grown on demand). Writing through the reference
-    // tells nobody; the field line dialog fills it that way and the command
-    // that opened the dialog announces the outcome.
-    FmtSatiri &satir(int n) { return m_veri.satir(n); }
-    FmtSatiri satirKopyasi(int n) const;
+    // Line n of the records; an empty record past the end.
+    const FmtSatiri &satir(int n) const { return m_veri.satir(n); }
+    FmtSatiri satirKopyasi(int n) const { return m_veri.satir(n); }
 
     bool alanVar(int n) const { return m_alanlar.contains(n); }
     std::optional<Alan> alan(int n) const;
     QList<int> alanNumaralari() const { return m_alanlar.keys(); }
 
-    // Places area n (making it when it is new) or takes it off the sheet.
-    void alanKoy(int n, const Alan &a);
-    void alanKaldir(int n);
-
     AlanDurumu durum(int n) const;
-    void setDurum(int n, const AlanDurumu &d);
+
+    // ---- Changes: each one step on the undo stack --------------------------
+    // Number n becomes `sonra` (its record and its area, or no area) in one
+    // step named `adim`; a step that would change nothing is not made.
+    void degistir(int n, const AlanDurumu &sonra, const QString &adim);
+    // Area n placed on the sheet as `a`, its record kept.
+    void alanKoy(int n, const Alan &a, const QString &adim = QString());
+
+    QUndoStack *geriAlYigini() const { return m_geriAl; }
 
     // The document text the design stands for: the header and one line per
-    // live record with an area, in number order. Writes columns 0 to 3 of
-    // those records, as closing the window does.
-    QStringList geriYaz(int tmSayi, bool tmSolda);
+    // live record with an area, in number order, columns 0 to 3 of each from
+    // its area's cells. The records themselves are left as they are.
+    QStringList geriYaz() const;
+    QStringList geriYaz(int tmSayi, bool tmSolda) const;
 
     // Areas whose field line has a problem: the view outlines them in red.
     // Whoever checks the form sets the whole set at once; numbers without an
@@ -93,10 +116,19 @@ signals:
     void aktifAlanDegisti(int n);
     // The set of areas with problems changed.
     void sorunluAlanlarDegisti();
+    // The whole design was replaced (ac()).
+    void acildi();
 
 private:
-    TasarimVerisi &m_veri;
+    friend class AlanKomutu;
+    // The one writer of a number's state; only a command calls it. The
+    // counter rises to n when it is below it and is never lowered.
+    void durumYaz(int n, const AlanDurumu &d);
+
+    FormAyarlari m_ayar;
+    TasarimVerisi m_veri;
     QMap<int, Alan> m_alanlar;
     int m_aktif = 0;
     QSet<int> m_sorunlu;
+    QUndoStack *m_geriAl = nullptr;
 };

@@ -35,6 +35,13 @@ public:
         return FmtSatirlari[n];
     }
 
+    // Line n to read: an empty record past the end, nothing grown.
+    const FmtSatiri &satir(int n) const
+    {
+        static const FmtSatiri bos;
+        return n >= 0 && n < FmtSatirlari.size() ? FmtSatirlari[n] : bos;
+    }
+
     // A line whose start row is not empty (a live field).
     bool canli(int n) const
     {

@@ -7,6 +7,7 @@
 #include "sheet/FmtSatirlari.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
 {
@@ -20,11 +21,12 @@ FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
                            .arg(EnFazlaAlanSatiri));
 
     // The header and every field line into the line records; empty lines
-    // count too and give records without a start row.
-    TasarimVerisi &veri = model.veri();
-    veri.bosalt();
-    for (int n : model.alanNumaralari())
-        model.alanKaldir(n);
+    // count too and give records without a start row. The document gets
+    // whatever was read, also when a line stops the reading.
+    TasarimVerisi veri;
+    QMap<int, Alan> alanlar;
+    FormAyarlari ayar;
+    const auto doldur = qScopeGuard([&] { model.ac(ayar, std::move(veri), std::move(alanlar)); });
     const QString &baslik = satirlar.first();
     veri.baslik() = baslik;
     for (int i = 1; i <= alanSatiri; ++i) {
@@ -34,7 +36,6 @@ FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
 
     // The form's rows and strip side from the header.
     const FmtBasligi okunan = FmtBasligi::oku(baslik);
-    FormAyarlari ayar;
     try {
         ayar.TMSayi = StrToInt(okunan.tmSayi);
     } catch (const FmtError &e) {
@@ -61,7 +62,7 @@ FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
         a.duzen = y.degerler.duzen;
         a.veri = y.degerler.veri;
         a.tekrar = tekrarSayisi(y.degerler);
-        model.alanKoy(i, a);
+        alanlar.insert(i, a);
     }
     return ayar;
 }

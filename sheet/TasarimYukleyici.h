@@ -14,8 +14,8 @@
 // make the design window slow to open and to use.
 inline constexpr int EnFazlaAlanSatiri = 50 * 70;
 
-// Reads the document's lines (header first) into the model, replacing what it
-// held: the header into
+// Reads the document's lines (header first) into the design document,
+// replacing what it held (its history too): the form settings, the header into
 // line 0, field line i into record i (an empty line gives a record without a
 // start row), the area counter to the number of field lines, and an area for
 // every record with a start row, on the cells its rows and columns give (cut

@@ -2,6 +2,7 @@
 // with no display at all. Only the test itself makes a design window, to
 // compare render's page with the one "PDF Kaydet" writes.
 
+#include "support/TasarimIci.h"
 #include "app/MainFrmu.h"
 #include "cli/KomutSatiri.h"
 #include "design/FrmDesignu.h"
@@ -128,7 +129,7 @@ bool pdfKaydetIle(const QString &fmt, const QString &pdf)
         if (!w)
             return;
         QTimer::singleShot(0, w, [&] { kaydedildi = !dosyaAdiGir(pdf).isNull(); });
-        QTest::mouseClick(w->BtnPdf, Qt::LeftButton);
+        QTest::mouseClick(ici(w).BtnPdf, Qt::LeftButton);
         w->close();
     });
     m.Button1Click();

@@ -2,13 +2,16 @@
 // the pointer is found by hit-testing, a right press asks for the context menu.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/TasarimIci.h"
 #include "support/AlanFaresi.h"
 #include "support/DosyaDiyalogu.h"
 #include "design/AlanKatmani.h"
-#include "design/AlanResmi.h"
+#include "support/EskiResimler.h"
 #include "design/ControlHandler.h"
 #include "design/FrmDesignu.h"
 #include "design/ResimKutusu.h"
+#include "sheet/SayfaCiktisi.h"
+#include "sheet/SayfaCizimi.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "dialogs/FrmSatiru.h"
 
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
@@ -30,6 +34,10 @@
 
 #include <cmath>
 #include <memory>
+
+using sayfaCizimi::KarakterYeri;
+using sayfaCizimi::karakterYerleri;
+using sayfaCizimi::tersSiraMi;
 
 namespace {
 
@@ -44,18 +52,19 @@ QPoint hucre(int satir, int sutun, bool solda, int ox = 8, int oy = 8)
 // A design window for a new 60-row form, shown as its opener shows it.
 struct Tasarim
 {
-    FormAyarlari ayar;
-    TasarimVerisi veri;
+    TasarimModeli belge;
+    const FormAyarlari &ayar = belge.ayar();
+    const TasarimVerisi &veri = belge.veri();
     std::unique_ptr<TFrmDesign> w;
     int geriYazimSayisi = 0;
     QStringList geriYazilan;
 
     explicit Tasarim(bool solda, int tmSayi = 60)
     {
-        ayar.TMSayi = tmSayi;
-        ayar.TMSolda = solda;
-        veri.baslik() = QStringLiteral("60=48=4=T=");
-        w = std::make_unique<TFrmDesign>(ayar, veri);
+        TasarimVerisi yeni;
+        yeni.baslik() = QStringLiteral("60=48=4=T=");
+        belge.ac(FormAyarlari{tmSayi, solda}, yeni);
+        w = std::make_unique<TFrmDesign>(belge);
         w->resimYukseklikleri((tmSayi + 4) * 17, tmSayi * 17);
         w->geriYazildi = [this](const QStringList &s) {
             ++geriYazimSayisi;
@@ -70,9 +79,9 @@ struct Tasarim
     }
 
     // Area n as the sheet shows it: whether it is there, where, its picture.
-    bool alanVar(int n) const { return w->Alanlar->alanVar(n); }
+    bool alanVar(int n) const { return ici(w).Alanlar->alanVar(n); }
     QRect yer(int n) const { return w->alanYeri(n); }
-    QImage resim(int n) const { return w->Alanlar->resim(n); }
+    QImage resim(int n) const { return ici(w).Alanlar->resim(n); }
     void tikla(int n, Qt::MouseButton dugme, QPoint icinde) const { alanaTikla(*w, n, dugme, icinde); }
 };
 
@@ -132,10 +141,10 @@ struct Diyalog
 // Draws with the left button from one sheet point to another, as a hand does.
 void ciz(TFrmDesign &w, QPoint bas, QPoint son)
 {
-    QTest::mouseMove(w.Image1, bas);
-    QTest::mousePress(w.Image1, Qt::LeftButton, {}, bas);
-    QTest::mouseMove(w.Image1, son);
-    QTest::mouseRelease(w.Image1, Qt::LeftButton, {}, son);
+    QTest::mouseMove(ici(w).Image1, bas);
+    QTest::mousePress(ici(w).Image1, Qt::LeftButton, {}, bas);
+    QTest::mouseMove(ici(w).Image1, son);
+    QTest::mouseRelease(ici(w).Image1, Qt::LeftButton, {}, son);
 }
 
 // Draws an area over the given screen cells and confirms it with the data.
@@ -188,6 +197,10 @@ class TestDesignSurface : public QObject
     Q_OBJECT
 
 private slots:
+    void kapanirkenSurukleme_data();
+    void kapanirkenSurukleme();
+    void geriAlinanNumara_data();
+    void geriAlinanNumara();
     void okuma_data();
     void okuma();
     void okumaAlanUstundeDurur();
@@ -252,12 +265,12 @@ void TestDesignSurface::okuma()
     QFETCH(bool, solda);
     QFETCH(QPoint, nokta);
     Tasarim t(solda);
-    QCOMPARE(t.w->LblSatir->text(), QString("0"));
-    QTest::mouseMove(t.w->Image1, nokta);
-    QTEST(t.w->LblSatir->text(), "satir");
-    QTEST(t.w->LblSutun->text(), "sutun");
+    QCOMPARE(ici(t.w).LblSatir->text(), QString("0"));
+    QTest::mouseMove(ici(t.w).Image1, nokta);
+    QTEST(ici(t.w).LblSatir->text(), "satir");
+    QTEST(ici(t.w).LblSutun->text(), "sutun");
     // Sized to its text: nothing of the number is cut off.
-    QVERIFY(t.w->LblSutun->width() >= t.w->LblSutun->sizeHint().width());
+    QVERIFY(ici(t.w).LblSutun->width() >= ici(t.w).LblSutun->sizeHint().width());
 }
 
 // Over an area the pointer is not over the grid: the read-out keeps the last
@@ -266,19 +279,19 @@ void TestDesignSurface::okumaAlanUstundeDurur()
 {
     Tasarim t(true);
     t.w->model().alanKoy(1, Alan{QRect(4, 2, 2, 2), 0, QStringLiteral("A"), 2});
-    QTest::mouseMove(t.w->Image1, hucre(2, 3, true));
-    QCOMPARE(t.w->LblSatir->text(), QString("2"));
-    QCOMPARE(t.w->LblSutun->text(), QString("3"));
+    QTest::mouseMove(ici(t.w).Image1, hucre(2, 3, true));
+    QCOMPARE(ici(t.w).LblSatir->text(), QString("2"));
+    QCOMPARE(ici(t.w).LblSutun->text(), QString("3"));
 
     const QPoint alanda = t.yer(1).topLeft() + QPoint(8, 8);
     QWidget *alici = yuzeydekiAlici(*t.w, alanda);
-    QTest::mouseMove(alici, alici->mapFrom(t.w->yuzey, alanda));
-    QCOMPARE(t.w->LblSatir->text(), QString("2"));
-    QCOMPARE(t.w->LblSutun->text(), QString("3"));
+    QTest::mouseMove(alici, alici->mapFrom(ici(t.w).yuzey, alanda));
+    QCOMPARE(ici(t.w).LblSatir->text(), QString("2"));
+    QCOMPARE(ici(t.w).LblSutun->text(), QString("3"));
 
-    QTest::mouseMove(t.w->Image1, hucre(7, 9, true));
-    QCOMPARE(t.w->LblSatir->text(), QString("7"));
-    QCOMPARE(t.w->LblSutun->text(), QString("9"));
+    QTest::mouseMove(ici(t.w).Image1, hucre(7, 9, true));
+    QCOMPARE(ici(t.w).LblSatir->text(), QString("7"));
+    QCOMPARE(ici(t.w).LblSutun->text(), QString("9"));
 }
 
 // ---- The rubber band and a new area ------------------------------------------------
@@ -334,29 +347,29 @@ void TestDesignSurface::bant()
     Tasarim t(solda);
     // Rows near the bottom of the sheet are scrolled into view, by whole rows.
     if (bas.y() > 17 * 30)
-        t.w->kutu->verticalScrollBar()->setValue(17 * 30);
+        ici(t.w).kutu->verticalScrollBar()->setValue(17 * 30);
 
-    QTest::mouseMove(t.w->Image1, bas);
-    QTest::mousePress(t.w->Image1, Qt::LeftButton, {}, bas);
-    QTest::mouseMove(t.w->Image1, son);
-    QVERIFY(t.w->bevel1->isVisible());
-    QCOMPARE(t.w->bevel1->geometry(), bant);
-    QTEST(t.w->Label3->text(), "boyut");
-    QVERIFY(t.w->Label3->isVisible());
-    QVERIFY(t.w->Label3->width() >= t.w->Label3->sizeHint().width());
+    QTest::mouseMove(ici(t.w).Image1, bas);
+    QTest::mousePress(ici(t.w).Image1, Qt::LeftButton, {}, bas);
+    QTest::mouseMove(ici(t.w).Image1, son);
+    QVERIFY(ici(t.w).bevel1->isVisible());
+    QCOMPARE(ici(t.w).bevel1->geometry(), bant);
+    QTEST(ici(t.w).Label3->text(), "boyut");
+    QVERIFY(ici(t.w).Label3->isVisible());
+    QVERIFY(ici(t.w).Label3->width() >= ici(t.w).Label3->sizeHint().width());
 
     // Vertical data as long as the dialog's rows.
     const int satirlar = qAbs(diyalog[0].toInt() - diyalog[1].toInt()) + 1;
     const QString veri = QStringLiteral("ABCDEFGH").left(satirlar);
     Diyalog d;
     const auto cevap = diyalogCevapla(&d, veri);
-    QTest::mouseRelease(t.w->Image1, Qt::LeftButton, {}, son);
+    QTest::mouseRelease(ici(t.w).Image1, Qt::LeftButton, {}, son);
     QVERIFY(d.acildi);
     QCOMPARE((QStringList{d.basSat, d.bitSat, d.basSut, d.bitSut}), diyalog);
     QVERIFY(!d.acikKaldi);
 
-    QVERIFY(!t.w->bevel1->isVisible());
-    QVERIFY(!t.w->Label3->isVisible());
+    QVERIFY(!ici(t.w).bevel1->isVisible());
+    QVERIFY(!ici(t.w).Label3->isVisible());
     const int a = 1;
     QVERIFY(t.alanVar(a));
     // The area covers the cells the dialog named, whatever the band showed
@@ -427,7 +440,7 @@ void TestDesignSurface::duzenle()
     t.tikla(a, Qt::RightButton, QPoint(8, 8));
     Diyalog d;
     const auto cevap = diyalogCevapla(&d, "XY", true, 1);
-    menudenSec(t.w->FMTSatrOlutur1);
+    menudenSec(ici(t.w).FMTSatrOlutur1);
     QVERIFY(d.acildi);
     QVERIFY(!d.acikKaldi);
     QCOMPARE((QStringList{d.basSat, d.bitSat, d.basSut, d.bitSut}), diyalog);
@@ -444,7 +457,7 @@ void TestDesignSurface::duzenle()
     t.tikla(a, Qt::RightButton, QPoint(8, 8));
     Diyalog vazgec;
     const auto vazgecCevabi = diyalogCevapla(&vazgec, QString(), false);
-    menudenSec(t.w->FMTSatrOlutur1);
+    menudenSec(ici(t.w).FMTSatrOlutur1);
     QVERIFY(vazgec.acildi);
     QVERIFY(t.veri.canli(1));
     QCOMPARE(t.veri.satir(1)[FsVeri], QString("XY"));
@@ -473,11 +486,11 @@ void TestDesignSurface::silme()
         // Area 1 selected, the menu opened on area 2: area 2 goes.
         t.tikla(1, Qt::LeftButton, QPoint(8, 8));
         t.tikla(2, Qt::RightButton, QPoint(8, 8));
-        QCOMPARE(t.w->Cerceve->Control(), 2);
-        menudenSec(t.w->AlanSil1);
+        QCOMPARE(ici(t.w).Cerceve->Control(), 2);
+        menudenSec(ici(t.w).AlanSil1);
     } else {
         t.tikla(2, Qt::LeftButton, QPoint(8, 8));
-        QCOMPARE(t.w->Cerceve->Control(), 2);
+        QCOMPARE(ici(t.w).Cerceve->Control(), 2);
         QTest::keyClick(t.w.get(), Qt::Key_Delete);
     }
     QVERIFY(!t.alanVar(2));
@@ -525,23 +538,23 @@ void TestDesignSurface::kopyalaYapistir()
     QCOMPARE(t.yer(1).size(), QSize(51, 34));
 
     // Nothing copied yet: the paste item is there but disabled.
-    QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, QPoint(300, 200));
-    QCOMPARE(QApplication::activePopupWidget(), t.w->Popup1);
-    QVERIFY(!t.w->HafzadanYaptr1->isEnabled());
+    QTest::mouseClick(ici(t.w).Image1, Qt::RightButton, {}, QPoint(300, 200));
+    QCOMPARE(QApplication::activePopupWidget(), ici(t.w).Popup1);
+    QVERIFY(!ici(t.w).HafzadanYaptr1->isEnabled());
     menuyuKapat();
 
     t.tikla(1, Qt::RightButton, QPoint(5, 5));
-    QCOMPARE(QApplication::activePopupWidget(), t.w->Menupop);
-    menudenSec(t.w->HafzayaKopyala1);
+    QCOMPARE(QApplication::activePopupWidget(), ici(t.w).Menupop);
+    menudenSec(ici(t.w).HafzayaKopyala1);
 
     // Pasted on the cell under the pointer (column index 19, row index 9),
     // with the copied area's own size.
     const QPoint yer(17 * 19 + 12, 17 * 9 + 12);
-    QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, yer);
-    QCOMPARE(QApplication::activePopupWidget(), t.w->Popup1);
+    QTest::mouseClick(ici(t.w).Image1, Qt::RightButton, {}, yer);
+    QCOMPARE(QApplication::activePopupWidget(), ici(t.w).Popup1);
     Diyalog d;
     const auto cevap = diyalogCevapla(&d, "AB");
-    menudenSec(t.w->HafzadanYaptr1);
+    menudenSec(ici(t.w).HafzadanYaptr1);
     QVERIFY(d.acildi);
     QCOMPARE((QStringList{d.basSat, d.bitSat, d.basSut, d.bitSut}), diyalog);
     const int yapisan = 2;
@@ -551,10 +564,10 @@ void TestDesignSurface::kopyalaYapistir()
     QCOMPARE(t.resim(yapisan).size(), QSize(51, 34));
 
     // Vazgeç on a paste drops the pasted line.
-    QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, QPoint(17 * 30 + 3, 17 * 20 + 3));
+    QTest::mouseClick(ici(t.w).Image1, Qt::RightButton, {}, QPoint(17 * 30 + 3, 17 * 20 + 3));
     Diyalog vazgec;
     const auto vazgecCevabi = diyalogCevapla(&vazgec, QString(), false);
-    menudenSec(t.w->HafzadanYaptr1);
+    menudenSec(ici(t.w).HafzadanYaptr1);
     QVERIFY(vazgec.acildi);
     QVERIFY(!t.alanVar(3));
     QVERIFY(!t.veri.canli(3));
@@ -633,7 +646,7 @@ void TestDesignSurface::cerceveResmiYeniler()
     QVERIFY(t.alanVar(a));
     QCOMPARE(t.yer(a), QRect(85, 34, 17, 51));
     t.tikla(a, Qt::LeftButton, QPoint(8, 8));
-    TControlHandler *c = t.w->Cerceve;
+    TControlHandler *c = ici(t.w).Cerceve;
     QCOMPARE(c->Control(), a);
     QVERIFY(c->isVisible());
     QCOMPARE(c->geometry(), QRect(80, 29, 27, 61));
@@ -649,7 +662,7 @@ void TestDesignSurface::cerceveResmiYeniler()
     for (int f = 0; f < 3; ++f)
         QCOMPARE(hucreResmi(t.resim(a), 2, f), hucreResmi(t.resim(a), 0, f));
     QCOMPARE(t.resim(a).pixel(17 * 2 + 2, 8), qRgb(255, 0, 0));
-    QCOMPARE(t.w->yuzey->grab(t.yer(a)).toImage().pixel(17 * 2 + 2, 8), qRgb(255, 0, 0));
+    QCOMPARE(ici(t.w).yuzey->grab(t.yer(a)).toImage().pixel(17 * 2 + 2, 8), qRgb(255, 0, 0));
 
     // A move by the ring keeps the picture and moves the line with the area.
     const QImage once = t.resim(a);
@@ -663,7 +676,7 @@ void TestDesignSurface::cerceveResmiYeniler()
 
     // The frame scrolls with its area.
     const QPoint ekranda = c->mapTo(t.w.get(), QPoint(0, 0));
-    t.w->kutu->verticalScrollBar()->setValue(34);
+    ici(t.w).kutu->verticalScrollBar()->setValue(34);
     QCOMPARE(c->mapTo(t.w.get(), QPoint(0, 0)), ekranda - QPoint(0, 34));
 }
 
@@ -677,7 +690,7 @@ void TestDesignSurface::cerceveSagDugmeyleTasir()
     const int a = 1;
     QVERIFY(t.alanVar(a));
     t.tikla(a, Qt::LeftButton, QPoint(8, 8));
-    TControlHandler *c = t.w->Cerceve;
+    TControlHandler *c = ici(t.w).Cerceve;
     const QRect once = t.yer(a);
     const QPoint halka(c->width() / 2, 2);
     QTest::mousePress(c, Qt::RightButton, {}, halka);
@@ -701,7 +714,7 @@ void TestDesignSurface::suruklenirkenOndeGider()
     const int a = 1;
     const QImage resim = t.resim(a);
     t.tikla(a, Qt::LeftButton, QPoint(8, 8));
-    TControlHandler *c = t.w->Cerceve;
+    TControlHandler *c = ici(t.w).Cerceve;
     const QPoint kose(c->width() - 3, c->height() - 3);
     QTest::mousePress(c, Qt::LeftButton, {}, kose);
     QTest::mouseMove(c, kose + QPoint(34, 0));
@@ -711,7 +724,7 @@ void TestDesignSurface::suruklenirkenOndeGider()
     // The line has no field name: its red problem outline is taken off for
     // the comparisons (the check runs again only once events are processed).
     t.w->model().setSorunluAlanlar({});
-    const QImage ekran = t.w->yuzey->grab(t.yer(a)).toImage();
+    const QImage ekran = ici(t.w).yuzey->grab(t.yer(a)).toImage();
     const QImage sablon = alanResmiCiz(QSize(17, 17), 0, QString(), QString(), 0);
     for (int f = 0; f < 3; ++f) {
         QCOMPARE(hucreResmi(ekran, 0, f), hucreResmi(resim, 0, f));
@@ -723,20 +736,105 @@ void TestDesignSurface::suruklenirkenOndeGider()
     QCOMPARE(t.w->alanDikdortgeni(a), QRect(85, 34, 51, 51));
     QCOMPARE(t.yer(a), QRect(85, 34, 51, 51));
     t.w->model().setSorunluAlanlar({});
-    QCOMPARE(t.w->yuzey->grab(t.yer(a)).toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(ici(t.w).yuzey->grab(t.yer(a)).toImage().convertToFormat(QImage::Format_RGB32),
              t.resim(a).convertToFormat(QImage::Format_RGB32));
+}
+
+// Closing the window while the frame drags: the rectangle the drag has
+// reached is committed as the release would commit it, so the file holds the
+// area where the user last saw it.
+void TestDesignSurface::kapanirkenSurukleme_data()
+{
+    QTest::addColumn<bool>("kose");   // a corner (resize) or the ring (move)
+    QTest::newRow("move") << false;
+    QTest::newRow("resize") << true;
+}
+
+void TestDesignSurface::kapanirkenSurukleme()
+{
+    QFETCH(bool, kose);
+    const auto surukle = [&](Tasarim &t, bool birak) {
+        alanCiz(t, hucre(3, 5, true), hucre(5, 5, true, 8, 9), "ABC");
+        t.tikla(1, Qt::LeftButton, QPoint(8, 8));
+        TControlHandler *c = ici(t.w).Cerceve;
+        const QPoint bas = kose ? QPoint(c->width() - 3, c->height() - 3) : QPoint(c->width() / 2, 2);
+        const QPoint son = bas + QPoint(34, 17);
+        QTest::mousePress(c, Qt::LeftButton, {}, bas);
+        QTest::mouseMove(c, son);
+        if (birak)
+            QTest::mouseRelease(c, Qt::LeftButton, {}, son);
+        return t.yer(1);
+    };
+    Tasarim birakilan(true);
+    const QRect birakilanYer = surukle(birakilan, true);
+    birakilan.w->close();
+
+    Tasarim t(true);
+    const QRect ekranda = surukle(t, false);
+    QCOMPARE(ekranda, birakilanYer);
+    t.w->close();
+    QCOMPARE(t.geriYazimSayisi, 1);
+    QCOMPARE(t.geriYazilan, birakilan.geriYazilan);
+    QCOMPARE(t.w->geriAlYigini()->count(), 2);
+    QCOMPARE(t.w->geriAlYigini()->text(1), kose ? QStringLiteral("Alan boyutlandır") : QStringLiteral("Alan taşı"));
+    QCOMPARE(t.w->alanDikdortgeni(1), ekranda);
+}
+
+// Undoing a drawn or pasted area takes the area back but not its number: the
+// next area gets a new number, never one handed out before; the lines keep
+// their number order.
+void TestDesignSurface::geriAlinanNumara_data()
+{
+    QTest::addColumn<bool>("yapistir");
+    QTest::newRow("draw") << false;
+    QTest::newRow("paste") << true;
+}
+
+void TestDesignSurface::geriAlinanNumara()
+{
+    QFETCH(bool, yapistir);
+    Tasarim t(true);
+    alanCiz(t, hucre(3, 5, true), hucre(3, 5, true), "A");
+    int geriAlinan = 1;
+    if (yapistir) {
+        t.tikla(1, Qt::RightButton, QPoint(5, 5));
+        menudenSec(ici(t.w).HafzayaKopyala1);
+        QTest::mouseClick(ici(t.w).Image1, Qt::RightButton, {}, QPoint(17 * 19 + 12, 17 * 9 + 12));
+        Diyalog d;
+        const auto cevap = diyalogCevapla(&d, "A");
+        menudenSec(ici(t.w).HafzadanYaptr1);
+        QVERIFY(d.acildi);
+        geriAlinan = 2;
+        QVERIFY(t.alanVar(2));
+    }
+    QCOMPARE(t.veri.AlanSayisi, geriAlinan);
+    t.w->geriAlYigini()->undo();
+    QVERIFY(!t.alanVar(geriAlinan));
+    QCOMPARE(t.veri.AlanSayisi, geriAlinan);
+
+    alanCiz(t, hucre(20, 10, true), hucre(20, 10, true), "B");
+    const int yeni = geriAlinan + 1;
+    QVERIFY(t.alanVar(yeni));
+    QCOMPARE(t.w->model().AlanSayisi(), yeni);
+    QVERIFY(!t.veri.canli(geriAlinan));
+    t.w->close();
+    QCOMPARE(t.geriYazilan.size(), yapistir ? 3 : 2);
+    QVERIFY(t.geriYazilan.last().contains(QStringLiteral("=B=X=")));
 }
 
 // Two areas over the same cells: the one made later lies on top there, shows
 // its own picture and takes the click; elsewhere each area takes its own.
-// An area brought back by undo is made again and lies on top.
+// An area brought back by undo goes back under the areas made after it: the
+// screen stacks as the printed page and a reopened design do, by number.
 void TestDesignSurface::ustUsteAlanlar()
 {
     Tasarim t(true);
     TFrmDesign &w = *t.w;
-    w.model().alanKoy(1, Alan{QRect(4, 2, 3, 3), 0, QStringLiteral("ABC"), 3});
-    w.model().alanKoy(2, Alan{QRect(5, 3, 3, 3), 1, QStringLiteral("XYZ"), 3});
-    w.model().setAlanSayisi(2);
+    // Live lines, so that the page prints them too.
+    FmtSatiri canli;
+    canli[FsBasSatir] = QStringLiteral("01");
+    w.model().degistir(1, {canli, Alan{QRect(4, 2, 3, 3), 0, QStringLiteral("ABC"), 3}}, QString());
+    w.model().degistir(2, {canli, Alan{QRect(5, 3, 3, 3), 1, QStringLiteral("XYZ"), 3}}, QString());
     const QPoint ortak = t.yer(2).topLeft() + QPoint(8, 8);
     QVERIFY(t.yer(1).contains(ortak));
     QCOMPARE(w.alanNoktada(ortak), 2);
@@ -746,29 +844,42 @@ void TestDesignSurface::ustUsteAlanlar()
     // At 100 % each shows its own picture pixel for pixel: the top one whole,
     // the one beneath where it is not covered.
     const auto ekran = [&](const QRect &r) {
-        return w.yuzey->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+        return ici(w).yuzey->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
     };
     QCOMPARE(ekran(t.yer(2)), t.resim(2).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(ekran(QRect(t.yer(1).topLeft(), QSize(51, 17))),
              t.resim(1).copy(0, 0, 51, 17).convertToFormat(QImage::Format_RGB32));
 
     t.tikla(2, Qt::LeftButton, QPoint(8, 8));
-    QCOMPARE(w.Cerceve->Control(), 2);
-    QCOMPARE(w.SeciliAlan, 2);
+    QCOMPARE(ici(w).Cerceve->Control(), 2);
+    QCOMPARE(w.seciliAlan(), 2);
     QCOMPARE(w.AktifAlanNo(), 2);
     t.tikla(1, Qt::LeftButton, QPoint(8, 8));
-    QCOMPARE(w.Cerceve->Control(), 1);
-    QCOMPARE(w.SeciliAlan, 1);
+    QCOMPARE(ici(w).Cerceve->Control(), 1);
+    QCOMPARE(w.seciliAlan(), 1);
 
     QTest::keyClick(&w, Qt::Key_Delete);
     QVERIFY(!t.alanVar(1));
     QCOMPARE(w.alanNoktada(ortak), 2);
     w.geriAlYigini()->undo();
     QVERIFY(t.alanVar(1));
-    QCOMPARE(w.alanNoktada(ortak), 1);
-    t.tikla(1, Qt::LeftButton, ortak - t.yer(1).topLeft());
-    QCOMPARE(w.Cerceve->Control(), 1);
-    QCOMPARE(ekran(t.yer(1)), t.resim(1).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(w.alanNoktada(ortak), 2);
+    t.tikla(1, Qt::LeftButton, QPoint(8, 8));
+    QCOMPARE(ici(w).Cerceve->Control(), 1);
+    // Only the pictures: no frame, no problem outlines.
+    ici(w).Cerceve->hide();
+    w.model().setSorunluAlanlar({});
+    QCOMPARE(ekran(t.yer(2)), t.resim(2).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(ekran(QRect(t.yer(1).topLeft(), QSize(51, 17))),
+             t.resim(1).copy(0, 0, 51, 17).convertToFormat(QImage::Format_RGB32));
+    // The page shows the same over the shared cells.
+    QImage kagit(867, 1190, QImage::Format_RGB32);
+    kagit.fill(Qt::white);
+    {
+        QPainter p(&kagit);
+        sayfaCizimi::sayfaCiz(p, sayfaCiktisi::tasarimSayfasi(w.model(), w.model().ayar()));
+    }
+    QCOMPARE(ekran(t.yer(1) & t.yer(2)), kagit.copy(t.yer(1) & t.yer(2)));
 }
 
 // At 100 % an area shows its picture pixel for pixel wherever it lies: on the
@@ -789,7 +900,7 @@ void TestDesignSurface::alanResmiHerYerde()
     TFrmDesign &w = *t.w;
     w.model().alanKoy(1, Alan{hucreler, 0, QStringLiteral("AB"), hucreler.width()});
     QCOMPARE(t.yer(1), geo::hucredenPiksel(hucreler));
-    QCOMPARE(w.yuzey->grab(t.yer(1)).toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(ici(w).yuzey->grab(t.yer(1)).toImage().convertToFormat(QImage::Format_RGB32),
              alanResmiCiz(t.yer(1).size(), 0, QStringLiteral("AB"), QString(), hucreler.width())
                  .convertToFormat(QImage::Format_RGB32));
 }
@@ -811,12 +922,12 @@ void TestDesignSurface::uctakiSatirSayisi()
 {
     QFETCH(int, tmSayi);
     QFETCH(int, cizilenSatir);
-    FormAyarlari ayar{tmSayi, true};
-    TasarimVerisi veri;
-    TFrmDesign w(ayar, veri);
+    TasarimModeli belge;
+    belge.ac(FormAyarlari{tmSayi, true}, TasarimVerisi());
+    TFrmDesign w(belge);
     // What an opener would pass for such a form, wrapped round and all.
     w.resimYukseklikleri(int(unsigned(tmSayi) * 17u + 2u), int(unsigned(tmSayi) * 17u));
-    const QImage izgara = w.Image1->resim();
+    const QImage izgara = ici(w).Image1->resim();
     QCOMPARE(izgara.size(), QSize(850, 1190));
     // The left edge of the bubble in column 0 of the last row drawn is green;
     // the row below it is empty.
@@ -825,7 +936,7 @@ void TestDesignSurface::uctakiSatirSayisi()
         QVERIFY(yesilMi(cizilenSatir - 1));
     if (cizilenSatir < 70)
         QVERIFY(!yesilMi(cizilenSatir));
-    QVERIFY(w.Image1->height() >= 0 && w.Image1->height() <= 74 * 17);
+    QVERIFY(ici(w).Image1->height() >= 0 && ici(w).Image1->height() <= 74 * 17);
 }
 
 void TestDesignSurface::escapeKapatmaz()
@@ -843,14 +954,14 @@ void TestDesignSurface::pdfKaydet()
     Tasarim t(true);
     t.w->formAdi = QStringLiteral("DENEME");
     alanCiz(t, hucre(3, 5, true), hucre(3, 5, true), "A");
-    t.w->kutu->verticalScrollBar()->setValue(51);
+    ici(t.w).kutu->verticalScrollBar()->setValue(51);
 
     const QString dosya = klasor.filePath(QStringLiteral("cikti.pdf"));
     QString onerilen;
     QTimer::singleShot(0, [&] { onerilen = dosyaAdiGir(dosya); });
-    QTest::mouseClick(t.w->BtnPdf, Qt::LeftButton);
+    QTest::mouseClick(ici(t.w).BtnPdf, Qt::LeftButton);
     QCOMPARE(onerilen, QString("DENEME.pdf"));
-    QCOMPARE(t.w->kutu->verticalScrollBar()->value(), 0);
+    QCOMPARE(ici(t.w).kutu->verticalScrollBar()->value(), 0);
     QFile f(dosya);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(5).startsWith("%PDF"));
@@ -868,7 +979,7 @@ void TestDesignSurface::yaziciYoksaYalnizcaMesaj()
 
     Tasarim t(true);
     alanCiz(t, hucre(3, 5, true), hucre(3, 5, true), "A");
-    t.w->kutu->verticalScrollBar()->setValue(51);
+    ici(t.w).kutu->verticalScrollBar()->setValue(51);
     QString mesaj;
     QTimer::singleShot(0, [&] {
         if (auto *k = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -876,9 +987,9 @@ void TestDesignSurface::yaziciYoksaYalnizcaMesaj()
             k->accept();
         }
     });
-    QTest::mouseClick(t.w->Button1, Qt::LeftButton);
+    QTest::mouseClick(ici(t.w).Button1, Qt::LeftButton);
     QVERIFY(mesaj.startsWith(QStringLiteral("Varsayılan yazıcı bulunamadı")));
-    QCOMPARE(t.w->kutu->verticalScrollBar()->value(), 51);
+    QCOMPARE(ici(t.w).kutu->verticalScrollBar()->value(), 51);
 }
 
 // ---- Clicks on a scrolled view ---------------------------------------------------------------
@@ -901,24 +1012,24 @@ void TestDesignSurface::tiklamaKaymisGorunumde()
     QFETCH(int, kaydirma);
     QFETCH(int, oy);
     Tasarim t(true);
-    t.w->kutu->verticalScrollBar()->setValue(kaydirma);
-    QCOMPARE(t.w->kutu->verticalScrollBar()->value(), kaydirma);
+    ici(t.w).kutu->verticalScrollBar()->setValue(kaydirma);
+    QCOMPARE(ici(t.w).kutu->verticalScrollBar()->value(), kaydirma);
 
     const QPoint bas = hucre(20, 5, true, 8, oy);
-    const QPoint ekranda = t.w->Image1->mapToGlobal(bas);
+    const QPoint ekranda = ici(t.w).Image1->mapToGlobal(bas);
     Diyalog d;
     const auto cevap = diyalogCevapla(&d, "A");
-    QTest::mouseMove(t.w->Image1, bas);
-    QTest::mousePress(t.w->Image1, Qt::LeftButton, {}, bas);
+    QTest::mouseMove(ici(t.w).Image1, bas);
+    QTest::mousePress(ici(t.w).Image1, Qt::LeftButton, {}, bas);
     // The pointer has not moved on the screen; the sheet under it has.
-    QTest::mouseRelease(t.w->Image1, Qt::LeftButton, {}, t.w->Image1->mapFromGlobal(ekranda));
+    QTest::mouseRelease(ici(t.w).Image1, Qt::LeftButton, {}, ici(t.w).Image1->mapFromGlobal(ekranda));
     QVERIFY(d.acildi);
     QVERIFY(!d.acikKaldi);
     QCOMPARE(d.basSat, d.bitSat);
     QCOMPARE(d.basSut, d.bitSut);
     QVERIFY(t.alanVar(1));
     QCOMPARE(t.yer(1).size(), QSize(17, 17));
-    QCOMPARE(t.w->kutu->verticalScrollBar()->value() % 17, 0);
+    QCOMPARE(ici(t.w).kutu->verticalScrollBar()->value() % 17, 0);
 }
 
 // ---- Undo and redo ---------------------------------------------------------------------------------
@@ -941,7 +1052,7 @@ void ekranModeliGosterir(Tasarim &t)
         QCOMPARE(t.yer(n), geo::hucredenPiksel(t.w->model().alan(n)->hucreler));
         QCOMPARE(t.resim(n).size(), t.yer(n).size());
     }
-    QCOMPARE(t.w->Alanlar->alanlar(), numaralar);
+    QCOMPARE(ici(t.w).Alanlar->alanlar(), numaralar);
 }
 
 // A key typed into the design window, as a person at the keyboard does: the
@@ -985,18 +1096,18 @@ void TestDesignSurface::geriAl()
 
     const int a = 1;
     t.tikla(a, Qt::LeftButton, QPoint(8, 8));
-    TControlHandler *c = t.w->Cerceve;
+    TControlHandler *c = ici(t.w).Cerceve;
     QCOMPARE(c->Control(), a);
 
     if (hareket == "çiz") {
         alanCiz(t, hucre(20, 20, false), hucre(21, 20, false), "AB");
     } else if (hareket == "yapıştır") {
         t.tikla(a, Qt::RightButton, QPoint(5, 5));
-        menudenSec(t.w->HafzayaKopyala1);
-        QTest::mouseClick(t.w->Image1, Qt::RightButton, {}, QPoint(17 * 19 + 12, 17 * 9 + 12));
+        menudenSec(ici(t.w).HafzayaKopyala1);
+        QTest::mouseClick(ici(t.w).Image1, Qt::RightButton, {}, QPoint(17 * 19 + 12, 17 * 9 + 12));
         Diyalog d;
         const auto cevap = diyalogCevapla(&d, "ABC");
-        menudenSec(t.w->HafzadanYaptr1);
+        menudenSec(ici(t.w).HafzadanYaptr1);
         QVERIFY(d.acildi);
     } else if (hareket == "taşı" || hareket == "boyutlandır") {
         // A drag through several cells, back and forth: still one step.
@@ -1009,7 +1120,7 @@ void TestDesignSurface::geriAl()
         t.tikla(a, Qt::RightButton, QPoint(8, 8));
         Diyalog d;
         const auto cevap = diyalogCevapla(&d, "XYZ");
-        menudenSec(t.w->FMTSatrOlutur1);
+        menudenSec(ici(t.w).FMTSatrOlutur1);
         QVERIFY(d.acildi);
     } else if (hareket == "sil") {
         QTest::keyClick(t.w.get(), Qt::Key_Delete);
@@ -1051,7 +1162,7 @@ void TestDesignSurface::geriAlCokAdim()
     durumlar << geriYazilacak(t);
 
     t.tikla(2, Qt::LeftButton, QPoint(8, 8));
-    TControlHandler *c = t.w->Cerceve;
+    TControlHandler *c = ici(t.w).Cerceve;
     const QPoint halka(c->width() / 2, 2);
     QTest::mousePress(c, Qt::LeftButton, {}, halka);
     QTest::mouseMove(c, halka + QPoint(0, 34));
@@ -1074,7 +1185,7 @@ void TestDesignSurface::geriAlCokAdim()
     for (int i = 0; i < 6; ++i)
         tusla(t, Qt::CTRL | Qt::Key_Z);
     QCOMPARE(geriYazilacak(t), durumlar[0]);
-    QVERIFY(t.w->Alanlar->alanlar().isEmpty());
+    QVERIFY(ici(t.w).Alanlar->alanlar().isEmpty());
     t.w->close();
     QCOMPARE(t.geriYazilan, durumlar[0]);
 }
@@ -1090,7 +1201,7 @@ void TestDesignSurface::hareketsizBirakmaAdimYapmaz()
     const QStringList once = geriYazilacak(t);
 
     t.tikla(1, Qt::LeftButton, QPoint(8, 8));
-    TControlHandler *c = t.w->Cerceve;
+    TControlHandler *c = ici(t.w).Cerceve;
     const QPoint halka(c->width() / 2, 2);
     QTest::mousePress(c, Qt::LeftButton, {}, halka);
     QTest::mouseMove(c, halka + QPoint(30, 0));
@@ -1102,7 +1213,7 @@ void TestDesignSurface::hareketsizBirakmaAdimYapmaz()
     t.tikla(1, Qt::RightButton, QPoint(8, 8));
     Diyalog d;
     const auto cevap = diyalogCevapla(&d, QString(), false);
-    menudenSec(t.w->FMTSatrOlutur1);
+    menudenSec(ici(t.w).FMTSatrOlutur1);
     QVERIFY(d.acildi);
 
     QCOMPARE(yigin->index(), adim);
@@ -1141,15 +1252,15 @@ QStringList yakinOturum(int yuzde)
     t.w->setYakinlastirma(yuzde);
     TFrmDesign &w = *t.w;
     // The cells used lie near the top-left corner: in view at every zoom.
-    w.kutu->horizontalScrollBar()->setValue(0);
-    w.kutu->verticalScrollBar()->setValue(0);
+    ici(w).kutu->horizontalScrollBar()->setValue(0);
+    ici(w).kutu->verticalScrollBar()->setValue(0);
     const double s = w.olcek();
     alanCiz(t, ekranda(w, hucre(3, 5, true)), ekranda(w, hucre(5, 6, true, 8, 9)), "ABC");
     const int a = 1;
     if (!t.alanVar(a))
         return {};
     t.tikla(a, Qt::LeftButton, QPoint(t.yer(a).width() / 2, t.yer(a).height() / 2));
-    TControlHandler *c = w.Cerceve;
+    TControlHandler *c = ici(w).Cerceve;
     // A little over whole cells on screen: the edges snap back to the cells.
     const int hucre = int(std::lround(geo::Adim * s));
     cerceveyiSurukle(c, halkaNoktasi(c), QPoint(2 * hucre + 2, hucre + 2));
@@ -1190,12 +1301,12 @@ void TestDesignSurface::tekerlekImlecAltindakiNoktayiTutar()
 {
     Tasarim t(true);
     TFrmDesign &w = *t.w;
-    QWidget *vp = w.kutu->viewport();
+    QWidget *vp = ici(w).kutu->viewport();
     // Some way down the sheet, so that the zoom has to scroll to keep the point.
-    w.kutu->verticalScrollBar()->setValue(170);
+    ici(w).kutu->verticalScrollBar()->setValue(170);
     const QPoint imlec(400, 300);
     const auto altindaki = [&] {
-        const QPointF p = w.Image1->mapFrom(vp, imlec);
+        const QPointF p = ici(w).Image1->mapFrom(vp, imlec);
         return QPointF(p.x() / w.olcek(), p.y() / w.olcek());
     };
     const auto tekerlek = [&](int derece) {
@@ -1204,7 +1315,7 @@ void TestDesignSurface::tekerlekImlecAltindakiNoktayiTutar()
         QApplication::sendEvent(vp, &e);
     };
     const QPointF once = altindaki();
-    const int kaydirma = w.kutu->verticalScrollBar()->value();
+    const int kaydirma = ici(w).kutu->verticalScrollBar()->value();
 
     for (int beklenen : {125, 150, 200, 300, 400, 400}) {
         tekerlek(120);
@@ -1226,10 +1337,10 @@ void TestDesignSurface::tekerlekImlecAltindakiNoktayiTutar()
     QWheelEvent e(QPointF(imlec), vp->mapToGlobal(imlec), QPoint(), QPoint(0, -120), Qt::NoButton,
                   Qt::NoModifier, Qt::NoScrollPhase, false);
     w.setYakinlastirma(100);
-    w.kutu->verticalScrollBar()->setValue(kaydirma);
+    ici(w).kutu->verticalScrollBar()->setValue(kaydirma);
     QApplication::sendEvent(vp, &e);
     QCOMPARE(w.yakinlastirma(), 100);
-    QVERIFY(w.kutu->verticalScrollBar()->value() > kaydirma);
+    QVERIFY(ici(w).kutu->verticalScrollBar()->value() > kaydirma);
 }
 
 void TestDesignSurface::yakinlastirmaTuslari()
@@ -1245,7 +1356,7 @@ void TestDesignSurface::yakinlastirmaTuslari()
         tusla(t, tus);
         QCOMPARE(w.yakinlastirma(), beklenen);
         // The grid covers its 50 columns at the zoom.
-        QCOMPARE(w.Image1->width(), geo::ekrana(geo::IzgaraSol + geo::IzgaraGenislik, w.olcek())
+        QCOMPARE(ici(w).Image1->width(), geo::ekrana(geo::IzgaraSol + geo::IzgaraGenislik, w.olcek())
                                          - geo::ekrana(geo::IzgaraSol, w.olcek()));
     }
 }
@@ -1274,7 +1385,7 @@ void TestDesignSurface::yuksekYogunluktaKeskin()
     QImage resim(t.yer(a).size() * 2, QImage::Format_ARGB32_Premultiplied);
     resim.setDevicePixelRatio(2);
     resim.fill(Qt::green);
-    w.yuzey->render(&resim, QPoint(), QRegion(t.yer(a)));
+    ici(w).yuzey->render(&resim, QPoint(), QRegion(t.yer(a)));
     resim = resim.convertToFormat(QImage::Format_RGB32);
 
     // Across the middle of the first bubble: white, then its outline in red
@@ -1302,7 +1413,7 @@ void TestDesignSurface::yuksekYogunluktaKeskin()
     QImage izgara(QSize(int(17 * w.olcek()), int(17 * w.olcek())) * 2, QImage::Format_ARGB32_Premultiplied);
     izgara.setDevicePixelRatio(2);
     izgara.fill(Qt::white);
-    w.Image1->render(&izgara, QPoint(), QRegion(0, 0, izgara.width() / 2, izgara.height() / 2));
+    ici(w).Image1->render(&izgara, QPoint(), QRegion(0, 0, izgara.width() / 2, izgara.height() / 2));
     izgara = izgara.convertToFormat(QImage::Format_RGB32);
     int yesil = 0;
     for (int x = 0; x < int(9 * k); ++x) {
@@ -1336,7 +1447,7 @@ void TestDesignSurface::sorunCercevesi()
     const QRgb cerceve = qRgb(220, 0, 0);
     // A point on each edge's outer pixels, where an area is otherwise white.
     const auto kenarlar = [&](int n) {
-        const QImage r = w.yuzey->grab(t.yer(n)).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage r = ici(w).yuzey->grab(t.yer(n)).toImage().convertToFormat(QImage::Format_RGB32);
         const int yari = r.height() / 2 + 1;
         return QList<QRgb>{r.pixel(0, yari), r.pixel(r.width() - 1, yari), r.pixel(r.width() / 2 + 1, 0),
                            r.pixel(r.width() / 2 + 1, r.height() - 1)};
@@ -1349,7 +1460,14 @@ void TestDesignSurface::sorunCercevesi()
     QCOMPARE(kenarlar(1), yok);
     for (QRgb p : kenarlar(2))
         QVERIFY(p != cerceve);
-    QCOMPARE(w.sayfaResmi().pixel(17 * 5, 17 * 3), qRgb(255, 255, 255));
+    // The page drawn for printing has no outlines.
+    QImage kagit(867, 1190, QImage::Format_RGB32);
+    kagit.fill(Qt::white);
+    {
+        QPainter p(&kagit);
+        sayfaCizimi::sayfaCiz(p, sayfaCiktisi::tasarimSayfasi(w.model(), w.model().ayar()));
+    }
+    QCOMPARE(kagit.pixel(17 * 5, 17 * 3), qRgb(255, 255, 255));
 
     // A new area with a marked number shows it from the start.
     w.model().alanKoy(7, Alan{QRect(20, 2, 1, 1), 0, QStringLiteral("A"), 1});

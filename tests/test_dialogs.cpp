@@ -1,10 +1,12 @@
 // The new form dialog and the field line dialog, driven as a person drives
 // them: each dialog runs modally, the steps are typed and clicked from inside
 // its modal loop, and the test looks at what the command left behind.
+#include "support/TasarimIci.h"
 #include "design/FrmDesignu.h"
 #include "design/ResimKutusu.h"
 #include "dialogs/FrmSatiru.h"
 #include "dialogs/FrmilkSatiru.h"
+#include "app/MainFrmu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
 
@@ -538,9 +541,7 @@ void TestDialogs::satirEtiketler()
 
 void TestDialogs::yeniFormVarsayilanlar()
 {
-    FormAyarlari ayar;
-    TasarimVerisi veri;
-    TFrmilkSatir dlg(ayar, veri);
+    TFrmilkSatir dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("FMT İlk Satır Ayarları"));
     QCOMPARE(dlg.EdtFormAd->text(), QString());
     QCOMPARE(dlg.edttmsay->text(), QStringLiteral("60"));
@@ -590,17 +591,18 @@ void TestDialogs::yeniFormDevam()
     QFETCH(int, tmSayi);
     QFETCH(bool, tmSolda);
 
-    FormAyarlari ayar;
-    TasarimVerisi veri;
-    TFrmilkSatir dlg(ayar, veri);
-    QStringList verilenAdlar;
-    dlg.formAdiAyarla = [&](const QString &s) { verilenAdlar << s; };
+    // The dialog as the design command opens it: Devam opens the design.
+    QTemporaryDir kok;
+    QVERIFY(kok.isValid());
+    qputenv("VELMORA_PROG_DIZIN", kok.path().toUtf8());
+    TMainFrm ana;
+    TFrmilkSatir dlg;
+    ana.yeniFormaBagla(dlg);
+    const FormAyarlari &ayar = ana.tasarim.ayar();
 
-    QString tasarimBasligi, tasarimFormAdi;
+    QString tasarimBasligi, tasarimFormAdi, verilenAd;
     bool tasarimAcildi = false, formAcikKaldi = false;
     int ayarTmSayi = -1, izgara = -1, sagSerit = -1, solSerit = -1;
-    QList<QStringList> geriYazilan;
-    dlg.geriYazildi = [&](const QStringList &metin) { geriYazilan << metin; };
     const int sonuc = calistir(dlg, [&] {
         yaz(dlg.EdtFormAd, ad);
         if (!tmSay.isEmpty())
@@ -617,13 +619,14 @@ void TestDialogs::yeniFormDevam()
             if (!w)
                 return;
             tasarimAcildi = true;
+            verilenAd = ana.belge.EdtFormAd;
             tasarimBasligi = w->windowTitle();
             tasarimFormAdi = w->formAdi;
             formAcikKaldi = dlg.isVisible();
             ayarTmSayi = ayar.TMSayi;
-            izgara = w->Image1->height();
-            sagSerit = w->Image3->height();
-            solSerit = w->Image5->height();
+            izgara = ici(w).Image1->height();
+            sagSerit = ici(w).Image3->height();
+            solSerit = ici(w).Image5->height();
             w->close();
         });
         QTest::mouseClick(dlg.Button1, Qt::LeftButton);
@@ -639,45 +642,35 @@ void TestDialogs::yeniFormDevam()
     QCOMPARE(sagSerit, tmSayi * 17);
     QCOMPARE(solSerit, tmSayi * 17);
     // Closing the design at once writes back the header alone.
-    QCOMPARE(geriYazilan, QList<QStringList>{QStringList{baslik}});
+    QCOMPARE(ana.belge.Metin, QStringList{baslik});
     QCOMPARE(sonuc, int(QDialog::Accepted));
-    QCOMPARE(verilenAdlar, QStringList{ad});
-    QCOMPARE(veri.baslik(), baslik);
+    QCOMPARE(verilenAd, ad);
+    QCOMPARE(ana.tasarim.baslik(), baslik);
     QCOMPARE(ayar.TMSayi, tmSayi);
     QCOMPARE(ayar.TMSolda, tmSolda);
 }
 
 void TestDialogs::yeniFormVazgec()
 {
-    FormAyarlari ayar;
-    ayar.TMSayi = 33;
-    ayar.TMSolda = false;
-    TasarimVerisi veri;
     bool adVerildi = false;
-    TFrmilkSatir dlg(ayar, veri);
-    dlg.formAdiAyarla = [&](const QString &) { adVerildi = true; };
-    bool geriYazildi = false;
-    dlg.geriYazildi = [&](const QStringList &) { geriYazildi = true; };
+    TFrmilkSatir dlg;
+    dlg.devam = [&](const YeniFormDegerleri &) { adVerildi = true; };
     const int sonuc = calistir(dlg, [&] {
         yaz(dlg.EdtFormAd, QStringLiteral("Deneme"));
         yaz(dlg.edttmsay, QStringLiteral("40"));
         QTest::mouseClick(dlg.Button2, Qt::LeftButton);
     }, dlg.Button2);
 
+    // Nothing comes back: no name, no settings, no header, no design.
     QCOMPARE(sonuc, int(QDialog::Rejected));
     QVERIFY(!adVerildi);
-    QVERIFY(!geriYazildi);
-    QCOMPARE(ayar.TMSayi, 33);
-    QCOMPARE(ayar.TMSolda, false);
-    QVERIFY(veri.FmtSatirlari.isEmpty());
 }
 
 void TestDialogs::yeniFormEnterVeEscape()
 {
-    FormAyarlari ayar;
-    TasarimVerisi veri;
-    TFrmilkSatir dlg(ayar, veri);
-    bool tasarimAcildi = false, acikKaldi = false;
+    TFrmilkSatir dlg;
+    bool tasarimAcildi = false, acikKaldi = false, devamEdildi = false;
+    dlg.devam = [&](const YeniFormDegerleri &) { devamEdildi = true; };
     calistir(dlg, [&] {
         // Should Enter start a design after all, close it again so the run goes on.
         QObject baglam;
@@ -695,14 +688,12 @@ void TestDialogs::yeniFormEnterVeEscape()
     }, dlg.Button2);
     QVERIFY(!tasarimAcildi);
     QVERIFY(acikKaldi);
-    QVERIFY(veri.FmtSatirlari.isEmpty());
+    QVERIFY(!devamEdildi);
 }
 
 void TestDialogs::yeniFormEtiketler()
 {
-    FormAyarlari ayar;
-    TasarimVerisi veri;
-    TFrmilkSatir dlg(ayar, veri);
+    TFrmilkSatir dlg;
     etiketleriDenetle(dlg);
 }
 

@@ -2,6 +2,7 @@
 // each gesture undone and redone with the keys, the question before unsaved
 // work goes, and the saves that answer it.
 
+#include "support/TasarimIci.h"
 #include "support/ModalBekle.h"
 #include "app/BelgeKomutlari.h"
 #include "app/MainFrmu.h"
@@ -223,10 +224,10 @@ private:
                 });
                 const QPoint bas(17 * 0 + 8, 17 * 1 + 8);
                 const QPoint son(17 * 4 + 10, 17 * 2 + 10);
-                QTest::mouseMove(w->Image1, bas);
-                QTest::mousePress(w->Image1, Qt::LeftButton, {}, bas);
-                QTest::mouseMove(w->Image1, son);
-                QTest::mouseRelease(w->Image1, Qt::LeftButton, {}, son);
+                QTest::mouseMove(ici(w).Image1, bas);
+                QTest::mousePress(ici(w).Image1, Qt::LeftButton, {}, bas);
+                QTest::mouseMove(ici(w).Image1, son);
+                QTest::mouseRelease(ici(w).Image1, Qt::LeftButton, {}, son);
                 w->close();
             });
             QTest::mouseClick(m_w->SpeedButton2, Qt::LeftButton);

@@ -1,6 +1,6 @@
 // F1 opens "Hakkında" over whichever window has the keyboard.
 #include "app/MainFrmu.h"
-#include "common/HakkindaTusu.h"
+#include "dialogs/HakkindaTusu.h"
 #include "dialogs/FrmilkSatiru.h"
 #include "dialogs/Hakkinda.h"
 
@@ -53,13 +53,11 @@ private slots:
         ana.show();
         QVERIFY(QTest::qWaitForWindowActive(&ana));
 
-        FormAyarlari ayar;
-        TasarimVerisi veri;
         std::unique_ptr<TFrmilkSatir> diyalog;
         QWidget *pencere = &ana;
         QWidget *odak = ana.EdtFormAd;
         if (diyalogdan) {
-            diyalog = std::make_unique<TFrmilkSatir>(ayar, veri, &ana);
+            diyalog = std::make_unique<TFrmilkSatir>(&ana);
             diyalog->open();
             QVERIFY(QTest::qWaitForWindowActive(diyalog.get()));
             pencere = diyalog.get();

@@ -1,6 +1,7 @@
 // The interface in English: who gets it, and that every caption of the main
 // window, both dialogs, the design window's panel and the About window is
 // whole in English.
+#include "support/TasarimIci.h"
 #include "app/MainFrmu.h"
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
@@ -9,6 +10,7 @@
 #include "dialogs/Hakkinda.h"
 #include "dialogs/FrmSatiru.h"
 #include "dialogs/FrmilkSatiru.h"
+#include "sheet/GeriAlKomutlari.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -73,6 +76,8 @@ private slots:
     void initTestCase();
     void metinlerSigiyor_data();
     void metinlerSigiyor();
+    void geriAlAdlari_data();
+    void geriAlAdlari();
 };
 
 void TestIngilizce::dilSecimi_data()
@@ -174,7 +179,7 @@ void TestIngilizce::metinlerSigiyor()
     QTemporaryDir kok;
     QVERIFY(kok.isValid());
     qputenv("VELMORA_PROG_DIZIN", kok.path().toUtf8());
-    FormAyarlari ayar;
+    TasarimModeli belge;
     TasarimVerisi veri;
     veri.baslik() = QStringLiteral("60=48=4=T=");
     FmtSatiri satir;
@@ -192,7 +197,7 @@ void TestIngilizce::metinlerSigiyor()
         break;
     }
     case YeniForm:
-        w = std::make_unique<TFrmilkSatir>(ayar, veri);
+        w = std::make_unique<TFrmilkSatir>();
         bakilacak = w.get();
         break;
     case AlanSatiri:
@@ -200,12 +205,12 @@ void TestIngilizce::metinlerSigiyor()
         bakilacak = w.get();
         break;
     case TasarimPaneli: {
-        ayar.TMSayi = 60;
-        auto *d = new TFrmDesign(ayar, veri);
+        belge.ac(FormAyarlari{60, false}, veri);
+        auto *d = new TFrmDesign(belge);
         w.reset(d);
         d->resimYukseklikleri(64 * 17, 60 * 17);
         d->setWindowState(Qt::WindowNoState);
-        bakilacak = d->Panel1;
+        bakilacak = ici(d).Panel1;
         break;
     }
     case HakkindaPenceresi:
@@ -228,6 +233,32 @@ void TestIngilizce::metinlerSigiyor()
     }
     if (qEnvironmentVariableIsSet("VM_EKRAN_GORUNTUSU"))
         w->grab().save(qEnvironmentVariable("VM_EKRAN_GORUNTUSU") + QStringLiteral("/%1.png").arg(pencere));
+}
+
+// The design's undo steps are named in English in the stack the Undo menu
+// shows: a delete undone and redone keeps its English name.
+void TestIngilizce::geriAlAdlari_data()
+{
+    QTest::addColumn<QString>("kaynak");
+    QTest::addColumn<QString>("ingilizce");
+    QTest::newRow("draw") << QString(geriAl::AlanCiz) << QStringLiteral("Draw field");
+    QTest::newRow("paste") << QString(geriAl::AlanYapistir) << QStringLiteral("Paste field");
+    QTest::newRow("move") << QString(geriAl::AlanTasi) << QStringLiteral("Move field");
+    QTest::newRow("resize") << QString(geriAl::AlanBoyutlandir) << QStringLiteral("Resize field");
+    QTest::newRow("edit") << QString(geriAl::SatirDuzenle) << QStringLiteral("Edit FMT line");
+    QTest::newRow("delete") << QString(geriAl::AlanSil) << QStringLiteral("Delete field");
+}
+
+void TestIngilizce::geriAlAdlari()
+{
+    QFETCH(QString, kaynak);
+    QFETCH(QString, ingilizce);
+    TasarimModeli belge;
+    FmtSatiri satir;
+    satir[FsBasSatir] = QStringLiteral("01");
+    belge.degistir(belge.yeniNumara(), {satir, Alan{QRect(1, 1, 1, 1), 0, QStringLiteral("A"), 1}},
+                   geriAl::ad(kaynak.toUtf8().constData()));
+    QCOMPARE(belge.geriAlYigini()->undoText(), ingilizce);
 }
 
 QTEST_MAIN(TestIngilizce)

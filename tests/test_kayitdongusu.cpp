@@ -32,8 +32,7 @@ QStringList acipKaydet(const QStringList &satirlar)
 std::optional<QStringList> tasarimdanGecir(const QStringList &satirlar)
 {
     try {
-        TasarimVerisi veri;
-        TasarimModeli model(veri);
+        TasarimModeli model;
         const FormAyarlari ayar = tasarimiYukle(satirlar, model);
         return model.geriYaz(ayar.TMSayi, ayar.TMSolda);
     } catch (const FmtError &) {

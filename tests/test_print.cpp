@@ -1,10 +1,12 @@
+#include "support/TasarimIci.h"
 #include "design/AlanKatmani.h"
 #include "design/FrmDesignu.h"
-#include "design/Resimler.h"
+#include "support/EskiResimler.h"
 #include "sheet/TasarimVerisi.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "document/FmtError.h"
 #include "print/FrmYazdiru.h"
+#include "support/ResimSayfasi.h"
 #include "sheet/SayfaCiktisi.h"
 #include "sheet/TasarimModeli.h"
 
@@ -54,7 +56,7 @@ QImage seritOrnegi()
 
 // An area of two cells over grid column 3, row 2: white with a red dot at
 // (1, 1), which lies on the grid's white between bubbles.
-TFrmYazdir::AlanResmi alanOrnegi()
+resimSayfasi::AlanResmi alanOrnegi()
 {
     QImage resim(2 * geo::Adim, geo::Adim, QImage::Format_RGB32);
     resim.fill(Beyaz);
@@ -96,7 +98,7 @@ public:
         if (!m_klasor.isValid())
             qFatal("no temporary folder");
         m_dosya = m_klasor.filePath(QStringLiteral("sayfa.pdf"));
-        TFrmYazdir().PdfKaydet(sayfa, m_dosya);
+        yazdirma::pdfKaydet(sayfa, m_dosya);
     }
 
     double piksel(double mm) const { return mm / 25.4 * m_dpi; }
@@ -183,7 +185,7 @@ void TestPrint::birlestir()
     QFETCH(int, izgaraX);
     QFETCH(QPoint, alanYeri);
 
-    const QImage sayfa = TFrmYazdir::Birlestir(izgaraOrnegi(), seritOrnegi(), tmSolda, {alanOrnegi()});
+    const QImage sayfa = resimSayfasi::Birlestir(izgaraOrnegi(), seritOrnegi(), tmSolda, {alanOrnegi()});
     QCOMPARE(sayfa.size(), boyut);
 
     // The strip whole and opaque: its white pixel covers the bubble under it.
@@ -210,7 +212,7 @@ void TestPrint::izgaraninBeyaziSeffaf()
     QImage tuval(geo::IzgaraGenislik, geo::IzgaraYukseklik, QImage::Format_RGB32);
     tuval.fill(Kirmizi);
     QPainter p(&tuval);
-    p.drawImage(0, 0, TFrmYazdir::beyazSeffaf(izgaraOrnegi()));
+    p.drawImage(0, 0, resimSayfasi::beyazSeffaf(izgaraOrnegi()));
     p.end();
 
     QCOMPARE(tuval.pixel(0, 0), Kirmizi);
@@ -223,8 +225,8 @@ void TestPrint::silinenAlanIkinciBaskidaYok()
 {
     const QImage izgara = izgaraOrnegi();
     const QImage serit = seritOrnegi();
-    const QImage ilk = TFrmYazdir::Birlestir(izgara, serit, true, {alanOrnegi()});
-    const QImage ikinci = TFrmYazdir::Birlestir(izgara, serit, true, {});
+    const QImage ilk = resimSayfasi::Birlestir(izgara, serit, true, {alanOrnegi()});
+    const QImage ikinci = resimSayfasi::Birlestir(izgara, serit, true, {});
 
     const QPoint nokta = alanOrnegi().first + QPoint(1, 1);
     QCOMPARE(ilk.pixel(nokta), Kirmizi);
@@ -251,8 +253,7 @@ void TestPrint::pdfSayfasi()
     resim.fill(Mavi);
     QPainter(&resim).fillRect(0, 0, 435, 595, QColor(Kirmizi));
 
-    TFrmYazdir yazdir;
-    yazdir.PdfKaydet(resim, dosya);
+    resimSayfasi::PdfKaydet(resim, dosya);
 
     const QString bilgi = calistir(QStringLiteral("pdfinfo"), {dosya});
     QVERIFY2(bilgi.contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"),
@@ -295,9 +296,8 @@ void TestPrint::pdfYazilamazsaHata()
     const QString dosya = klasor.filePath(QStringLiteral("yok/sayfa.pdf"));
     QImage resim(10, 10, QImage::Format_RGB32);
     resim.fill(Mavi);
-    TFrmYazdir yazdir;
     try {
-        yazdir.PdfKaydet(resim, dosya);
+        resimSayfasi::PdfKaydet(resim, dosya);
         QFAIL("no error for a folder that does not exist");
     } catch (const FmtError &e) {
         QVERIFY2(e.mesaj().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(dosya)), qPrintable(e.mesaj()));
@@ -309,9 +309,8 @@ void TestPrint::varsayilanYaziciYoksaHata()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer; the test would print on it");
-    TFrmYazdir yazdir;
     try {
-        yazdir.Yazdir(TFrmYazdir::Birlestir(izgaraOrnegi(), seritOrnegi(), true, {}));
+        yazdirma::yazdir(sayfaCizimi::SayfaTanimi{60, true, {}});
         QFAIL("no error without a default printer");
     } catch (const FmtError &e) {
         QVERIFY2(e.mesaj().startsWith(QStringLiteral("Varsayılan yazıcı bulunamadı; sayfa yazdırılmadı.")),
@@ -342,7 +341,7 @@ void TestPrint::seritZemini()
     QRgb sag = 0;
     if (!vektor) {
         const QImage serit = resimler::seritResmi(true).copy(0, 0, geo::SeritGenislik, geo::Adim * tmSayi);
-        const QImage sayfa = TFrmYazdir::Birlestir(resimler::yesilIzgara(tmSayi), serit, true, {});
+        const QImage sayfa = resimSayfasi::Birlestir(resimler::yesilIzgara(tmSayi), serit, true, {});
         sol = sayfa.pixel(solCizgi);
         sag = sayfa.pixel(sagCizgi);
     } else {
@@ -431,7 +430,7 @@ void TestPrint::onizlemeTekSayfa()
             sayfalar = onizleme->pageCount();
         dlg->reject();
     });
-    TFrmYazdir::Onizle(sayfaCizimi::SayfaTanimi{60, false, {{QRect(3, 4, 2, 10), 0, QStringLiteral("0123456789"),
+    yazdirma::onizle(sayfaCizimi::SayfaTanimi{60, false, {{QRect(3, 4, 2, 10), 0, QStringLiteral("0123456789"),
                                                              QStringLiteral("11"), 2}}},
                        nullptr);
     QVERIFY(acildi);
@@ -442,15 +441,15 @@ void TestPrint::onizlemeTekSayfa()
 // design's one page in the preview.
 void TestPrint::onizlemeTusu()
 {
-    FormAyarlari ayar{60, true};
-    TasarimVerisi veri;
-    TFrmDesign w(ayar, veri);
+    TasarimModeli belge;
+    belge.ac(FormAyarlari{60, true}, TasarimVerisi());
+    TFrmDesign w(belge);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.BtnOnizleme->text(), QStringLiteral("Önizleme"));
-    QVERIFY(w.BtnOnizleme->parentWidget() == static_cast<QWidget *>(w.Panel1));
-    QCOMPARE(w.BtnOnizleme->geometry(), w.BtnPdf->geometry().translated(0, 30));
-    QVERIFY(!w.BtnOnizleme->autoDefault());
+    QCOMPARE(ici(w).BtnOnizleme->text(), QStringLiteral("Önizleme"));
+    QVERIFY(ici(w).BtnOnizleme->parentWidget() == static_cast<QWidget *>(ici(w).Panel1));
+    QCOMPARE(ici(w).BtnOnizleme->geometry(), ici(w).BtnPdf->geometry().translated(0, 30));
+    QVERIFY(!ici(w).BtnOnizleme->autoDefault());
 
     int sayfalar = -1;
     QWidget *ust = nullptr;
@@ -463,7 +462,7 @@ void TestPrint::onizlemeTusu()
             sayfalar = onizleme->pageCount();
         dlg->reject();
     });
-    QTest::mouseClick(w.BtnOnizleme, Qt::LeftButton);
+    QTest::mouseClick(ici(w).BtnOnizleme, Qt::LeftButton);
     QCOMPARE(ust, &w);
     QCOMPARE(sayfalar, 1);
 }
@@ -482,8 +481,7 @@ void TestPrint::tasarimdanSayfa()
 {
     QFETCH(bool, tmSolda);
     const FormAyarlari ayar{60, tmSolda};
-    TasarimVerisi veri;
-    TasarimModeli model(veri);
+    TasarimModeli model;
     QWidget yuzey;
     // The design window's areas: the layer that shows the model's areas.
     AlanKatmani alanlar(model, &yuzey);
@@ -501,22 +499,24 @@ void TestPrint::tasarimdanSayfa()
     };
     for (const auto &t : tanimlar) {
         const int n = model.yeniNumara();
-        FmtSatiri &satir = model.satir(n);
+        FmtSatiri satir;
         satir[FsBasSatir] = QStringLiteral("01");
         satir[FsYon] = QString::fromUtf8(t.yon);
         const int tekrar = t.duzen == 0 ? t.hucreler.width() : t.hucreler.height();
-        model.alanKoy(n, Alan{t.hucreler, t.duzen, QString::fromUtf8(t.veri), tekrar});
+        model.degistir(n, {satir, Alan{t.hucreler, t.duzen, QString::fromUtf8(t.veri), tekrar}}, QString());
         alanlar.alaniGoster(n);
         QCOMPARE(alanlar.alanYeri(n), geo::alanDikdortgeni(t.hucreler.left(), t.hucreler.top(),
                                                            t.hucreler.right(), t.hucreler.bottom()));
     }
-    model.satir(2)[FsBasSatir].clear();
+    AlanDurumu ikinci = model.durum(2);
+    ikinci.satir[FsBasSatir].clear();
+    model.degistir(2, ikinci, QString());
 
-    QList<TFrmYazdir::AlanResmi> resimler;
+    QList<resimSayfasi::AlanResmi> resimler;
     for (int n : {1, 3, 4})
         resimler.append({alanlar.alanYeri(n).topLeft(), alanlar.resim(n)});
     const QImage serit = resimler::seritResmi(tmSolda).copy(0, 0, geo::SeritGenislik, geo::Adim * ayar.TMSayi);
-    const QImage bugunku = TFrmYazdir::Birlestir(resimler::yesilIzgara(ayar.TMSayi), serit, tmSolda, resimler);
+    const QImage bugunku = resimSayfasi::Birlestir(resimler::yesilIzgara(ayar.TMSayi), serit, tmSolda, resimler);
 
     const sayfaCizimi::SayfaTanimi sayfa = sayfaCiktisi::tasarimSayfasi(model, ayar);
     QCOMPARE(sayfa.alanlar.size(), 3);

@@ -2,6 +2,7 @@
 // written back, saved, opened again, designed again and saved again; the
 // command-line start; the design command's failure.
 
+#include "support/TasarimIci.h"
 #include "support/ModalBekle.h"
 #include "app/MainFrmu.h"
 #include "support/AlanFaresi.h"
@@ -47,10 +48,10 @@ void yaz(QWidget *w, const QString &metin)
 
 void ciz(TFrmDesign *w, QPoint bas, QPoint son)
 {
-    QTest::mouseMove(w->Image1, bas);
-    QTest::mousePress(w->Image1, Qt::LeftButton, {}, bas);
-    QTest::mouseMove(w->Image1, son);
-    QTest::mouseRelease(w->Image1, Qt::LeftButton, {}, son);
+    QTest::mouseMove(ici(w).Image1, bas);
+    QTest::mousePress(ici(w).Image1, Qt::LeftButton, {}, bas);
+    QTest::mouseMove(ici(w).Image1, son);
+    QTest::mouseRelease(ici(w).Image1, Qt::LeftButton, {}, son);
 }
 
 // Describes the field in the dialog the drawing opens and confirms it.
@@ -165,15 +166,15 @@ private slots:
         }
         QCOMPARE(m.belge.Satirlar.size(), 2);
         std::unique_ptr<QTimer> tasarim2 = bekle<TFrmDesign>([&](TFrmDesign *w) {
-            QCOMPARE(w->Alanlar->alanlar(), (QList<int>{1, 2}));
+            QCOMPARE(ici(w).Alanlar->alanlar(), (QList<int>{1, 2}));
             QCOMPARE(w->alanYeri(1), QRect(17 * 5, 17 * 2, 17, 170));
             QCOMPARE(w->alanYeri(2), QRect(17 * 10, 17 * 19, 85, 34));
             alanaTikla(*w, 1, Qt::LeftButton, QPoint(8, 8));
-            QCOMPARE(w->Cerceve->Control(), 1);
+            QCOMPARE(ici(w).Cerceve->Control(), 1);
             const QPoint halka(2, 40);
-            QTest::mousePress(w->Cerceve, Qt::LeftButton, {}, halka);
-            QTest::mouseMove(w->Cerceve, halka + QPoint(20, 3));
-            QTest::mouseRelease(w->Cerceve, Qt::LeftButton, {}, halka + QPoint(20, 3));
+            QTest::mousePress(ici(w).Cerceve, Qt::LeftButton, {}, halka);
+            QTest::mouseMove(ici(w).Cerceve, halka + QPoint(20, 3));
+            QTest::mouseRelease(ici(w).Cerceve, Qt::LeftButton, {}, halka + QPoint(20, 3));
             QCOMPARE(w->alanYeri(1), QRect(17 * 6, 17 * 2, 17, 170));
             w->close();
         });
@@ -214,7 +215,7 @@ private slots:
             tasarimAcildi = true;
             anaPencereGorunurdu = m.isVisible();
             QCOMPARE(w->windowTitle(), QStringLiteral("FMT Dizayn"));
-            QVERIFY(w->Alanlar->alanVar(1));
+            QVERIFY(ici(w).Alanlar->alanVar(1));
             QCOMPARE(w->alanYeri(1), QRect(17 * 10, 17 * 2, 51, 51));
             w->close();
         });
@@ -285,10 +286,10 @@ private slots:
         bool tasarimAcildi = false;
         auto tasarim = bekle<TFrmDesign>([&](TFrmDesign *w) {
             tasarimAcildi = true;
-            for (int n : w->Alanlar->alanlar())
+            for (int n : ici(w).Alanlar->alanlar())
                 bulunan.insert(n, w->alanYeri(n));
-            w->kutu->verticalScrollBar()->setValue(kaydirma);
-            kaydirildi = w->kutu->verticalScrollBar()->value();
+            ici(w).kutu->verticalScrollBar()->setValue(kaydirma);
+            kaydirildi = ici(w).kutu->verticalScrollBar()->value();
             w->close();
         });
         QString mesaj;

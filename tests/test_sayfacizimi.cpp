@@ -1,6 +1,6 @@
-#include "design/AlanResmi.h"
-#include "design/Resimler.h"
+#include "support/EskiResimler.h"
 #include "print/FrmYazdiru.h"
+#include "support/ResimSayfasi.h"
 #include "sheet/SayfaCizimi.h"
 
 #include <QPainter>
@@ -49,6 +49,8 @@ class TestSayfaCizimi : public QObject
 {
     Q_OBJECT
 private slots:
+    void yuzeyResimleri_data();
+    void yuzeyResimleri();
     void birebirResimler_data();
     void birebirResimler();
     void birebirSayfa_data();
@@ -98,6 +100,46 @@ void TestSayfaCizimi::birebirResimler_data()
     }
 }
 
+// The sheet's own 1:1 pictures, which the design surface shows, are those
+// very pictures too.
+void TestSayfaCizimi::yuzeyResimleri_data()
+{
+    QTest::addColumn<QImage>("bugunku");
+    QTest::addColumn<QImage>("cizilen");
+    for (int tm : {-1, 0, 60, 75})
+        QTest::addRow("green grid, %d rows", tm) << resimler::yesilIzgara(tm) << yesilIzgaraResmi(tm);
+    for (bool solda : {true, false})
+        QTest::addRow("strip %s", solda ? "left" : "right") << resimler::seritResmi(solda) << seritResmi(solda);
+    QTest::newRow("rubber band") << resimler::tamKirmiziIzgara() << kirmiziBantResmi(QSize(850, 1189));
+    const struct
+    {
+        const char *ad;
+        QSize boyut;
+        int duzen;
+        const char *veri;
+        const char *yon;
+        int tekrar;
+    } alanlar[] = {
+        {"vertical over 3 columns", QSize(51, 170), 0, "0123456789", "11", 3},
+        {"vertical reversed", QSize(51, 170), 0, "0123456789", "21", 3},
+        {"horizontal, Turkish letters", QSize(102, 34), 1, "ÇĞİÖŞÜ", "12", 2},
+        {"empty", QSize(17, 17), 0, "", "", 0},
+        {"not whole cells", QSize(40, 30), 0, "AB", "", 2},
+        {"characters beyond the area", QSize(34, 51), 0, "ABCDEFG", "", 9},
+    };
+    for (const auto &a : alanlar)
+        QTest::newRow(a.ad) << alanResmiCiz(a.boyut, a.duzen, QString::fromUtf8(a.veri), QString::fromUtf8(a.yon), a.tekrar)
+                            << alanResmi(a.boyut, a.duzen, QString::fromUtf8(a.veri), QString::fromUtf8(a.yon), a.tekrar);
+}
+
+void TestSayfaCizimi::yuzeyResimleri()
+{
+    QFETCH(QImage, bugunku);
+    QFETCH(QImage, cizilen);
+    QCOMPARE(cizilen.format(), bugunku.format());
+    QVERIFY2(cizilen == bugunku, qPrintable(farkliPiksel(bugunku, cizilen)));
+}
+
 void TestSayfaCizimi::birebirResimler()
 {
     QFETCH(QImage, bugunku);
@@ -125,14 +167,14 @@ void TestSayfaCizimi::birebirSayfa()
 
     // The design window's pictures: the strip as tall as the form's rows, each
     // area at its surface place (left 17(i+1), top 17j).
-    QList<TFrmYazdir::AlanResmi> resimler;
+    QList<resimSayfasi::AlanResmi> resimler;
     for (const AlanCizimi &a : sayfa.alanlar) {
         const QRect kutu = alanKutusu(a.hucreler);
         resimler.append({kutu.topLeft() + QPoint(Adim, 0),
                          alanResmiCiz(kutu.size(), a.duzen, a.veri, a.yon, a.tekrar)});
     }
     const QImage serit = resimler::seritResmi(tmSolda).copy(0, 0, SeritGenislik, Adim * tmSayi);
-    const QImage bugunku = TFrmYazdir::Birlestir(resimler::yesilIzgara(tmSayi), serit, tmSolda, resimler);
+    const QImage bugunku = resimSayfasi::Birlestir(resimler::yesilIzgara(tmSayi), serit, tmSolda, resimler);
 
     const QImage cizilen = ciz(sayfaBoyutu(tmSolda), QImage::Format_RGB32, [&](QPainter &p) { sayfaCiz(p, sayfa); });
     QVERIFY2(cizilen == bugunku, qPrintable(farkliPiksel(bugunku, cizilen)));

@@ -2,6 +2,7 @@
 // panel and put on the areas they are about.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/TasarimIci.h"
 #include "support/AlanFaresi.h"
 #include "design/AlanKatmani.h"
 #include "design/ControlHandler.h"
@@ -33,16 +34,16 @@ QPoint hucre(int satir, int sutun)
 // A design window for a new 60-row form with its strip on the left.
 struct Tasarim
 {
-    FormAyarlari ayar;
-    TasarimVerisi veri;
+    TasarimModeli belge;
+    const TasarimVerisi &veri = belge.veri();
     std::unique_ptr<TFrmDesign> w;
 
     Tasarim()
     {
-        ayar.TMSayi = 60;
-        ayar.TMSolda = true;
-        veri.baslik() = QStringLiteral("60=48=4=T=SINAV");
-        w = std::make_unique<TFrmDesign>(ayar, veri);
+        TasarimVerisi yeni;
+        yeni.baslik() = QStringLiteral("60=48=4=T=SINAV");
+        belge.ac(FormAyarlari{60, true}, yeni);
+        w = std::make_unique<TFrmDesign>(belge);
         w->resimYukseklikleri(64 * 17, 60 * 17);
         w->setWindowState(Qt::WindowNoState);
         w->show();
@@ -55,7 +56,7 @@ struct Tasarim
     QStringList panelMetinleri() const
     {
         QStringList s;
-        for (const QLabel *l : w->sorunPaneli->maddeler())
+        for (const QLabel *l : ici(w).sorunPaneli->maddeler())
             s << l->property("metin").toString();
         return s;
     }
@@ -82,10 +83,10 @@ void alanCiz(Tasarim &t, QPoint bas, QPoint son, const QString &veri, const QStr
         QTest::mouseClick(dlg->Devam, Qt::LeftButton);
     });
     bekle.start();
-    QTest::mouseMove(t.w->Image1, bas);
-    QTest::mousePress(t.w->Image1, Qt::LeftButton, {}, bas);
-    QTest::mouseMove(t.w->Image1, son);
-    QTest::mouseRelease(t.w->Image1, Qt::LeftButton, {}, son);
+    QTest::mouseMove(ici(t.w).Image1, bas);
+    QTest::mousePress(ici(t.w).Image1, Qt::LeftButton, {}, bas);
+    QTest::mouseMove(ici(t.w).Image1, son);
+    QTest::mouseRelease(ici(t.w).Image1, Qt::LeftButton, {}, son);
     QVERIFY(acildi);
     QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == t.w.get());
 }
@@ -120,7 +121,7 @@ void TestSorunPaneli::cakismaGelirGider()
     Tasarim t;
     alanCiz(t, hucre(3, 5), hucre(5, 5), "ABC", "AD");
     QTRY_COMPARE(t.panelMetinleri(), QStringList());
-    QVERIFY(t.w->sorunPaneli->isVisible());
+    QVERIFY(ici(t.w).sorunPaneli->isVisible());
     QVERIFY(t.w->sorunluAlanlar().isEmpty());
 
     alanCiz(t, hucre(4, 4), hucre(6, 6), "ABC", "SOYAD");
@@ -134,7 +135,7 @@ void TestSorunPaneli::cakismaGelirGider()
     if (nasil == "taşı") {
         const int a = 2;
         t.tikla(a);
-        TControlHandler *c = t.w->Cerceve;
+        TControlHandler *c = ici(t.w).Cerceve;
         QCOMPARE(c->Control(), a);
         const QPoint halka(c->width() / 2, 2);
         QTest::mousePress(c, Qt::LeftButton, {}, halka);
@@ -168,13 +169,13 @@ void TestSorunPaneli::tiklamaAlaniSecer()
     QVERIFY2(t.panelMetinleri().first().contains(QStringLiteral("adı yok")), qPrintable(t.panelMetinleri().first()));
     // The last area drawn is the current one; the problem is another's.
     t.tikla(3);
-    QCOMPARE(t.w->Cerceve->Control(), 3);
+    QCOMPARE(ici(t.w).Cerceve->Control(), 3);
 
-    QLabel *madde = t.w->sorunPaneli->maddeler().first();
+    QLabel *madde = ici(t.w).sorunPaneli->maddeler().first();
     QTest::mouseClick(madde, Qt::LeftButton, {}, QPoint(4, 4));
-    QCOMPARE(t.w->Cerceve->Control(), 2);
-    QVERIFY(t.w->Cerceve->isVisible());
-    QCOMPARE(t.w->SeciliAlan, 2);
+    QCOMPARE(ici(t.w).Cerceve->Control(), 2);
+    QVERIFY(ici(t.w).Cerceve->isVisible());
+    QCOMPARE(t.w->seciliAlan(), 2);
     QCOMPARE(t.w->AktifAlanNo(), 2);
 }
 
@@ -184,23 +185,23 @@ void TestSorunPaneli::tiklamaAlaniSecer()
 void TestSorunPaneli::uzunMetinTamGorunur()
 {
     Tasarim t;
-    const QPoint satirOkuma = t.w->LblSatir->pos();
-    const QRect yazdir = t.w->Button1->geometry();
-    const QRect pdf = t.w->BtnPdf->geometry();
+    const QPoint satirOkuma = ici(t.w).LblSatir->pos();
+    const QRect yazdir = ici(t.w).Button1->geometry();
+    const QRect pdf = ici(t.w).BtnPdf->geometry();
     // A name with "=X" in it (the field line dialog refuses brackets): the
     // text quotes the field's name, and breaks the line in several places.
     alanCiz(t, hucre(3, 5), hucre(5, 5), "ABC", "COK UZUN BIR ALAN ADI=X=ORNEK");
     QTRY_VERIFY(!t.panelMetinleri().isEmpty());
     QCoreApplication::processEvents();
 
-    const QWidget *panel = t.w->Panel1;
-    QCOMPARE(t.w->LblSatir->pos(), satirOkuma);
-    QCOMPARE(t.w->Button1->geometry(), yazdir);
-    QCOMPARE(t.w->BtnPdf->geometry(), pdf);
-    QVERIFY(t.w->sorunPaneli->geometry().top() > pdf.bottom());
+    const QWidget *panel = ici(t.w).Panel1;
+    QCOMPARE(ici(t.w).LblSatir->pos(), satirOkuma);
+    QCOMPARE(ici(t.w).Button1->geometry(), yazdir);
+    QCOMPARE(ici(t.w).BtnPdf->geometry(), pdf);
+    QVERIFY(ici(t.w).sorunPaneli->geometry().top() > pdf.bottom());
     // Nor does it lie over any other button of the panel.
-    QVERIFY(t.w->sorunPaneli->geometry().top() > t.w->BtnOnizleme->geometry().bottom());
-    for (QLabel *l : t.w->sorunPaneli->maddeler()) {
+    QVERIFY(ici(t.w).sorunPaneli->geometry().top() > ici(t.w).BtnOnizleme->geometry().bottom());
+    for (QLabel *l : ici(t.w).sorunPaneli->maddeler()) {
         const QString metin = l->property("metin").toString();
         QCOMPARE(l->toolTip(), metin);
         QVERIFY(l->wordWrap());
@@ -228,26 +229,32 @@ void TestSorunPaneli::uzunMetinTamGorunur()
 // the earlier area as the other one.
 void TestSorunPaneli::satirlarAlanlaraDuser()
 {
-    TasarimVerisi veri;
-    veri.baslik() = QStringLiteral("60=48=3=T=SINAV");
-    TasarimModeli model(veri);
+    TasarimVerisi bos;
+    bos.baslik() = QStringLiteral("60=48=3=T=SINAV");
+    bos.AlanSayisi = 5;
+    TasarimModeli model;
+    model.ac(FormAyarlari{60, true}, bos);
+    const TasarimVerisi &veri = model.veri();
     auto ekle = [&](int n, QRect hucreler, const QString &ad) {
-        FmtSatiri &s = model.satir(n);
+        FmtSatiri s;
         s[FsBasSatir] = QStringLiteral("01");
         s[FsHarf] = QStringLiteral("H");
         s[FsDuzen] = QStringLiteral("D");
         s[FsVeri] = QString(hucreler.height(), u'A');
         s[FsAd] = ad;
-        model.alanKoy(n, Alan{hucreler, 0, s[FsVeri], hucreler.width()});
+        model.degistir(n, {s, Alan{hucreler, 0, s[FsVeri], hucreler.width()}}, QString());
     };
-    model.setAlanSayisi(5);
     ekle(1, QRect(0, 0, 1, 3), QStringLiteral("BİR"));
-    // 2: a number handed out to a dialog that was given up (no area).
-    model.satir(2)[FsBasSatir] = QStringLiteral("05");
+    // 2: a line with a start row but no area.
+    FmtSatiri ikinci;
+    ikinci[FsBasSatir] = QStringLiteral("05");
+    model.degistir(2, {ikinci, std::nullopt}, QString());
     // 3: deleted: its area is gone and its start row empty.
     ekle(3, QRect(10, 10, 1, 3), QStringLiteral("ÜÇ"));
-    model.alanKaldir(3);
-    model.satir(3)[FsBasSatir].clear();
+    AlanDurumu silinen = model.durum(3);
+    silinen.satir[FsBasSatir].clear();
+    silinen.alan.reset();
+    model.degistir(3, silinen, QString());
     ekle(4, QRect(0, 1, 1, 3), QStringLiteral("DÖRT"));   // over area 1
     ekle(5, QRect(20, 0, 1, 3), QString());                 // no name
     const QList<FmtSatiri> once = veri.FmtSatirlari;

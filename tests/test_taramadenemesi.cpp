@@ -6,12 +6,14 @@
 #include "sheet/TasarimModeli.h"
 #include "sheet/TasarimYukleyici.h"
 #include "support/ModalBekle.h"
+#include "support/TasarimIci.h"
 #include "support/TaramaUretici.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -122,18 +124,17 @@ void TestTaramaDenemesi::sayfaSayfaOkur()
 // it was.
 void TestTaramaDenemesi::tasarimPenceresindenAcilirVeTasarimiDegistirmez()
 {
-    FormAyarlari ayar{30, true};
-    TasarimVerisi veri;
-    TFrmDesign w(ayar, veri);
-    tasarimiYukle(Satirlar, w.model());
-    const QList<FmtSatiri> once = veri.FmtSatirlari;
+    TasarimModeli belge;
+    tasarimiYukle(Satirlar, belge);
+    TFrmDesign w(belge);
+    const QList<FmtSatiri> once = belge.veri().FmtSatirlari;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *dugme = w.findChild<QPushButton *>(QStringLiteral("BtnTarama"));
     QVERIFY(dugme);
     QCOMPARE(dugme->text(), QStringLiteral("Tarama ile Dene"));
-    QCOMPARE(dugme->geometry().topLeft(), w.BtnOnizleme->geometry().topLeft() + QPoint(0, 30));
-    QCOMPARE(w.BtnOnizleme->geometry(), w.BtnPdf->geometry().translated(0, 30));
+    QCOMPARE(dugme->geometry().topLeft(), ici(w).BtnOnizleme->geometry().topLeft() + QPoint(0, 30));
+    QCOMPARE(ici(w).BtnOnizleme->geometry(), ici(w).BtnPdf->geometry().translated(0, 30));
 
     int alanlar = -1;
     auto t = bekle<TaramaDenemesi>([&](TaramaDenemesi *d) {
@@ -144,7 +145,8 @@ void TestTaramaDenemesi::tasarimPenceresindenAcilirVeTasarimiDegistirmez()
     });
     QTest::mouseClick(dugme, Qt::LeftButton);
     QCOMPARE(alanlar, 2);
-    QCOMPARE(veri.FmtSatirlari, once);
+    QCOMPARE(belge.veri().FmtSatirlari, once);
+    QCOMPARE(belge.geriAlYigini()->count(), 0);
 }
 
 QTEST_MAIN(TestTaramaDenemesi)

@@ -15,6 +15,7 @@ class TestTasarimModeli : public QObject
 private slots:
     void adim_data();
     void adim();
+    void bosAdimYok();
 };
 
 namespace {
@@ -35,12 +36,15 @@ FmtSatiri satirYap(const QString &veri, const QString &ad)
 }
 
 // Two fields on a 60-row form, strip on the right.
-void ornekDoldur(TasarimVerisi &veri, TasarimModeli &m)
+void ornekDoldur(TasarimModeli &m)
 {
+    TasarimVerisi veri;
     veri.baslik() = QStringLiteral("60=48=2=D=DENEME");
-    m.setAlanSayisi(2);
-    m.setDurum(1, {satirYap("ABC", "BIR"), Alan{QRect(4, 2, 1, 3), 0, "ABC", 1}});
-    m.setDurum(2, {satirYap("0", "IKI"), Alan{QRect(10, 2, 2, 1), 0, "0", 2}});
+    veri.AlanSayisi = 2;
+    veri.satir(1) = satirYap("ABC", "BIR");
+    veri.satir(2) = satirYap("0", "IKI");
+    m.ac(FormAyarlari{TMSayi, TMSolda}, veri,
+         {{1, Alan{QRect(4, 2, 1, 3), 0, "ABC", 1}}, {2, Alan{QRect(10, 2, 2, 1), 0, "0", 2}}});
 }
 
 } // namespace
@@ -58,13 +62,14 @@ void TestTasarimModeli::adim_data()
 void TestTasarimModeli::adim()
 {
     QFETCH(QString, hareket);
-    TasarimVerisi veri;
-    TasarimModeli m(veri);
-    ornekDoldur(veri, m);
-    QUndoStack yigin;
+    TasarimModeli m;
+    ornekDoldur(m);
+    QUndoStack &yigin = *m.geriAlYigini();
+    QCOMPARE(yigin.count(), 0);
     const QStringList once = m.geriYaz(TMSayi, TMSolda);
 
-    // The gesture, as the window makes it: the model changed, then the step.
+    // The gesture, as the window makes it: a new number when it draws, then
+    // one command that makes the change.
     const int sayacOnce = m.AlanSayisi();
     int n = 1;
     if (hareket == "çiz")
@@ -81,22 +86,45 @@ void TestTasarimModeli::adim()
         yeni.satir[FsAd] = QStringLiteral("DEGISTI");
     else if (hareket == "sil")
         yeni = {FmtSatiri{}, std::nullopt};
-    m.setDurum(n, yeni);
-    const QStringList sonra = m.geriYaz(TMSayi, TMSolda);
-    QVERIFY(sonra != once);
 
     QSignalSpy degisti(&m, &TasarimModeli::alanDegisti);
-    yigin.push(new AlanKomutu(&m, n, durumOnce, sayacOnce, m.durum(n), m.AlanSayisi(), QStringLiteral("x")));
-    QCOMPARE(m.geriYaz(TMSayi, TMSolda), sonra);
+    m.degistir(n, yeni, QStringLiteral("x"));
+    // The first redo made the change.
+    QCOMPARE(yigin.count(), 1);
+    QCOMPARE(m.durum(n), yeni);
+    const QStringList sonra = m.geriYaz(TMSayi, TMSolda);
+    QVERIFY(sonra != once);
+    QCOMPARE(degisti.size(), 1);
 
     yigin.undo();
     QCOMPARE(m.geriYaz(TMSayi, TMSolda), once);
-    QCOMPARE(m.AlanSayisi(), sayacOnce);
+    QCOMPARE(m.durum(n), durumOnce);
     QCOMPARE(degisti.last().first().toInt(), n);
     yigin.redo();
     QCOMPARE(m.geriYaz(TMSayi, TMSolda), sonra);
     // The other field is untouched throughout.
     QCOMPARE(m.alan(2)->hucreler, QRect(10, 2, 2, 1));
+    // Undo takes an area back, never its number: the counter stays where
+    // the gesture left it, and the next area gets a number not seen before.
+    yigin.undo();
+    QCOMPARE(m.AlanSayisi(), hareket == "çiz" ? sayacOnce + 1 : sayacOnce);
+    const int sonraki = m.yeniNumara();
+    QVERIFY(sonraki > sayacOnce);
+    QVERIFY(hareket != "çiz" || sonraki != n);
+}
+
+// A change that changes nothing makes no step; reading the write-back leaves
+// the records as they were.
+void TestTasarimModeli::bosAdimYok()
+{
+    TasarimModeli m;
+    ornekDoldur(m);
+    const QList<FmtSatiri> kayitlar = m.veri().FmtSatirlari;
+    m.degistir(1, m.durum(1), QStringLiteral("x"));
+    m.alanKoy(2, *m.alan(2), QStringLiteral("x"));
+    QCOMPARE(m.geriAlYigini()->count(), 0);
+    m.geriYaz();
+    QVERIFY(m.veri().FmtSatirlari == kayitlar);
 }
 
 QTEST_GUILESS_MAIN(TestTasarimModeli)

@@ -2,6 +2,7 @@
 // fills, and the design window the "Tasarım" command builds from the same
 // document, area for area.
 
+#include "support/TasarimIci.h"
 #include "app/MainFrmu.h"
 #include "design/AlanKatmani.h"
 #include "design/FrmDesignu.h"
@@ -94,8 +95,7 @@ private slots:
         QFETCH(int, alanSayisi);
         QFETCH(QList<BeklenenAlan>, alanlar);
 
-        TasarimVerisi veri;
-        TasarimModeli model(veri);
+        TasarimModeli model;
         const FormAyarlari ayar = tasarimiYukle(belge, model);
         QCOMPARE(ayar.TMSayi, tmSayi);
         QCOMPARE(ayar.TMSolda, tmSolda);
@@ -127,14 +127,14 @@ private slots:
             acildi = true;
             for (int n : w->model().alanNumaralari())
                 penceredekiler.insert(n, *w->model().alan(n));
-            for (int n : w->Alanlar->alanlar())
+            for (int n : ici(w).Alanlar->alanlar())
                 resimler.insert(n, w->alanYeri(n));
             w->close();
         });
         m.Button1Click();
         QVERIFY(acildi);
-        QCOMPARE(m.ayar.TMSayi, tmSayi);
-        QCOMPARE(m.ayar.TMSolda, tmSolda);
+        QCOMPARE(m.tasarim.ayar().TMSayi, tmSayi);
+        QCOMPARE(m.tasarim.ayar().TMSolda, tmSolda);
         QCOMPARE(penceredekiler.keys(), numaralar);
         QCOMPARE(resimler.keys(), numaralar);
         for (int n : numaralar) {
@@ -167,8 +167,7 @@ private slots:
         QFETCH(QStringList, belge);
         QFETCH(QString, mesaj);
 
-        TasarimVerisi veri;
-        TasarimModeli model(veri);
+        TasarimModeli model;
         try {
             tasarimiYukle(belge, model);
             QFAIL("loaded");

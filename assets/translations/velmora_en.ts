@@ -344,6 +344,8 @@ the GNU General Public License or (at your option) any later version
           velmora-fmt check FORM.fmt...
           velmora-fmt summary FORM.fmt [-o ÇIKTI]
           velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png [--dpi N]
+          velmora-fmt read FORM.fmt TARAMA... -o ÇIKTI.txt [--csv ÇIKTI.csv] [--blank C] [--multi C]
+          velmora-fmt split FORM.fmt OKUYUCU_ÇIKTISI.txt -o ÇIKTI.csv|ÇIKTI.xlsx
 
 Velmora FMT optik okuyucu formlarının FMT dosyalarını tasarlar. Bir dosya adıyla
 başlatıldığında o dosyayı penceresinde açar. Aşağıdaki komutlar pencere açmadan,
@@ -354,23 +356,32 @@ ekran olmadan çalışır:
             aynı baytlarla yazar; -o verilmezse standart çıktıya
   render    formun basılı sayfasını &quot;PDF Kaydet&quot; ile aynı PDF ya da A4 sayfanın
             PNG resmi olarak çizer (beyaz zemin, öntanımlı 300 dpi)
+  read      doldurulmuş sayfaların taramalarını (PNG, JPEG, TIFF, PDF) formla
+            okur; her sayfa için okuyucunun kaydını bir satır olarak yazar
+  split     okuyucunun çıktı dosyasını alan adlarıyla sütunlara böler
 
 Seçenekler:
   -h, --help             bu yardımı gösterir
   -v, --version          sürümü gösterir
-  -o, --output &lt;DOSYA&gt;   summary ve render için çıktı dosyası
+  -o, --output &lt;DOSYA&gt;   summary, render, read ve split için çıktı dosyası
   --dpi &lt;N&gt;              render için PNG çözünürlüğü, 50 ile 600 arası
+  --csv &lt;DOSYA&gt;          read: kayıtlar alanlara bölünmüş olarak CSV&apos;ye de
+  --blank &lt;C&gt;            read: işaretsiz konumun karakteri (öntanımlı boşluk)
+  --multi &lt;C&gt;            read: birden çok işaretli konumun karakteri (öntanımlı *)
   --lang &lt;tr|en&gt;         arayüzün dili (öntanımlı: Türkçe; ortam İngilizce
                          istiyorsa İngilizce)
 
 Adı &quot;-&quot; ile başlayan bir dosya &quot;--&quot; ardından verilir: velmora-fmt -- -form.fmt
 
-Çıkış kodları: 0 sorun yok, 1 denetimde sorun bulundu, 2 kullanım ya da dosya hatası.
+Çıkış kodları: 0 sorun yok, 1 denetimde sorun bulundu ya da bir sayfa okunamadı,
+2 kullanım ya da dosya hatası.
 </source>
         <translation>Usage: velmora-fmt [FORM.fmt]
        velmora-fmt check FORM.fmt...
        velmora-fmt summary FORM.fmt [-o OUTPUT]
        velmora-fmt render FORM.fmt -o OUTPUT.pdf|OUTPUT.png [--dpi N]
+       velmora-fmt read FORM.fmt SCAN... -o OUTPUT.txt [--csv OUTPUT.csv] [--blank C] [--multi C]
+       velmora-fmt split FORM.fmt READER_OUTPUT.txt -o OUTPUT.csv|OUTPUT.xlsx
 
 Velmora FMT designs the FMT files of optical mark reader forms. Started with a
 file name, it opens that file in its window. The commands below run without a
@@ -381,18 +392,25 @@ window and without a display:
             window&apos;s &quot;Bilgileri Kaydet&quot;; to standard output without -o
   render    draws the form&apos;s printed sheet as the same PDF as &quot;PDF Kaydet&quot;, or
             as a PNG picture of the A4 page (white background, 300 dpi unless told)
+  read      reads scans of filled sheets (PNG, JPEG, TIFF, PDF) with the form;
+            writes the reader&apos;s record of every page as one line
+  split     splits the reader&apos;s output file into columns named by the fields
 
 Options:
   -h, --help             shows this help
   -v, --version          shows the version
-  -o, --output &lt;FILE&gt;    the output file of summary and render
+  -o, --output &lt;FILE&gt;    the output file of summary, render, read and split
   --dpi &lt;N&gt;              the PNG resolution of render, from 50 to 600
+  --csv &lt;FILE&gt;           read: the records split into fields as CSV too
+  --blank &lt;C&gt;            read: the character of an unmarked position (default space)
+  --multi &lt;C&gt;            read: the character of a position with several marks (default *)
   --lang &lt;tr|en&gt;         the language of the interface (default: Turkish;
                          English when the environment asks for English)
 
 A file whose name starts with &quot;-&quot; is given after &quot;--&quot;: velmora-fmt -- -form.fmt
 
-Exit codes: 0 no problems, 1 the check found problems, 2 usage or file error.
+Exit codes: 0 no problems, 1 the check found problems or a sheet was not read,
+2 usage or file error.
 </translation>
     </message>
     <message>
@@ -537,6 +555,10 @@ Exit codes: 0 no problems, 1 the check found problems, 2 usage or file error.
     <message>
         <source>Tarama ile Dene</source>
         <translation>Try with Scans</translation>
+    </message>
+    <message>
+        <source>Form denetlenemedi</source>
+        <translation>The form could not be checked</translation>
     </message>
 </context>
 <context>
@@ -958,6 +980,33 @@ Data length given:%2</translation>
     <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>GeriAl</name>
+    <message>
+        <source>Alan çiz</source>
+        <translation>Draw field</translation>
+    </message>
+    <message>
+        <source>Alan yapıştır</source>
+        <translation>Paste field</translation>
+    </message>
+    <message>
+        <source>Alan taşı</source>
+        <translation>Move field</translation>
+    </message>
+    <message>
+        <source>Alan boyutlandır</source>
+        <translation>Resize field</translation>
+    </message>
+    <message>
+        <source>FMT satırı düzenle</source>
+        <translation>Edit FMT line</translation>
+    </message>
+    <message>
+        <source>Alan sil</source>
+        <translation>Delete field</translation>
     </message>
 </context>
 </TS>

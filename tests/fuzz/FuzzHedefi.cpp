@@ -71,8 +71,7 @@ QStringList acipKaydet(const QStringList &satirlar)
 std::optional<QStringList> tasarimdanGecir(const QStringList &satirlar)
 {
     try {
-        TasarimVerisi veri;
-        TasarimModeli model(veri);
+        TasarimModeli model;
         const FormAyarlari ayar = tasarimiYukle(satirlar, model);
         return model.geriYaz(ayar.TMSayi, ayar.TMSolda);
     } catch (const FmtError &) {
@@ -179,8 +178,7 @@ void fmtBaytlariniSina(const QByteArray &baytlar)
     // The design as the design command loads it, written back as closing the
     // window writes it, and checked as the window's problem list checks it.
     try {
-        TasarimVerisi veri;
-        TasarimModeli model(veri);
+        TasarimModeli model;
         const FormAyarlari ayar = tasarimiYukle(belge.Metin, model);
         const QStringList geri = model.geriYaz(ayar.TMSayi, ayar.TMSolda);
         denetimiSina(geri);

@@ -6,14 +6,15 @@
 // the surface, or the selection frame's ring).
 
 #include "design/FrmDesignu.h"
+#include "TasarimIci.h"
 
 #include <QtTest>
 
 // The widget under a point of the sheet surface.
 inline QWidget *yuzeydekiAlici(const TFrmDesign &w, QPoint yuzeyNoktasi)
 {
-    QWidget *alici = w.yuzey->childAt(yuzeyNoktasi);
-    return alici ? alici : w.yuzey;
+    QWidget *alici = ici(w).yuzey->childAt(yuzeyNoktasi);
+    return alici ? alici : ici(w).yuzey;
 }
 
 // A click with `dugme` at `icinde` from area n's top-left corner.
@@ -23,5 +24,5 @@ inline void alanaTikla(const TFrmDesign &w, int n, Qt::MouseButton dugme, QPoint
     QVERIFY2(!yer.isEmpty(), qPrintable(QStringLiteral("no area %1 on the sheet").arg(n)));
     const QPoint p = yer.topLeft() + icinde;
     QWidget *alici = yuzeydekiAlici(w, p);
-    QTest::mouseClick(alici, dugme, {}, alici->mapFrom(w.yuzey, p));
+    QTest::mouseClick(alici, dugme, {}, alici->mapFrom(ici(w).yuzey, p));
 }

@@ -56,8 +56,7 @@ struct Form
 
 inline Form formKur(const QStringList &fmt)
 {
-    TasarimVerisi veri;
-    TasarimModeli model(veri);
+    TasarimModeli model;
     const FormAyarlari ayar = tasarimiYukle(fmt, model);
     return {sayfaCiktisi::tasarimSayfasi(model, ayar), ayar.TMSayi, ayar.TMSolda};
 }

@@ -1,4 +1,4 @@
-#include "common/HakkindaTusu.h"
+#include "dialogs/HakkindaTusu.h"
 
 #include "dialogs/Hakkinda.h"
 
