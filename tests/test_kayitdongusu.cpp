@@ -8,6 +8,7 @@
 #include "document/FmtError.h"
 #include "sheet/TasarimModeli.h"
 #include "sheet/TasarimYukleyici.h"
+#include "support/KayitDongusu.h"
 
 #include <QtTest>
 
@@ -15,30 +16,8 @@
 
 namespace {
 
-// Opening as the main window does (a line it cannot read stops the table
-// there), then the save's composition.
-QStringList acipKaydet(const QStringList &satirlar)
-{
-    FmtDocument belge;
-    try {
-        fmtBelgesiniAc(belge, satirlar);
-    } catch (const FmtError &) {
-    }
-    TablodanMetinOlustur(belge);
-    return belge.Metin;
-}
-
-// The design opened and closed at once.
-std::optional<QStringList> tasarimdanGecir(const QStringList &satirlar)
-{
-    try {
-        TasarimModeli model;
-        const FormAyarlari ayar = tasarimiYukle(satirlar, model);
-        return model.geriYaz(ayar.TMSayi, ayar.TMSolda);
-    } catch (const FmtError &) {
-        return std::nullopt;
-    }
-}
+using kayitDongusu::acipKaydet;
+using kayitDongusu::tasarimdanGecir;
 
 const QString Baslik = QStringLiteral("30=48=3=D=S");
 

@@ -8,6 +8,7 @@
 #include "sheet/TasarimYukleyici.h"
 
 #include "sheet/FmtSatirlari.h"
+#include "tests/support/KayitDongusu.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,32 +53,8 @@ void denetimiSina(const QStringList &satirlar)
     }
 }
 
-// Opening as the main window does and saving at once: the text the save
-// writes. A line the opening cannot read stops it with an FmtError, which is
-// an answer, not a finding; the save then writes what the table holds.
-QStringList acipKaydet(const QStringList &satirlar)
-{
-    FmtDocument belge;
-    try {
-        fmtBelgesiniAc(belge, satirlar);
-    } catch (const FmtError &) {
-    }
-    TablodanMetinOlustur(belge);
-    return belge.Metin;
-}
-
-// The design opened from lines and closed at once: the text written back;
-// nothing when the lines do not open.
-std::optional<QStringList> tasarimdanGecir(const QStringList &satirlar)
-{
-    try {
-        TasarimModeli model;
-        const FormAyarlari ayar = tasarimiYukle(satirlar, model);
-        return model.geriYaz(ayar.TMSayi, ayar.TMSolda);
-    } catch (const FmtError &) {
-        return std::nullopt;
-    }
-}
+using kayitDongusu::acipKaydet;
+using kayitDongusu::tasarimdanGecir;
 
 // Every row of the table holds what the one reader of a field line reads
 // from its line, and the design's record too (its data by its own rule).
