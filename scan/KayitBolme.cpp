@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 #include <xlsxwriter.h>
 
 #include <cstdio>
@@ -144,6 +146,26 @@ void csvYaz(const QString &dosyaAdi, const DisaTablo &tablo)
         throw FmtError(olusturulamadi(dosyaAdi, dosya.errorString()));
 }
 
+namespace {
+
+// 0666 less the umask, as open() gives a new file.
+QFile::Permissions yeniDosyaIzinleri()
+{
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    const mode_t kip = 0666 & ~maske;
+    QFile::Permissions p;
+    if (kip & S_IRUSR) p |= QFile::ReadOwner;
+    if (kip & S_IWUSR) p |= QFile::WriteOwner;
+    if (kip & S_IRGRP) p |= QFile::ReadGroup;
+    if (kip & S_IWGRP) p |= QFile::WriteGroup;
+    if (kip & S_IROTH) p |= QFile::ReadOther;
+    if (kip & S_IWOTH) p |= QFile::WriteOther;
+    return p;
+}
+
+} // namespace
+
 void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo)
 {
     // The workbook goes to a temporary name in the target's folder first:
@@ -182,6 +204,11 @@ void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo)
         QFile::remove(gecici.fileName());
         throw FmtError(olusturulamadi(dosyaAdi, QString::fromUtf8(lxw_strerror(e))));
     }
+    // The temporary was made readable by its owner only; the workbook gets
+    // the permissions a file written in place would have: those of the file
+    // it replaces, else what the user's umask gives a new file.
+    const QFile::Permissions izinler = hedef.exists() ? hedef.permissions() : yeniDosyaIzinleri();
+    QFile::setPermissions(gecici.fileName(), izinler);
     if (std::rename(geciciAd.constData(), QFile::encodeName(hedef.absoluteFilePath()).constData()) != 0) {
         QFile::remove(gecici.fileName());
         throw FmtError(olusturulamadi(dosyaAdi, QStringLiteral("geçici dosya yerine konamadı")));

@@ -5,6 +5,7 @@
 #include "support/TaramaUretici.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -196,6 +197,9 @@ void TestOkumaKomutu::bolerCsvVeXlsx()
 
     const QString xlsx = m_klasor.filePath(QStringLiteral("bolunmus.xlsx"));
     QCOMPARE(calistir({QStringLiteral("split"), m_form, girdi, QStringLiteral("-o"), xlsx}).kod, 1);
+    // A new workbook gets a new file's permissions, as the CSV beside it,
+    // not the owner-only ones of the temporary it was written to.
+    QCOMPARE(QFileInfo(xlsx).permissions(), QFileInfo(csv).permissions());
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/sharedStrings.xml")});
     if (!unzip.waitForFinished(30000))
