@@ -290,6 +290,29 @@ private slots:
         }
     }
 
+    // A missing file's message is one language: the file error's fixed
+    // English text, and the system's reason after it English too, whatever
+    // the program's language.
+    void eksikDosyaTekDilde_data()
+    {
+        QTest::addColumn<QString>("dil");
+        QTest::newRow("Turkish") << "tr_TR";
+        QTest::newRow("English") << "en_GB";
+    }
+
+    void eksikDosyaTekDilde()
+    {
+        QFETCH(QString, dil);
+        QTemporaryDir dizin;
+        const QString yok = dizin.filePath(QStringLiteral("yok.fmt"));
+        for (const QString &komut : {QStringLiteral("summary"), QStringLiteral("check")}) {
+            const Sonuc s = calistir({komut, yok}, QString(), dil);
+            QCOMPARE(s.kod, 2);
+            QCOMPARE(s.hata,
+                     QStringLiteral("velmora-fmt: Cannot open file \"%1\". No such file or directory\n").arg(yok));
+        }
+    }
+
     // On a terminal the summary is read, not stored: the locale's encoding
     // (UTF-8 here) and plain line breaks. Piped or written with -o it keeps
     // the summary file's bytes (summary() above).
