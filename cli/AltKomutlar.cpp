@@ -11,12 +11,28 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 void yaz(std::FILE *akis, const QByteArray &b)
 {
     std::fwrite(b.constData(), 1, std::size_t(b.size()), akis);
     std::fflush(akis);
+}
+
+// The problems check finds in the form, in check's lines, on stderr: the
+// command's output is written all the same, and the exit code says the form
+// is not clean. True when there was one.
+bool sorunlariUyar(const QString &dosya, const QStringList &satirlar)
+{
+    QString metin;
+    for (const Sorun &s : formuDenetle(satirlar))
+        metin += QStringLiteral("%1:%2: %3\n").arg(dosya, QString::number(s.satir), s.metin);
+    if (metin.isEmpty())
+        return false;
+    yaz(stderr, metin.toLocal8Bit());
+    return true;
 }
 
 } // namespace
@@ -62,23 +78,35 @@ int checkKomutu(const QStringList &dosyalar)
 
 int summaryKomutu(const QString &dosya, const QString &cikti)
 {
+    bool sorunVar = false;
     try {
         FmtDocument belge;
-        fmtBelgesiniAc(belge, fmtDosyasiOku(dosya));
+        const QStringList satirlar = fmtDosyasiOku(dosya);
+        fmtBelgesiniAc(belge, satirlar);
         const QStringList ozet = alanOzeti(belge);
-        if (cikti.isEmpty())
-            yaz(stdout, fmtMetniniKodla(ozet));
-        else
+        if (!cikti.isEmpty()) {
             fmtDosyasiYaz(cikti, ozet);
+        } else if (::isatty(STDOUT_FILENO)) {
+            // Someone reads it on the terminal: in its encoding, one line
+            // break a line. A pipe or a file gets the bytes the summary file has.
+            QString metin;
+            for (const QString &satir : ozet)
+                metin += satir + u'\n';
+            yaz(stdout, metin.toLocal8Bit());
+        } else {
+            yaz(stdout, fmtMetniniKodla(ozet));
+        }
+        sorunVar = sorunlariUyar(dosya, satirlar);
     } catch (const FmtError &e) {
         hataYaz(dosya, e);
         return 2;
     }
-    return 0;
+    return sorunVar ? 1 : 0;
 }
 
 int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi)
 {
+    bool sorunVar = false;
     try {
         // The file as the main window opens it, the design as the design
         // window loads it, the page as "PDF Kaydet" draws it.
@@ -90,10 +118,11 @@ int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi)
             sayfaCiktisi::pngKaydet(sayfa, dpi, cikti);
         else
             sayfaCiktisi::pdfKaydet(sayfa, cikti);
+        sorunVar = sorunlariUyar(dosya, satirlar);
     } catch (const FmtError &e) {
         // As summary says it: the file errors name the file themselves.
         hataYaz(dosya, e);
         return 2;
     }
-    return 0;
+    return sorunVar ? 1 : 0;
 }

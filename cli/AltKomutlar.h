@@ -10,11 +10,15 @@
 int checkKomutu(const QStringList &dosyalar);
 
 // The field summary file exactly as the main window writes it after opening
-// the form; to stdout (the same bytes) when no output file is given.
+// the form; to stdout (the same bytes) when no output file is given, but in
+// the locale's encoding with plain line breaks when stdout is a terminal.
+// A form with problems still gets its summary; the problems follow on stderr
+// as check writes them, and the exit code is 1.
 int summaryKomutu(const QString &dosya, const QString &cikti);
 
 // The printed sheet: the very PDF "PDF Kaydet" writes, or the whole A4 page
 // as a PNG picture at `dpi` on white. Needs a QGuiApplication (offscreen).
+// Problems of the form are warned of as by summary (stderr, exit 1).
 inline constexpr int VarsayilanDpi = 300;
 inline constexpr int EnAzDpi = 50;
 inline constexpr int EnCokDpi = 600;    // a 140 MB picture in memory already

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -123,8 +124,32 @@ KomutSatiri komutSatiriniAyir(const QStringList &argumanlar)
     return k;
 }
 
+namespace {
+
+// The file errors of the command line are the format's own English texts
+// ("Cannot open file \"%1\". %2") in every language; the system's reason
+// after them comes from Qt's file layer, which the Turkish Qt translation
+// would put into Turkish. Installed last, this is asked first and keeps
+// those reasons as Qt writes them, so that one message is one language.
+class DosyaNedenleriCevrilmez : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char *baglam, const char *kaynak, const char *, int) const override
+    {
+        if (qstrcmp(baglam, "QIODevice") == 0)
+            return QString::fromUtf8(kaynak);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
 int komutuCalistir(const QStringList &argumanlar)
 {
+    static DosyaNedenleriCevrilmez nedenler;
+    QCoreApplication::installTranslator(&nedenler);
     QCommandLineParser p;
     tanimla(p);
     if (!p.parse(argumanlar))

@@ -320,12 +320,13 @@ void TFrmDesign::bilesenleriKur()
 
     Popup1 = new QMenu(this);
     Popup1->setObjectName(QStringLiteral("Popup1"));
-    YeniAlanEkle1 = Popup1->addAction(tr("Yeni Alan Ekle"));   // does nothing
+    YeniAlanEkle1 = Popup1->addAction(tr("Yeni Alan Ekle"));
     HafzadanYaptr1 = Popup1->addAction(tr("Hafızadan Yapıştır"));
     YeniAlanEkle1->setObjectName(QStringLiteral("YeniAlanEkle1"));
     HafzadanYaptr1->setObjectName(QStringLiteral("HafzadanYaptr1"));
     connect(Popup1, &QMenu::aboutToShow, this, [this] { Popup1Popup(); });
     connect(HafzadanYaptr1, &QAction::triggered, this, [this] { komut(this, [this] { HafzadanYaptr1Click(); }); });
+    connect(YeniAlanEkle1, &QAction::triggered, this, [this] { komut(this, [this] { YeniAlanEkle1Click(); }); });
 
     // Undo and redo work wherever the focus is inside the window; the field
     // line dialog, being modal, keeps them away while it is open.

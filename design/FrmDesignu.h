@@ -158,6 +158,7 @@ private:
 
     void Surukle();
     void alanSatiriKomutu(Kip kip);
+    void YeniAlanEkle1Click();
     void AlanSil1Click();
     void HafzayaKopyala1Click();
     void HafzadanYaptr1Click();
@@ -224,6 +225,7 @@ private:
     QRect m_yapilan;       // cells of the area being built (bevel1 shows them)
     CizilenAlan m_cizilen; // the last area drawn with the rubber band
     bool m_bantCiziliyor = false;
+    bool m_menudenEklendi = false;  // the new area comes from "Yeni Alan Ekle"
     int m_bantSutun = 0;   // start cell of the rubber band, 0-based
     int m_bantSatir = 0;
     bool m_acik = false;   // shown and not yet written back

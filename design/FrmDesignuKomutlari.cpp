@@ -93,6 +93,9 @@ void TFrmDesign::alanSatiriKomutu(Kip kip)
     satir[FsSonSutun] = kisaysaSifirEkle(QString::number(olcu.bitSut));
 
     TFrmSatir dlg(m_model->ayar().TMSayi, satir, this);
+    // Rows and columns typed into the dialog move the area: they must lie on
+    // the sheet.
+    dlg.sutunSayisi = geo::SutunAdedi;
     dlg.bevelYuksekligi = [this](int h) {
         // A typed end row past the form's last row: the area ends on it.
         m_yapilan.setHeight(std::max(h, 0) / geo::Adim);
@@ -112,15 +115,41 @@ void TFrmDesign::alanSatiriKomutu(Kip kip)
     if (alan) {
         if (kip != Kip::Duzenle)
             alan->hucreler = m_yapilan;
+        // Rows or columns typed over the measured ones are where the user
+        // wants the area: it takes them in the same step, cut back at the
+        // form's last row as a drawn area is. Untouched boxes leave the
+        // cells exactly as measured.
+        if (dlg.konumDegisti()) {
+            const SatirSutun yazilan{sayiVeyaSifir(d.basSat), sayiVeyaSifir(d.bitSat), sayiVeyaSifir(d.basSut),
+                                     sayiVeyaSifir(d.bitSut)};
+            alan->hucreler = geo::satirlariKes(olcudenHucreler(yazilan, solda), m_model->ayar().TMSayi);
+        }
         alan->duzen = d.duzen;
         alan->veri = d.veri;
         alan->tekrar = tekrarSayisi(d);
     }
     m_model->setAktifAlanNo(n);
-    const char *adim = kip == Kip::YeniAlan  ? geriAl::AlanCiz
+    const char *adim = kip == Kip::YeniAlan  ? (m_menudenEklendi ? geriAl::AlanEkle : geriAl::AlanCiz)
                        : kip == Kip::Yapistir ? geriAl::AlanYapistir
                                               : geriAl::SatirDuzenle;
     m_model->degistir(n, AlanDurumu{satir, alan}, geriAl::ad(adim));
+}
+
+void TFrmDesign::YeniAlanEkle1Click()
+{
+    Label3->hide();
+    // One cell where the menu was asked for; the dialog's row and column
+    // boxes make it as large as the field needs.
+    const int sutun = std::clamp(geo::kes(SagTikX), 0, geo::SutunAdedi - 1);
+    const int satirNo = std::max(geo::kes(SagTikY), 0);
+    const QPoint h(sutun, satirNo);
+    m_cizilen = cizilenAlan(h, h, m_model->ayar().TMSayi, m_model->ayar().TMSolda);
+    setBevel1(geo::hucredenPiksel(m_cizilen.hucreler));
+    bevel1->show();
+    m_model->setAktifAlanNo(m_model->yeniNumara());
+    m_menudenEklendi = true;
+    const auto bitis = qScopeGuard([this] { m_menudenEklendi = false; });
+    alanSatiriKomutu(Kip::YeniAlan);
 }
 
 void TFrmDesign::AlanSil1Click()

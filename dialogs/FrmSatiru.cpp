@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 // The arrow pictures live in a static library; nothing else references its
@@ -170,9 +171,55 @@ void TFrmSatir::doldur()
     edtbitsat->setText(m_satir[FsSonSatir]);
     edtbassutun->setText(m_satir[FsBasSutun]);
     edtbitsutun->setText(m_satir[FsSonSutun]);
+    m_doluKonum.clear();
+    for (const QLineEdit *e : konumKutulari())
+        m_doluKonum << e->text();
     EdtAlanAd->setText(m_satir[FsAd]);
     cmbduzen->setCurrentIndex(m_satir[FsDuzen] == QLatin1String("D") ? 0 : 1);
     cmbveriler->setEditText(m_satir[FsVeri]);
+}
+
+QList<QLineEdit *> TFrmSatir::konumKutulari() const
+{
+    return {edtbassat, edtbitsat, edtbassutun, edtbitsutun};
+}
+
+bool TFrmSatir::konumDegisti() const
+{
+    const QList<QLineEdit *> kutular = konumKutulari();
+    if (m_doluKonum.size() != kutular.size())
+        return false;
+    for (int i = 0; i < kutular.size(); ++i)
+        if (kutular[i]->text() != m_doluKonum[i])
+            return true;
+    return false;
+}
+
+bool TFrmSatir::konumHatali()
+{
+    if (sutunSayisi < 1 || m_doluKonum.size() != 4)
+        return false;
+    const QList<QLineEdit *> kutular = konumKutulari();
+    for (int i = 0; i < kutular.size(); ++i) {
+        QLineEdit *e = kutular[i];
+        // What the dialog was given stands as before; only typing is checked.
+        if (e->text() == m_doluKonum[i])
+            continue;
+        const bool satir = i < 2;
+        const int enCok = satir ? (m_tmSayi >= 1 ? m_tmSayi : INT_MAX) : sutunSayisi;
+        bool sayi = false;
+        const int deger = e->text().trimmed().toInt(&sayi);
+        if (sayi && deger >= 1 && deger <= enCok)
+            continue;
+        const QString neden = satir ? (m_tmSayi >= 1 ? tr("Satır 1 ile %1 arasında olmalı").arg(m_tmSayi)
+                                                     : tr("Satır 1 ya da daha büyük olmalı"))
+                                    : tr("Sütun 1 ile %1 arasında olmalı").arg(sutunSayisi);
+        e->setFocus();
+        e->selectAll();
+        QToolTip::showText(e->mapToGlobal(QPoint(0, e->height())), neden, e);
+        return true;
+    }
+    return false;
 }
 
 AlanDegerleri TFrmSatir::degerler() const
@@ -214,6 +261,9 @@ void TFrmSatir::edtbitsatChange()
 
 void TFrmSatir::DevamClick()
 {
+    // Rows and columns first: the bubble count is worked out from them.
+    if (konumHatali())
+        return;
     VeriUygun = false;
     const int duzen = duzenIndeksi();
     // Vertical fields spend one row per character, horizontal ones one column.

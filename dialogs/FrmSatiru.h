@@ -3,6 +3,8 @@
 #include "sheet/TasarimVerisi.h"
 
 #include <QDialog>
+#include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -38,6 +40,16 @@ public:
     // -1 when the typed text names neither.
     int duzenIndeksi() const;
 
+    // The columns of the sheet the area lies on. When set (the design
+    // window sets it), a row or column box changed from what doldur() put in
+    // must name a row of the form and a column of the sheet, or Devam says
+    // so at the box; 0 checks nothing.
+    int sutunSayisi = 0;
+
+    // True when Devam left a row or column box other than doldur() filled it:
+    // the area is to move to the typed rows and columns.
+    bool konumDegisti() const;
+
     // Called by edtbitsatChange with the new rubber band height in pixels.
     std::function<void(int)> bevelYuksekligi;
 
@@ -72,4 +84,10 @@ private:
     FmtSatiri &m_satir;
     bool m_iptal = false;
     bool VeriUygun = false;
+    // The four position boxes as doldur() left them.
+    QStringList m_doluKonum;
+    // A changed position box off the form or the sheet: shown at the box,
+    // true when Devam must stop.
+    bool konumHatali();
+    QList<QLineEdit *> konumKutulari() const;
 };

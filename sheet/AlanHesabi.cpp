@@ -77,6 +77,16 @@ SatirSutun alanOlcusu(const QRect &h, bool tmSolda)
     return s;
 }
 
+QRect olcudenHucreler(const SatirSutun &o, bool tmSolda)
+{
+    // A column number to its 0-based index from the left.
+    const auto sol = [tmSolda](int sutun) { return tmSolda ? sutun - 1 : geo::SutunAdedi - sutun; };
+    const int i0 = sol(o.basSut);
+    const int i1 = sol(o.bitSut);
+    return QRect(std::min(i0, i1), std::min(o.basSat, o.bitSat) - 1, std::abs(i1 - i0) + 1,
+                 std::abs(o.bitSat - o.basSat) + 1);
+}
+
 CizilenAlan cizilenAlan(QPoint bas, QPoint bitis, int tmSayi, bool tmSolda)
 {
     const QRect bant(std::min(bas.x(), bitis.x()), std::min(bas.y(), bitis.y()), std::abs(bas.x() - bitis.x()) + 1,

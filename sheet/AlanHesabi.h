@@ -54,6 +54,11 @@ std::pair<int, int> bantKapsami(int v, int bas);
 // columns in the order they are counted from the strip.
 SatirSutun alanOlcusu(const QRect &hucreler, bool tmSolda);
 
+// The way back: the cells between a start and an end row and column in that
+// numbering, whichever way round each pair is given. Rows and columns off
+// the sheet are the caller's to refuse.
+QRect olcudenHucreler(const SatirSutun &olcu, bool tmSolda);
+
 // A new area drawn from the press cell to the release cell (both as
 // QPoint(column, row), 0-based from the left and the top). Its cells are the
 // band between the two, cut back at the form's last row whichever way it was

@@ -11,6 +11,7 @@
 namespace geriAl {
 inline const char *const Baglam = "GeriAl";
 inline const char *const AlanCiz = QT_TRANSLATE_NOOP("GeriAl", "Alan çiz");
+inline const char *const AlanEkle = QT_TRANSLATE_NOOP("GeriAl", "Alan ekle");
 inline const char *const AlanYapistir = QT_TRANSLATE_NOOP("GeriAl", "Alan yapıştır");
 inline const char *const AlanTasi = QT_TRANSLATE_NOOP("GeriAl", "Alan taşı");
 inline const char *const AlanBoyutlandir = QT_TRANSLATE_NOOP("GeriAl", "Alan boyutlandır");

@@ -26,6 +26,16 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = velmora-fmt ] || fail "Package is '$(field Package)'"
 [ -z "$version" ] || [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
+# The description as Debian policy has it: the synopsis on the first line and
+# not again below it; each line of the long description one space in (two
+# would show it verbatim), " ." between paragraphs.
+field Description >"$tmp/description"
+[ "$(head -n 1 "$tmp/description")" = "designs the FMT files of optical mark reader forms" ] \
+  || fail "Description synopsis is '$(head -n 1 "$tmp/description")'"
+[ "$(sed -n 2p "$tmp/description")" != " $(head -n 1 "$tmp/description")" ] || fail "Description repeats its synopsis"
+[ "$(wc -l <"$tmp/description")" -ge 3 ] || fail "Description has no long description"
+! tail -n +2 "$tmp/description" | grep -vE '^ ([^ .]|\.$|\.[^ ])' || fail "Description lines not as policy asks"
+grep -qx ' \.' "$tmp/description" || fail "Description paragraphs not separated by ' .'"
 depends=$(field Depends)
 # The platform and SVG plugins are loaded at run time: no window or no button
 # pictures without them, and dpkg-shlibdeps cannot see them.

@@ -21,8 +21,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <pty.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +140,44 @@ bool pdfKaydetIle(const QString &fmt, const QString &pdf)
     return kaydedildi && QFile::exists(pdf);
 }
 
+// A form that opens and draws but has a problem check reports: its field
+// reaches past the 48 columns the header declares.
+const QByteArray SorunluForm = "60=48=4=T=\r\n05=06=47=50=H=Y=ABCD=X=[X]~11\r\n";
+
+// The summary run with its stdout on a terminal (a pseudo-terminal set raw,
+// so that the bytes arrive as written); what the terminal received.
+QByteArray terminaleOzet(const QString &fmt, int *kod)
+{
+    int ana = -1;
+    int uc = -1;
+    if (::openpty(&ana, &uc, nullptr, nullptr, nullptr) != 0)
+        return "<no pty>";
+    termios t{};
+    ::tcgetattr(uc, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(uc, TCSANOW, &t);
+    QProcess p;
+    QProcessEnvironment ortam;
+    ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(ortam);
+    p.setChildProcessModifier([uc] { ::dup2(uc, STDOUT_FILENO); });
+    p.start(QStringLiteral(VM_PROGRAM), {QStringLiteral("summary"), fmt});
+    const bool bitti = p.waitForFinished(60000);
+    *kod = bitti ? p.exitCode() : -1;
+    ::close(uc);
+    QByteArray gelen;
+    char tampon[4096];
+    ::fcntl(ana, F_SETFL, ::fcntl(ana, F_GETFL) | O_NONBLOCK);
+    for (;;) {
+        const ssize_t n = ::read(ana, tampon, sizeof tampon);
+        if (n <= 0)
+            break;
+        gelen.append(tampon, n);
+    }
+    ::close(ana);
+    return gelen;
+}
+
 } // namespace
 
 class TestCli : public QObject
@@ -199,6 +241,87 @@ private slots:
         QCOMPARE(eksik.kod, 2);
         QVERIFY2(eksik.hata.contains(QStringLiteral("Cannot open file")), qPrintable(eksik.hata));
         QCOMPARE(eksik.cikti, QString());
+    }
+
+    // A form with problems still gets its summary or its page; the problems
+    // follow on stderr exactly as check lists them, and the exit code is
+    // check's 1. A clean form stays silent with 0 (summary() above).
+    void sorunluForm_data()
+    {
+        QTest::addColumn<QStringList>("argumanlar");
+        QTest::addColumn<QString>("cikti");   // the file -o names; empty: stdout
+        QTest::newRow("summary to stdout") << QStringList{"summary"} << QString();
+        QTest::newRow("summary -o") << QStringList{"summary"} << "ozet.txt";
+        QTest::newRow("render PDF") << QStringList{"render"} << "form.pdf";
+        QTest::newRow("render PNG") << QStringList{"render", "--dpi", "50"} << "form.png";
+    }
+
+    void sorunluForm()
+    {
+        QFETCH(QStringList, argumanlar);
+        QFETCH(QString, cikti);
+        QTemporaryDir dizin;
+        const QString fmt = dizin.filePath(QStringLiteral("sorunlu.fmt"));
+        QFile f(fmt);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(SorunluForm);
+        f.close();
+
+        const Sonuc denetim = calistir({QStringLiteral("check"), fmt});
+        QCOMPARE(denetim.kod, 1);
+        QVERIFY(!denetim.cikti.isEmpty());
+
+        QStringList a = argumanlar;
+        a << fmt;
+        if (!cikti.isEmpty())
+            a << QStringLiteral("-o") << dizin.filePath(cikti);
+        const Sonuc s = calistir(a);
+        QCOMPARE(s.kod, 1);
+        QCOMPARE(s.hata, denetim.cikti);
+        if (cikti.isEmpty()) {
+            QCOMPARE(s.ciktiBaytlari, QByteArray("\r\nX:1-2\r\n"));
+        } else {
+            QCOMPARE(s.cikti, QString());
+            QFile yazilan(dizin.filePath(cikti));
+            QVERIFY(yazilan.open(QIODevice::ReadOnly));
+            QVERIFY(yazilan.size() > 0);
+            if (cikti.endsWith(QLatin1String(".txt")))
+                QCOMPARE(yazilan.readAll(), QByteArray("\r\nX:1-2\r\n"));
+        }
+    }
+
+    // A missing file's message is one language: the file error's fixed
+    // English text, and the system's reason after it English too, whatever
+    // the program's language.
+    void eksikDosyaTekDilde_data()
+    {
+        QTest::addColumn<QString>("dil");
+        QTest::newRow("Turkish") << "tr_TR";
+        QTest::newRow("English") << "en_GB";
+    }
+
+    void eksikDosyaTekDilde()
+    {
+        QFETCH(QString, dil);
+        QTemporaryDir dizin;
+        const QString yok = dizin.filePath(QStringLiteral("yok.fmt"));
+        for (const QString &komut : {QStringLiteral("summary"), QStringLiteral("check")}) {
+            const Sonuc s = calistir({komut, yok}, QString(), dil);
+            QCOMPARE(s.kod, 2);
+            QCOMPARE(s.hata,
+                     QStringLiteral("velmora-fmt: Cannot open file \"%1\". No such file or directory\n").arg(yok));
+        }
+    }
+
+    // On a terminal the summary is read, not stored: the locale's encoding
+    // (UTF-8 here) and plain line breaks. Piped or written with -o it keeps
+    // the summary file's bytes (summary() above).
+    void ozetTerminale()
+    {
+        int kod = -1;
+        const QByteArray gelen = terminaleOzet(veri("ogrenci.fmt"), &kod);
+        QCOMPARE(kod, 0);
+        QCOMPARE(gelen, QStringLiteral("\nÖĞRENCİ NO:1-8\nADI SOYADI:9-20\nŞUBE:29-1\n").toUtf8());
     }
 
     // render draws the page "PDF Kaydet" writes: one A4 page, the same

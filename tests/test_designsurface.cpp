@@ -5,6 +5,7 @@
 #include "support/TasarimIci.h"
 #include "support/AlanFaresi.h"
 #include "support/DosyaDiyalogu.h"
+#include "support/ModalBekle.h"
 #include "design/AlanKatmani.h"
 #include "support/EskiResimler.h"
 #include "design/ControlHandler.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolTip>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinterInfo>
@@ -209,6 +211,8 @@ private slots:
     void vazgecBosBirakir();
     void duzenle_data();
     void duzenle();
+    void konumKutulari_data();
+    void konumKutulari();
     void silme_data();
     void silme();
     void silmeSecimsiz();
@@ -463,6 +467,104 @@ void TestDesignSurface::duzenle()
     QCOMPARE(t.veri.satir(1)[FsVeri], QString("XY"));
     QVERIFY(t.alanVar(a));
     QCOMPARE(t.resim(a), once);
+}
+
+// ---- The dialog's row and column boxes ------------------------------------------------------
+
+// "Yeni Alan Ekle" makes an area of one cell where the menu was asked for, and
+// the dialog's row and column boxes, typed over, place and size the area: an
+// area made or edited so takes the typed cells in its one step. A box typed
+// off the sheet is refused at the box, the dialog staying open.
+void TestDesignSurface::konumKutulari_data()
+{
+    QTest::addColumn<bool>("menudenYeni");   // else the line of an area drawn over rows 3-5, column 5
+    QTest::addColumn<bool>("solda");
+    QTest::addColumn<QStringList>("gosterilen");
+    QTest::addColumn<int>("kutu");           // 0 start row, 1 end row, 2 start column, 3 end column
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<int>("duzen");
+    QTest::addColumn<QString>("veri");
+    QTest::addColumn<QRect>("hucreler");     // null: refused
+    QTest::addColumn<QString>("adim");
+    QTest::newRow("new, end row typed") << true << true << QStringList{"10", "10", "05", "05"} << 1 << "12" << 0
+                                        << "ABC" << QRect(4, 9, 1, 3) << "Alan ekle";
+    QTest::newRow("new, strip right, end column typed")
+        << true << false << QStringList{"10", "10", "05", "05"} << 3 << "7" << 1 << "ABC" << QRect(43, 9, 3, 1)
+        << "Alan ekle";
+    QTest::newRow("edit, Bitiş Satırı typed") << false << true << QStringList{"03", "05", "05", "05"} << 1 << "06"
+                                              << 0 << "ABCD" << QRect(4, 2, 1, 4) << "FMT satırı düzenle";
+    QTest::newRow("edit, start row typed above") << false << false << QStringList{"03", "05", "05", "05"} << 0
+                                                 << "1" << 0 << "ABCDE" << QRect(45, 0, 1, 5)
+                                                 << "FMT satırı düzenle";
+    QTest::newRow("edit, column off the sheet") << false << true << QStringList{"03", "05", "05", "05"} << 3
+                                                << "51" << 0 << "ABC" << QRect() << "";
+    QTest::newRow("edit, row not a number") << false << false << QStringList{"03", "05", "05", "05"} << 1 << "x"
+                                            << 0 << "ABC" << QRect() << "";
+}
+
+void TestDesignSurface::konumKutulari()
+{
+    QFETCH(bool, menudenYeni);
+    QFETCH(bool, solda);
+    QFETCH(QStringList, gosterilen);
+    QFETCH(int, kutu);
+    QFETCH(QString, yazilan);
+    QFETCH(int, duzen);
+    QFETCH(QString, veri);
+    QFETCH(QRect, hucreler);
+    QFETCH(QString, adim);
+    Tasarim t(solda);
+    QUndoStack *yigin = t.w->geriAlYigini();
+    if (!menudenYeni) {
+        alanCiz(t, hucre(3, 5, solda), hucre(5, 5, solda), "ABC");
+        t.tikla(1, Qt::RightButton, QPoint(8, 8));
+    } else {
+        QTest::mouseClick(ici(t.w).Image1, Qt::RightButton, {}, hucre(10, 5, solda));
+        QCOMPARE(QApplication::activePopupWidget(), ici(t.w).Popup1);
+    }
+    const std::optional<Alan> once = t.belge.alan(1);
+    const int adimOnce = yigin->index();
+
+    QStringList goruldu;
+    bool acikKaldi = false;
+    QString neden;
+    auto cevap = bekle<TFrmSatir>([&](TFrmSatir *d) {
+        QList<QLineEdit *> kutular{d->edtbassat, d->edtbitsat, d->edtbassutun, d->edtbitsutun};
+        for (QLineEdit *e : kutular)
+            goruldu << e->text();
+        kutular[kutu]->selectAll();
+        QTest::keyClicks(kutular[kutu], yazilan);
+        d->cmbduzen->setCurrentIndex(duzen);
+        d->cmbveriler->lineEdit()->clear();
+        QTest::keyClicks(d->cmbveriler->lineEdit(), veri);
+        QTest::mouseClick(d->Devam, Qt::LeftButton);
+        if (d->isVisible()) {
+            acikKaldi = true;
+            neden = QToolTip::text();
+            QVERIFY(kutular[kutu]->hasFocus());
+            QTest::mouseClick(d->Button1, Qt::LeftButton);
+        }
+    });
+    menudenSec(menudenYeni ? ici(t.w).YeniAlanEkle1 : ici(t.w).FMTSatrOlutur1);
+    QCOMPARE(goruldu, gosterilen);
+
+    if (hucreler.isNull()) {
+        QVERIFY(acikKaldi);
+        QCOMPARE(neden, kutu < 2 ? QStringLiteral("Satır 1 ile 60 arasında olmalı")
+                                 : QStringLiteral("Sütun 1 ile 50 arasında olmalı"));
+        QCOMPARE(t.belge.alan(1), once);
+        QCOMPARE(yigin->index(), adimOnce);
+        return;
+    }
+    QVERIFY(!acikKaldi);
+    QVERIFY(t.belge.alan(1));
+    QCOMPARE(t.belge.alan(1)->hucreler, hucreler);
+    QCOMPARE(t.yer(1), geo::hucredenPiksel(hucreler));
+    QCOMPARE(yigin->index(), adimOnce + 1);
+    QCOMPARE(yigin->undoText(), adim);
+    // One step: undone, the area is as it was before the dialog.
+    yigin->undo();
+    QCOMPARE(t.belge.alan(1), once);
 }
 
 // ---- Deleting -------------------------------------------------------------------------

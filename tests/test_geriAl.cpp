@@ -395,7 +395,8 @@ private slots:
     {
         QTest::addColumn<int>("kapi");
         // 0 none, 1 a deleted row, 2 deleted and undone, 3 the design window
-        // opened and closed untouched
+        // opened and closed untouched, 4 an area drawn in the design window
+        // and undone there before it closed
         QTest::addColumn<int>("degisiklik");
         QTest::addColumn<QString>("cevap");
         QTest::addColumn<bool>("devam");
@@ -403,6 +404,7 @@ private slots:
         QTest::newRow("Kapat, nothing changed") << int(KapatDugmesi) << 0 << "" << true << false;
         QTest::newRow("Kapat, undone to the file") << int(KapatDugmesi) << 2 << "" << true << false;
         QTest::newRow("Kapat, design window untouched") << int(KapatDugmesi) << 3 << "" << true << false;
+        QTest::newRow("Kapat, area undone in the design") << int(KapatDugmesi) << 4 << "" << true << false;
         QTest::newRow("Kapat, Vazgeç") << int(KapatDugmesi) << 1 << "Vazgeç" << false << false;
         QTest::newRow("Kapat, Kaydetme") << int(KapatDugmesi) << 1 << "Kaydetme" << true << false;
         QTest::newRow("close box, Kaydet") << int(KapatmaKutusu) << 1 << "Kaydet" << true << true;
@@ -431,6 +433,26 @@ private slots:
             tus(m_w->RzStringGrid1, Qt::Key_Z);
         if (degisiklik == 3) {
             auto pencere = bekle<TFrmDesign>([](TFrmDesign *w) { w->close(); });
+            QTest::mouseClick(m_w->SpeedButton2, Qt::LeftButton);
+        }
+        if (degisiklik == 4) {
+            std::unique_ptr<QTimer> tanim;
+            auto pencere = bekle<TFrmDesign>([&tanim](TFrmDesign *w) {
+                tanim = bekle<TFrmSatir>([](TFrmSatir *d) {
+                    d->cmbduzen->setCurrentIndex(1);
+                    yaz(d->cmbveriler->lineEdit(), QStringLiteral("ABCDE"));
+                    QTest::mouseClick(d->Devam, Qt::LeftButton);
+                });
+                const QPoint bas(17 * 0 + 8, 17 * 1 + 8);
+                const QPoint son(17 * 4 + 10, 17 * 2 + 10);
+                QTest::mouseMove(ici(w).Image1, bas);
+                QTest::mousePress(ici(w).Image1, Qt::LeftButton, {}, bas);
+                QTest::mouseMove(ici(w).Image1, son);
+                QTest::mouseRelease(ici(w).Image1, Qt::LeftButton, {}, son);
+                QCOMPARE(w->geriAlYigini()->count(), 1);
+                w->geriAlYigini()->undo();
+                w->close();
+            });
             QTest::mouseClick(m_w->SpeedButton2, Qt::LeftButton);
         }
         const QStringList once = gorunen(*m_w);

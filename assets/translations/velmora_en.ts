@@ -1009,4 +1009,26 @@ Data length given:%2</translation>
         <translation>Delete field</translation>
     </message>
 </context>
+<context>
+    <name>TFrmSatir</name>
+    <message>
+        <source>Satır 1 ile %1 arasında olmalı</source>
+        <translation>The row must be between 1 and %1</translation>
+    </message>
+    <message>
+        <source>Satır 1 ya da daha büyük olmalı</source>
+        <translation>The row must be 1 or more</translation>
+    </message>
+    <message>
+        <source>Sütun 1 ile %1 arasında olmalı</source>
+        <translation>The column must be between 1 and %1</translation>
+    </message>
+</context>
+<context>
+    <name>GeriAl</name>
+    <message>
+        <source>Alan ekle</source>
+        <translation>Add field</translation>
+    </message>
+</context>
 </TS>

@@ -43,6 +43,7 @@ struct TasarimIci
     QMenu *Popup1;
     QAction *HafzadanYaptr1;
     SorunPaneli *sorunPaneli;
+    QAction *YeniAlanEkle1;
 };
 
 inline TasarimIci ici(const TFrmDesign &w)
@@ -63,7 +64,8 @@ inline TasarimIci ici(const TFrmDesign &w)
             bul((QPushButton *)nullptr, "BtnOnizleme"),    bul((QMenu *)nullptr, "Menupop"),
             bul((QAction *)nullptr, "AlanSil1"),           bul((QAction *)nullptr, "FMTSatrOlutur1"),
             bul((QAction *)nullptr, "HafzayaKopyala1"),    bul((QMenu *)nullptr, "Popup1"),
-            bul((QAction *)nullptr, "HafzadanYaptr1"),     bul((SorunPaneli *)nullptr, "SorunPaneli")};
+            bul((QAction *)nullptr, "HafzadanYaptr1"),     bul((SorunPaneli *)nullptr, "SorunPaneli"),
+            bul((QAction *)nullptr, "YeniAlanEkle1")};
 }
 inline TasarimIci ici(const TFrmDesign *w) { return ici(*w); }
 inline TasarimIci ici(const std::unique_ptr<TFrmDesign> &w) { return ici(*w); }
