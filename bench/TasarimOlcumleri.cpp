@@ -190,35 +190,52 @@ QList<Olcum> tasarimOlcumleri()
         olcumler << enUzun;
     }
 
-    // ---- A full repaint with 1000 fields against one blit --------------------
+    // ---- A full repaint with 1000 fields at every zoom, against one blit ------
+    // The window's whole view painted into a picture of its size, against one
+    // plain copy of a picture of that size: the sheet at 50 % leaves much of
+    // the view empty, at 400 % the view shows a small part of it.
     {
         struct Durum
         {
             std::unique_ptr<Tasarim> tasarim;
             QImage hedef;
+            QImage kaynak;
+            QImage kopya;
         };
         auto d = std::make_shared<Durum>();
-        Olcum o;
-        o.ad = QStringLiteral("full repaint with 1000 fields");
-        o.tabanAdi = QStringLiteral("one blit of the 867 x 1190 sheet");
-        o.hedef = 3.0;
-        o.tekrar = 11;
-        o.taban = sureOlc(nullptr, [blit] { blit->yap(); });
-        o.olculen = sureOlc(
-            [d] {
-                if (d->tasarim)
-                    return;
+        const auto hazirla = [d](int yuzde) {
+            if (!d->tasarim) {
                 d->tasarim = std::make_unique<Tasarim>(1000);
-                // Tall enough for the whole sheet to be in view.
+                // Tall enough for the whole sheet to be in view at 100 %.
                 d->tasarim->w->resize(1032, 1300);
                 d->tasarim->goster();
-                d->hedef = QImage(d->tasarim->kutu->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-            },
+                const QSize boyut = d->tasarim->kutu->viewport()->size();
+                d->hedef = QImage(boyut, QImage::Format_ARGB32_Premultiplied);
+                d->kaynak = QImage(boyut, QImage::Format_RGB32);
+                d->kaynak.fill(Qt::white);
+                d->kopya = QImage(boyut, QImage::Format_ARGB32_Premultiplied);
+                d->kopya.fill(Qt::white);
+            }
+            d->tasarim->w->setYakinlastirma(yuzde);
+            QCoreApplication::processEvents();
+        };
+        for (int yuzde : {50, 67, 100, 150, 200, 400}) {
+            Olcum o;
+            o.ad = QStringLiteral("full repaint with 1000 fields at %1 %").arg(yuzde);
+            o.tabanAdi = QStringLiteral("one blit of the same view");
+            o.hedef = 3.0;
+            o.tekrar = 11;
+            o.taban = sureOlc([hazirla, yuzde] { hazirla(yuzde); }, [d] {
+                QPainter p(&d->kopya);
+                p.drawImage(0, 0, d->kaynak);
+            });
             // Painted into a picture of the window's size: the same paint
             // events in the same order as a repaint of the screen, whatever
             // the platform does with a window it does not show.
-            [d] { d->tasarim->kutu->viewport()->render(&d->hedef); });
-        olcumler << o;
+            o.olculen = sureOlc([hazirla, yuzde] { hazirla(yuzde); },
+                                [d] { d->tasarim->kutu->viewport()->render(&d->hedef); });
+            olcumler << o;
+        }
     }
 
     // ---- Memory over 200 design openings ------------------------------------------
