@@ -5,6 +5,7 @@
 #include "design/FrmDesignu.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -132,12 +133,18 @@ QList<Olcum> tasarimOlcumleri()
             int adim = 0;
             QPoint kose;
             QImage hedef;
+            // The slowest step so far in wall-clock time, the first step of
+            // the process included (it is the warm-up sample of the median).
+            double enUzun = 0;
         };
         auto d = std::make_shared<Durum>();
         const auto hazirla = [d] {
             if (d->tasarim)
                 return;
             d->tasarim = std::make_unique<Tasarim>(1);
+            // A large area, dragged out to the whole sheet: steps grow with
+            // the edges the frame moves.
+            d->tasarim->belge.alanKoy(1, Alan{QRect(0, 0, 40, 60), 0, QStringLiteral("ABC"), 1});
             d->tasarim->goster();
             TFrmDesign &w = *d->tasarim->w;
             // A click on the area selects it: the grid beneath it takes the
@@ -157,6 +164,8 @@ QList<Olcum> tasarimOlcumleri()
         // ten cells and back, and the part of the sheet it changed painted
         // again (the area before and after), as the screen would be.
         const auto adim = [d] {
+            QElapsedTimer saat;
+            saat.start();
             const int k = d->adim % 20 < 10 ? d->adim % 20 : 20 - d->adim % 20;
             ++d->adim;
             TFrmDesign &w = *d->tasarim->w;
@@ -164,28 +173,28 @@ QList<Olcum> tasarimOlcumleri()
             const QRect once = w.alanYeri(alan);
             fareyeGonder(d->tasarim->Cerceve, QEvent::MouseMove, d->kose + QPoint(17 * k, 17 * k), Qt::LeftButton);
             d->tasarim->yuzey->render(&d->hedef, QPoint(), QRegion(once | w.alanYeri(alan)));
+            d->enUzun = std::max(d->enUzun, double(saat.nsecsElapsed()) / 1e6);
         };
         Olcum o;
         o.ad = QStringLiteral("corner drag step of the frame");
         o.tabanAdi = QStringLiteral("one blit of the 867 x 1190 sheet");
-        o.hedef = 1.5;
+        o.hedef = 1.0;
         o.tekrar = 41;
         o.taban = sureOlc(nullptr, [blit] { blit->yap(); });
         o.olculen = sureOlc(hazirla, adim);
         olcumler << o;
 
         Olcum enUzun;
-        enUzun.ad = QStringLiteral("slowest of 100 corner drag steps");
+        enUzun.ad = QStringLiteral("slowest drag step, the first included");
         enUzun.tabanAdi = QStringLiteral("a frame at 60 Hz (16 ms)");
         enUzun.hedef = 1.0;
         enUzun.tekrar = 3;
         enUzun.taban = [] { return 16.0; };
-        enUzun.olculen = [hazirla, adim] {
+        enUzun.olculen = [d, hazirla, adim] {
             hazirla();
-            double enCok = 0;
             for (int i = 0; i < 100; ++i)
-                enCok = std::max(enCok, duvarSuresiOlc(nullptr, adim)());
-            return enCok;
+                adim();
+            return d->enUzun;
         };
         olcumler << enUzun;
     }

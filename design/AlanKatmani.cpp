@@ -351,6 +351,18 @@ void AlanKatmani::ciz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &aci
 void AlanKatmani::sablonCiz(QPainter &p, const Gorunum &g, qreal dpr) const
 {
     const QRect &yer = g.yer;
+    if (m_olcek == 1.0 && dpr == 1.0 && QRect(QPoint(0, 0), SablonBoyutu).contains(yer)) {
+        // One pixel per sheet pixel the template repeats cell by cell, from
+        // the surface's origin: one cell is made (a 17 x 17 picture, nothing
+        // to wait for at the first drag of the process) and laid as tiles.
+        const QPixmap hucre = olcekliResim(QStringLiteral("sablonHucresi"), QSize(geo::Adim, geo::Adim), 1.0, 1.0,
+                                           [](QPainter &c) {
+                                               sayfaCizimi::kirmiziBaloncuklarCiz(c, QSize(geo::Adim, geo::Adim));
+                                           });
+        const auto kalan = [](int v) { return ((v % geo::Adim) + geo::Adim) % geo::Adim; };
+        p.drawTiledPixmap(yer, hucre, QPoint(kalan(yer.x()), kalan(yer.y())));
+        return;
+    }
     const QPixmap sablon = olcekliResim(QStringLiteral("sablon"), SablonBoyutu, m_olcek, dpr, [](QPainter &c) {
         sayfaCizimi::kirmiziBaloncuklarCiz(c, SablonBoyutu);
     });
