@@ -11,12 +11,15 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 # CI (which sets CI=true) builds with warnings as errors.
 CMAKE_FLAGS ?= $(if $(filter true 1,$(CI)),-DVM_WERROR=ON)
 
-.PHONY: all deps build run test bench deb test-asan fuzz clean
+.PHONY: all deps bench-deps build run test bench deb test-asan fuzz clean
 
 all: build
 
 deps:
 	@bash scripts/setup.sh
+
+bench-deps:
+	@bash scripts/setup.sh bench
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -39,10 +42,26 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Not part of the tests: it prints ratios against floors measured in the same
-# run and exits with 1 when a figure misses its target.
-bench: deps $(BUILD)/build.ninja
+# run and exits with 1 when a figure misses its target. The window figures
+# are taken where the user would wait for them: on the display when there is
+# one, else on an X server of its own (xvfb-run), and offscreen, which makes
+# no window and no backing store, only when neither is there; the first line
+# says which.
+bench: bench-deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target velmora-bench
-	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./$(BUILD)/bench/velmora-bench
+	@if [ -n "$$QT_QPA_PLATFORM" ]; then \
+	  echo "bench: on the platform QT_QPA_PLATFORM names ($$QT_QPA_PLATFORM)"; \
+	  ./$(BUILD)/bench/velmora-bench; \
+	elif [ -n "$$DISPLAY" ]; then \
+	  echo "bench: on the display $$DISPLAY"; \
+	  QT_QPA_PLATFORM=xcb ./$(BUILD)/bench/velmora-bench; \
+	elif command -v xvfb-run >/dev/null 2>&1; then \
+	  echo "bench: no display; on an X server of its own (xvfb-run)"; \
+	  xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb ./$(BUILD)/bench/velmora-bench; \
+	else \
+	  echo "bench: no display and no xvfb-run; OFFSCREEN: no window, no backing store, the window figures read low"; \
+	  QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/velmora-bench; \
+	fi
 
 # The package is made from the build tree (stripped). Older packages are
 # removed first, so "apt install ./velmora-fmt_*.deb" finds the one just made.

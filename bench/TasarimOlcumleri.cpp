@@ -5,6 +5,7 @@
 #include "design/FrmDesignu.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -132,12 +133,18 @@ QList<Olcum> tasarimOlcumleri()
             int adim = 0;
             QPoint kose;
             QImage hedef;
+            // The slowest step so far in wall-clock time, the first step of
+            // the process included (it is the warm-up sample of the median).
+            double enUzun = 0;
         };
         auto d = std::make_shared<Durum>();
         const auto hazirla = [d] {
             if (d->tasarim)
                 return;
             d->tasarim = std::make_unique<Tasarim>(1);
+            // A large area, dragged out to the whole sheet: steps grow with
+            // the edges the frame moves.
+            d->tasarim->belge.alanKoy(1, Alan{QRect(0, 0, 40, 60), 0, QStringLiteral("ABC"), 1});
             d->tasarim->goster();
             TFrmDesign &w = *d->tasarim->w;
             // A click on the area selects it: the grid beneath it takes the
@@ -157,6 +164,8 @@ QList<Olcum> tasarimOlcumleri()
         // ten cells and back, and the part of the sheet it changed painted
         // again (the area before and after), as the screen would be.
         const auto adim = [d] {
+            QElapsedTimer saat;
+            saat.start();
             const int k = d->adim % 20 < 10 ? d->adim % 20 : 20 - d->adim % 20;
             ++d->adim;
             TFrmDesign &w = *d->tasarim->w;
@@ -164,61 +173,78 @@ QList<Olcum> tasarimOlcumleri()
             const QRect once = w.alanYeri(alan);
             fareyeGonder(d->tasarim->Cerceve, QEvent::MouseMove, d->kose + QPoint(17 * k, 17 * k), Qt::LeftButton);
             d->tasarim->yuzey->render(&d->hedef, QPoint(), QRegion(once | w.alanYeri(alan)));
+            d->enUzun = std::max(d->enUzun, double(saat.nsecsElapsed()) / 1e6);
         };
         Olcum o;
         o.ad = QStringLiteral("corner drag step of the frame");
         o.tabanAdi = QStringLiteral("one blit of the 867 x 1190 sheet");
-        o.hedef = 1.5;
+        o.hedef = 1.0;
         o.tekrar = 41;
         o.taban = sureOlc(nullptr, [blit] { blit->yap(); });
         o.olculen = sureOlc(hazirla, adim);
         olcumler << o;
 
         Olcum enUzun;
-        enUzun.ad = QStringLiteral("slowest of 100 corner drag steps");
+        enUzun.ad = QStringLiteral("slowest drag step, the first included");
         enUzun.tabanAdi = QStringLiteral("a frame at 60 Hz (16 ms)");
         enUzun.hedef = 1.0;
         enUzun.tekrar = 3;
         enUzun.taban = [] { return 16.0; };
-        enUzun.olculen = [hazirla, adim] {
+        enUzun.olculen = [d, hazirla, adim] {
             hazirla();
-            double enCok = 0;
             for (int i = 0; i < 100; ++i)
-                enCok = std::max(enCok, duvarSuresiOlc(nullptr, adim)());
-            return enCok;
+                adim();
+            return d->enUzun;
         };
         olcumler << enUzun;
     }
 
-    // ---- A full repaint with 1000 fields against one blit --------------------
+    // ---- A full repaint with 1000 fields at every zoom, against one blit ------
+    // The window's whole view painted into a picture of its size, against one
+    // plain copy of a picture of that size: the sheet at 50 % leaves much of
+    // the view empty, at 400 % the view shows a small part of it.
     {
         struct Durum
         {
             std::unique_ptr<Tasarim> tasarim;
             QImage hedef;
+            QImage kaynak;
+            QImage kopya;
         };
         auto d = std::make_shared<Durum>();
-        Olcum o;
-        o.ad = QStringLiteral("full repaint with 1000 fields");
-        o.tabanAdi = QStringLiteral("one blit of the 867 x 1190 sheet");
-        o.hedef = 3.0;
-        o.tekrar = 11;
-        o.taban = sureOlc(nullptr, [blit] { blit->yap(); });
-        o.olculen = sureOlc(
-            [d] {
-                if (d->tasarim)
-                    return;
+        const auto hazirla = [d](int yuzde) {
+            if (!d->tasarim) {
                 d->tasarim = std::make_unique<Tasarim>(1000);
-                // Tall enough for the whole sheet to be in view.
+                // Tall enough for the whole sheet to be in view at 100 %.
                 d->tasarim->w->resize(1032, 1300);
                 d->tasarim->goster();
-                d->hedef = QImage(d->tasarim->kutu->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-            },
+                const QSize boyut = d->tasarim->kutu->viewport()->size();
+                d->hedef = QImage(boyut, QImage::Format_ARGB32_Premultiplied);
+                d->kaynak = QImage(boyut, QImage::Format_RGB32);
+                d->kaynak.fill(Qt::white);
+                d->kopya = QImage(boyut, QImage::Format_ARGB32_Premultiplied);
+                d->kopya.fill(Qt::white);
+            }
+            d->tasarim->w->setYakinlastirma(yuzde);
+            QCoreApplication::processEvents();
+        };
+        for (int yuzde : {50, 67, 100, 150, 200, 400}) {
+            Olcum o;
+            o.ad = QStringLiteral("full repaint with 1000 fields at %1 %").arg(yuzde);
+            o.tabanAdi = QStringLiteral("one blit of the same view");
+            o.hedef = 3.0;
+            o.tekrar = 11;
+            o.taban = sureOlc([hazirla, yuzde] { hazirla(yuzde); }, [d] {
+                QPainter p(&d->kopya);
+                p.drawImage(0, 0, d->kaynak);
+            });
             // Painted into a picture of the window's size: the same paint
             // events in the same order as a repaint of the screen, whatever
             // the platform does with a window it does not show.
-            [d] { d->tasarim->kutu->viewport()->render(&d->hedef); });
-        olcumler << o;
+            o.olculen = sureOlc([hazirla, yuzde] { hazirla(yuzde); },
+                                [d] { d->tasarim->kutu->viewport()->render(&d->hedef); });
+            olcumler << o;
+        }
     }
 
     // ---- Memory over 200 design openings ------------------------------------------

@@ -24,11 +24,17 @@ int main(int argc, char **argv)
     if (argc == 3 && qstrcmp(argv[1], "--acma-bellegi") == 0)
         return acmaBellegi(QString::fromLocal8Bit(argv[2]));
 
-    // No window is ever looked at: without a display of its own choosing the
-    // benchmark draws offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The window figures mean what the user waits for only on a display
+    // (make bench finds one, or starts Xvfb); run by hand without one, the
+    // benchmark still runs offscreen, and says so, since offscreen makes no
+    // window and no backing store and reads low.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QString platform = QGuiApplication::platformName();
+    std::printf("window figures on the platform \"%s\"%s\n", platform.toUtf8().constData(),
+                platform == QLatin1String("offscreen") ? " (no window, no backing store: they read low)" : "");
 
 #ifdef __GLIBC__
     // Memory freed between samples stays with the process and is used again,

@@ -21,10 +21,20 @@ const QSize SablonBoyutu(geo::Adim * 52, geo::Adim * 76);
 
 const QColor SorunRengi(220, 0, 0);
 
-// The part of the surface kept as one picture of all the areas at 100 %: the
-// sheet and what lies just beyond it. Areas dragged far off it are drawn as
-// they show, so that the kept picture never grows with the surface.
-const QRect BirlesikAlani(QPoint(0, 0), SablonBoyutu);
+// The tiles of what the areas show, in pixels of the surface: a paint is a
+// blit of each tile it meets.
+constexpr int KaroKenari = 256;
+// The tiles cover the sheet and what lies just beyond it, at the zoom; areas
+// dragged far off it are drawn as they show, so that the tiles never grow
+// with the surface. At a high zoom the sheet needs more tiles than a view
+// shows: past this many bytes, those out of view are let go.
+constexpr qsizetype KaroBellegi = 48 * 1024 * 1024;
+
+quint64 karoAnahtari(int x, int y) { return (quint64(quint32(x)) << 32) | quint32(y); }
+
+// Tiles meet the device pixels only where the ratio is whole; elsewhere the
+// areas are drawn as they show.
+bool karolanir(qreal dpr) { return dpr >= 1 && dpr == std::round(dpr); }
 
 } // namespace
 
@@ -107,7 +117,12 @@ void AlanKatmani::ondeGoster(int n, const QRect &yer)
 
 void AlanKatmani::yenile(const QRegion &bolge)
 {
-    m_birlesikKirli += bolge & BirlesikAlani;
+    const QRect sinir = bolge.boundingRect();
+    for (auto i = m_karolar.begin(); i != m_karolar.end(); ++i) {
+        const QRect karo(int(i.key() >> 32), int(quint32(i.key())), KaroKenari, KaroKenari);
+        if (!i->kirli && karo.intersects(sinir) && bolge.intersects(karo))
+            i->kirli = true;
+    }
     update(bolge);
 }
 
@@ -167,7 +182,7 @@ void AlanKatmani::setOlcek(double olcek)
     for (auto i = m_alanlar.begin(); i != m_alanlar.end(); ++i)
         i->yer = ekranYeri(i.key());
     ortuleniYap();
-    m_birlesikKirli = BirlesikAlani;
+    m_karolar.clear();
     update();
 }
 
@@ -215,30 +230,33 @@ QSize AlanKatmani::sayfaBoyutu(const Gorunum &g) const
                  geo::hizala(int(std::lround(g.yer.height() / m_olcek))));
 }
 
+QRect AlanKatmani::karoAlani() const
+{
+    return QRect(0, 0, int(std::ceil(SablonBoyutu.width() * m_olcek)), int(std::ceil(SablonBoyutu.height() * m_olcek)));
+}
+
 void AlanKatmani::paintEvent(QPaintEvent *event)
 {
     const QRegion &bolge = event->region();
     QPainter p(this);
     const qreal dpr = aygitPikselOrani(p);
-    if (m_olcek == 1.0 && dpr == 1.0) {
-        // Copied from the picture of all the areas together, part by part:
-        // a thousand small pictures, each a call of its own, would cost a
-        // full repaint many times one blit of the sheet.
-        const QRegion gosterilen = bolge & m_ortulen;
-        const QRegion birlesikte = gosterilen & BirlesikAlani;
-        if (!birlesikte.isEmpty()) {
-            birlesigiTazele(birlesikte);
-            for (const QRect &r : birlesikte)
-                p.drawImage(r.topLeft(), m_birlesik, r);
-        }
-        const QRegion disarida = gosterilen - BirlesikAlani;
-        if (disarida.isEmpty())
-            return;
-        p.setClipRegion(disarida);
-        alanlariCiz(p, disarida, dpr);
+    if (!karolanir(dpr)) {
+        alanlariCiz(p, bolge, dpr);
         return;
     }
-    alanlariCiz(p, bolge, dpr);
+    // Copied from the tiles, part by part: a thousand areas drawn one by
+    // one, each a call of its own (and zoomed, every character shaped
+    // again), would cost a full repaint many times one blit of the sheet.
+    const QRegion gosterilen = bolge & m_ortulen;
+    const QRect alan = karoAlani();
+    const QRegion karolarda = gosterilen & alan;
+    if (!karolarda.isEmpty())
+        karolardanCiz(p, karolarda, dpr);
+    const QRegion disarida = gosterilen - alan;
+    if (disarida.isEmpty())
+        return;
+    p.setClipRegion(disarida);
+    alanlariCiz(p, disarida, dpr);
 }
 
 void AlanKatmani::alanlariCiz(QPainter &p, const QRegion &bolge, qreal dpr) const
@@ -252,19 +270,50 @@ void AlanKatmani::alanlariCiz(QPainter &p, const QRegion &bolge, qreal dpr) cons
     }
 }
 
-void AlanKatmani::birlesigiTazele(const QRegion &bolge)
+void AlanKatmani::karolardanCiz(QPainter &p, const QRegion &bolge, qreal dpr)
 {
-    if (m_birlesik.isNull()) {
-        m_birlesik = QImage(BirlesikAlani.size(), QImage::Format_RGB32);
-        m_birlesikKirli = BirlesikAlani;
+    if (m_karoDpr != dpr) {
+        m_karolar.clear();
+        m_karoDpr = dpr;
     }
-    const QRegion yapilacak = bolge & m_birlesikKirli;
-    if (yapilacak.isEmpty())
-        return;
-    m_birlesikKirli -= yapilacak;
-    QPainter c(&m_birlesik);
-    c.setClipRegion(yapilacak);
-    alanlariCiz(c, yapilacak, 1.0);
+    const QRect sinir = bolge.boundingRect();
+    const qsizetype karoBaytlari = qsizetype(KaroKenari * dpr) * qsizetype(KaroKenari * dpr) * 4;
+    if (m_karolar.size() * karoBaytlari > KaroBellegi) {
+        for (auto i = m_karolar.begin(); i != m_karolar.end();) {
+            const QRect karo(int(i.key() >> 32), int(quint32(i.key())), KaroKenari, KaroKenari);
+            i = karo.intersects(sinir) ? std::next(i) : m_karolar.erase(i);
+        }
+    }
+    for (int ky = sinir.top() / KaroKenari; ky <= sinir.bottom() / KaroKenari; ++ky)
+        for (int kx = sinir.left() / KaroKenari; kx <= sinir.right() / KaroKenari; ++kx) {
+            const QRect karo(kx * KaroKenari, ky * KaroKenari, KaroKenari, KaroKenari);
+            const QRegion parca = bolge & karo;
+            if (parca.isEmpty())
+                continue;
+            auto i = m_karolar.find(karoAnahtari(karo.x(), karo.y()));
+            if (i == m_karolar.end()) {
+                Karo yeni;
+                yeni.resim = QImage(QSize(KaroKenari, KaroKenari) * dpr, QImage::Format_RGB32);
+                yeni.resim.setDevicePixelRatio(dpr);
+                i = m_karolar.insert(karoAnahtari(karo.x(), karo.y()), yeni);
+            }
+            Karo &k = *i;
+            if (k.kirli) {
+                // Drawn as the screen would be, a whole number of device
+                // pixels away. Where no area lies the tile is never shown.
+                // Zoomed, an area's edge may cover its last device pixel
+                // only in part: it is drawn over white, as the sheet is.
+                k.kirli = false;
+                k.resim.fill(Qt::white);
+                QPainter c(&k.resim);
+                c.translate(-karo.topLeft());
+                c.setClipRect(karo);
+                alanlariCiz(c, QRegion(karo), dpr);
+            }
+            for (const QRect &r : parca)
+                p.drawImage(QPointF(r.topLeft()), k.resim,
+                            QRectF(QPointF(r.topLeft() - karo.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+        }
 }
 
 void AlanKatmani::ciz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &acilan) const
@@ -302,6 +351,18 @@ void AlanKatmani::ciz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &aci
 void AlanKatmani::sablonCiz(QPainter &p, const Gorunum &g, qreal dpr) const
 {
     const QRect &yer = g.yer;
+    if (m_olcek == 1.0 && dpr == 1.0 && QRect(QPoint(0, 0), SablonBoyutu).contains(yer)) {
+        // One pixel per sheet pixel the template repeats cell by cell, from
+        // the surface's origin: one cell is made (a 17 x 17 picture, nothing
+        // to wait for at the first drag of the process) and laid as tiles.
+        const QPixmap hucre = olcekliResim(QStringLiteral("sablonHucresi"), QSize(geo::Adim, geo::Adim), 1.0, 1.0,
+                                           [](QPainter &c) {
+                                               sayfaCizimi::kirmiziBaloncuklarCiz(c, QSize(geo::Adim, geo::Adim));
+                                           });
+        const auto kalan = [](int v) { return ((v % geo::Adim) + geo::Adim) % geo::Adim; };
+        p.drawTiledPixmap(yer, hucre, QPoint(kalan(yer.x()), kalan(yer.y())));
+        return;
+    }
     const QPixmap sablon = olcekliResim(QStringLiteral("sablon"), SablonBoyutu, m_olcek, dpr, [](QPainter &c) {
         sayfaCizimi::kirmiziBaloncuklarCiz(c, SablonBoyutu);
     });

@@ -21,10 +21,12 @@ class TasarimModeli;
 // where two overlap, as on the printed page.
 //
 // At 100 % on a normal screen an area shows its 1:1 picture (sayfaCizimi::alanResmi),
-// made when the area changes; the layer keeps every area's picture in one
-// picture of its own size, so that a paint is a few blits. Zoomed, or on a high
-// density screen, its bubbles come from the template kept per zoom and device
-// pixel ratio and its characters are drawn for the device pixels.
+// made when the area changes. Zoomed, or on a high density screen, its bubbles
+// come from the template kept per zoom and device pixel ratio and its
+// characters are drawn for the device pixels. Either way the layer keeps what
+// it drew in tiles made for the zoom and device pixel ratio it is shown at,
+// so that a paint is a few blits and the characters are laid out and shaped
+// only when an area changes or the zoom does.
 //
 // The layer takes no mouse: a click falls through to the grid or the surface
 // beneath, whose handler asks alanAt() which area lies under the pointer.
@@ -91,8 +93,11 @@ private:
     // A part of the surface shows something else now: painted again, and
     // drawn again into the picture of all areas when it is next shown.
     void yenile(const QRegion &bolge);
-    // That picture made good where it will be shown.
-    void birlesigiTazele(const QRegion &bolge);
+    // The part of the surface kept in tiles at the zoom.
+    QRect karoAlani() const;
+    // `bolge` (inside karoAlani()) copied from the tiles, each made good
+    // first where it is shown.
+    void karolardanCiz(QPainter &p, const QRegion &bolge, qreal dpr);
     // The areas that meet `bolge`, bottom first.
     void alanlariCiz(QPainter &p, const QRegion &bolge, qreal dpr) const;
 
@@ -104,8 +109,16 @@ private:
     double m_olcek = 1.0;
     QFont m_yazi;
     QRegion m_ortulen;
-    // At 100 % on a normal screen: all areas in one picture of the sheet's
-    // size, kept up to date where it is shown (the part m_birlesikKirli is not).
-    QImage m_birlesik;
-    QRegion m_birlesikKirli;
+    // What the areas show at the zoom, in square tiles of the surface made
+    // when first shown, for one device pixel ratio (m_karoDpr). A tile that
+    // anything changed in (kirli) is drawn again whole when next shown: the
+    // smoothed edges of a shape come out the same only when drawn with the
+    // same clip, so a tile never depends on which parts were shown first.
+    struct Karo
+    {
+        QImage resim;
+        bool kirli = true;
+    };
+    QHash<quint64, Karo> m_karolar;
+    qreal m_karoDpr = 0;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 # Runs apt-get directly as root, through sudo otherwise, and says clearly what
-# is wrong when neither is possible.
+# is wrong when neither is possible. "setup.sh bench" adds what only the
+# benchmark needs: the tests run offscreen and never ask for it.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,9 @@ packages=(
   qt6-image-formats-plugins   # reading scans: TIFF pictures, every page of them
   libxlsxwriter-dev       # the reader's output split into an Excel workbook
 )
+if [ "${1:-}" = bench ]; then
+  packages+=(xvfb xauth)   # xvfb-run: the window figures on an X display when the machine has no screen
+fi
 
 missing=()
 for p in "${packages[@]}"; do

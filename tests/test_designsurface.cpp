@@ -246,6 +246,8 @@ private slots:
     void yuksekYogunluktaKeskin();
     void sorunCercevesi_data();
     void sorunCercevesi();
+    void yakinlastirmadaDegisenAlan_data();
+    void yakinlastirmadaDegisenAlan();
 };
 
 // ---- The read-out -----------------------------------------------------------------
@@ -1579,6 +1581,58 @@ void TestDesignSurface::sorunCercevesi()
     for (int n : {1, 7})
         for (QRgb p : kenarlar(n))
             QVERIFY(p != cerceve);
+}
+
+
+// What the areas showed at a zoom is kept and copied at the next paint: after
+// an area's characters change and another area moves, the window shows
+// exactly what a window opened on the same areas shows, at every zoom and on
+// a high density screen too.
+void TestDesignSurface::yakinlastirmadaDegisenAlan_data()
+{
+    QTest::addColumn<int>("yuzde");
+    QTest::addColumn<int>("dpr");
+    QTest::newRow("50 %") << 50 << 1;
+    QTest::newRow("67 %") << 67 << 1;
+    QTest::newRow("100 %") << 100 << 1;
+    QTest::newRow("150 %") << 150 << 1;
+    QTest::newRow("400 %") << 400 << 1;
+    QTest::newRow("100 % at 2x") << 100 << 2;
+    QTest::newRow("150 % at 2x") << 150 << 2;
+}
+
+void TestDesignSurface::yakinlastirmadaDegisenAlan()
+{
+    QFETCH(int, yuzde);
+    QFETCH(int, dpr);
+    const auto alanlariKoy = [](TasarimModeli &m, bool sonra) {
+        m.alanKoy(1, Alan{QRect(2, 1, 3, 4), 0, sonra ? QStringLiteral("XYZW") : QStringLiteral("ABCD"), 3});
+        m.alanKoy(2, Alan{sonra ? QRect(9, 3, 4, 2) : QRect(7, 2, 4, 2), 1, QStringLiteral("0123"), 2});
+        m.alanKoy(3, Alan{QRect(14, 20, 2, 2), 0, QStringLiteral("AB"), 2});
+    };
+    const auto resim = [dpr](TFrmDesign &w) {
+        const QRect bolge(0, 0, int(17 * 18 * w.olcek()), int(17 * 24 * w.olcek()));
+        QImage r(bolge.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        r.setDevicePixelRatio(dpr);
+        r.fill(Qt::green);
+        ici(w).yuzey->render(&r, QPoint(), QRegion(bolge));
+        return r;
+    };
+
+    Tasarim t(true);
+    alanlariKoy(t.w->model(), false);
+    t.w->setYakinlastirma(yuzde);
+    const QImage once = resim(*t.w);
+    alanlariKoy(t.w->model(), true);
+    const QImage sonra = resim(*t.w);
+    QVERIFY(sonra != once);
+
+    Tasarim yeni(true);
+    alanlariKoy(yeni.w->model(), true);
+    yeni.w->setYakinlastirma(yuzde);
+    QCOMPARE(sonra, resim(*yeni.w));
+    // And the same again when asked twice, from what was kept.
+    QCOMPARE(resim(*t.w), sonra);
 }
 
 QTEST_MAIN(TestDesignSurface)
