@@ -214,7 +214,11 @@ bool FmtAlanGorunumu::yazilisi(QStringView satir) const
 
 FmtAlanSatiri FmtAlanSatiri::oku(QStringView satir)
 {
-    const FmtAlanGorunumu g = FmtAlanGorunumu::oku(satir);
+    return parcalardan(FmtAlanGorunumu::oku(satir));
+}
+
+FmtAlanSatiri FmtAlanSatiri::parcalardan(const FmtAlanGorunumu &g)
+{
     FmtAlanSatiri a;
     a.basSatir = g.basSatir.toString();
     a.sonSatir = g.sonSatir.toString();
@@ -280,18 +284,7 @@ QString geriOkunurSatir(const FmtAlanGorunumu &a)
         a.yaz(s);
         return s;
     }
-    FmtAlanSatiri parcalar;
-    parcalar.basSatir = a.basSatir.toString();
-    parcalar.sonSatir = a.sonSatir.toString();
-    parcalar.basSutun = a.basSutun.toString();
-    parcalar.sonSutun = a.sonSutun.toString();
-    parcalar.harf = a.harf.toString();
-    parcalar.dizilim = a.dizilim.toString();
-    parcalar.veri = a.veri.toString();
-    parcalar.ad = a.ad.toString();
-    parcalar.yonEki = a.yonEki;
-    parcalar.yon = a.yon.toString();
-    return parcalar.onarilmis().yaz();
+    return FmtAlanSatiri::parcalardan(a).onarilmis().yaz();
 }
 
 QString FmtAlanSatiri::yaz() const

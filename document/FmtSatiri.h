@@ -195,6 +195,8 @@ struct FmtAlanSatiri
     QString yon;
 
     static FmtAlanSatiri oku(QStringView satir);
+    // The parts of a view as strings of their own.
+    static FmtAlanSatiri parcalardan(const FmtAlanGorunumu &g);
     FmtAlanGorunumu gorunum() const;
     QString yaz() const;
 

@@ -11,6 +11,18 @@ namespace tarama {
 // The grey of a scan's pixels, read from the picture as it was decoded
 // (8-bit grey or 32-bit colour): a colour page is never converted whole,
 // only the pixels that are looked at are.
+// A picture whose paper is transparent (a PDF page, a PNG with alpha) laid
+// on white, as it would be printed: transparent pixels would read as black.
+inline QImage beyazaSer(const QImage &resim)
+{
+    QImage beyaz(resim.size(), QImage::Format_RGB32);
+    beyaz.fill(Qt::white);
+    QPainter p(&beyaz);
+    p.drawImage(0, 0, resim);
+    p.end();
+    return beyaz;
+}
+
 class GriResim
 {
 public:
@@ -54,12 +66,7 @@ private:
             return resim;
         if (!resim.hasAlphaChannel())
             return resim.convertToFormat(QImage::Format_Grayscale8);
-        QImage beyaz(resim.size(), QImage::Format_RGB32);
-        beyaz.fill(Qt::white);
-        QPainter p(&beyaz);
-        p.drawImage(0, 0, resim);
-        p.end();
-        return beyaz;
+        return beyazaSer(resim);
     }
 
     QImage m_resim;

@@ -1,9 +1,10 @@
 #include "scan/TaramaDosyasi.h"
 
+#include "scan/GriResim.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 #include <QPdfDocument>
 
 #include <cmath>
@@ -92,12 +93,7 @@ QImage TaramaDosyasi::sayfa(int i, QString *neden)
             return QImage();
         }
         // The page is drawn with its paper transparent: laid on white, as printed.
-        QImage beyaz(resim.size(), QImage::Format_RGB32);
-        beyaz.fill(Qt::white);
-        QPainter p(&beyaz);
-        p.drawImage(0, 0, resim);
-        p.end();
-        return beyaz;
+        return beyazaSer(resim);
     }
 
     // A reader of its own for every page: a page can be asked for again

@@ -43,14 +43,6 @@ QByteArray icerik(const QString &ad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-Isaret isaret(int satir, int sutun)
-{
-    Isaret i;
-    i.satir = satir;
-    i.sutun = sutun;
-    return i;
-}
-
 // A number field, and a field of Turkish letters so the code page shows.
 const QStringList FormSatirlari = {
     QStringLiteral("30=48=3=D=SINAV"),

@@ -34,15 +34,6 @@ QStringList ornekForm(bool solda)
     };
 }
 
-Isaret isaret(int satir, int sutun, double koyuluk = 0.85)
-{
-    Isaret i;
-    i.satir = satir;
-    i.sutun = sutun;
-    i.koyuluk = koyuluk;
-    return i;
-}
-
 // Marks that spell out the characters of a record on the example form: the
 // number 4719, the answers B,E,A,D and the single answer C.
 QList<Isaret> ornekIsaretler()

@@ -27,15 +27,6 @@ const QStringList Satirlar = {
     QStringLiteral("20=21=10=14=H=Y=ABCDE=X=[CEVAP]"),
 };
 
-Isaret isaret(int satir, int sutun, double koyuluk = 0.85)
-{
-    Isaret i;
-    i.satir = satir;
-    i.sutun = sutun;
-    i.koyuluk = koyuluk;
-    return i;
-}
-
 // A window of ours on the screen, for a person to look at (only when asked).
 void ekranGoruntusu(QWidget *w, const char *ad)
 {

@@ -35,6 +35,16 @@ struct Isaret
     double pay = 1.0;          // the share of the disc filled (a pie from the top)
 };
 
+// A mark of the given darkness in the middle of the bubble at row, column.
+inline Isaret isaret(int satir, int sutun, double koyuluk = 0.85)
+{
+    Isaret i;
+    i.satir = satir;
+    i.sutun = sutun;
+    i.koyuluk = koyuluk;
+    return i;
+}
+
 struct Bozulma
 {
     double aci = 0;            // degrees
