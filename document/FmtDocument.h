@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/FmtSatiri.h"
+#include "document/SayfaNotlari.h"
 #include "document/TabloSatiri.h"
 
 #include <QList>
@@ -37,6 +38,11 @@ struct FmtDocument
     // Data rows of the line table; the heading row is not stored, so the
     // table's row count is Satirlar.size() + 1. A new document has one empty row.
     QList<TabloSatiri> Satirlar{TabloSatiri{}};
+
+    // What the printed sheet shows beyond the fields. A field's notes are kept
+    // under its line number n (text line n, table data row n), the number its
+    // area gets when the design is opened.
+    SayfaNotlari notlar;
 
     int satirSayisi() const { return int(Satirlar.size()) + 1; }
     // Sets the table's row count (heading row included, at least 1); new rows are empty.

@@ -31,12 +31,19 @@ void TasarimModeli::ac(const FormAyarlari &ayar, TasarimVerisi veri, QMap<int, A
         m_veri.AlanSayisi = std::max(m_veri.AlanSayisi, m_alanlar.lastKey());
     m_veri.AlanSayisi = std::max(m_veri.AlanSayisi, 0);
     m_aktif = 0;
+    m_notlar = {};
     emit acildi();
     for (int n : eskiler)
         if (!m_alanlar.contains(n))
             emit alanDegisti(n);
     for (auto i = m_alanlar.cbegin(); i != m_alanlar.cend(); ++i)
         emit alanDegisti(i.key());
+}
+
+void TasarimModeli::notlariAc(SayfaNotlari notlar)
+{
+    m_notlar = std::move(notlar);
+    emit notlarDegisti();
 }
 
 const QString &TasarimModeli::baslik() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/SayfaNotlari.h"
 #include "sheet/TasarimVerisi.h"
 
 #include <QList>
@@ -97,6 +98,13 @@ public:
 
     QUndoStack *geriAlYigini() const { return m_geriAl; }
 
+    // ---- The sheet's notes (captions, numbers, boxes, texts, pictures) -----
+    // A field's notes are kept under its area number.
+    const SayfaNotlari &notlar() const { return m_notlar; }
+    // Sets the notes as opening a document does: no undo step. Call after
+    // ac(), which starts with none.
+    void notlariAc(SayfaNotlari notlar);
+
     // The document text the design stands for: the header and one line per
     // live record with an area, in number order, columns 0 to 3 of each from
     // its area's cells. The records themselves are left as they are.
@@ -118,6 +126,8 @@ signals:
     void sorunluAlanlarDegisti();
     // The whole design was replaced (ac()).
     void acildi();
+    // The sheet's notes changed (any of them).
+    void notlarDegisti();
 
 private:
     friend class AlanKomutu;
@@ -130,5 +140,6 @@ private:
     QMap<int, Alan> m_alanlar;
     int m_aktif = 0;
     QSet<int> m_sorunlu;
+    SayfaNotlari m_notlar;
     QUndoStack *m_geriAl = nullptr;
 };
