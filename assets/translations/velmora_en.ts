@@ -1031,4 +1031,47 @@ Data length given:%2</translation>
         <translation>Add field</translation>
     </message>
 </context>
+<context>
+    <name>GeriAl</name>
+    <message>
+        <source>Başlık düzenle</source>
+        <translation>Edit caption</translation>
+    </message>
+    <message>
+        <source>Soru numaraları</source>
+        <translation>Question numbers</translation>
+    </message>
+    <message>
+        <source>Yazma kutuları</source>
+        <translation>Write-in boxes</translation>
+    </message>
+    <message>
+        <source>Metin ekle</source>
+        <translation>Add text</translation>
+    </message>
+    <message>
+        <source>Metin düzenle</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>Metin sil</source>
+        <translation>Delete text</translation>
+    </message>
+    <message>
+        <source>Resim ekle</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>Resim sil</source>
+        <translation>Delete picture</translation>
+    </message>
+    <message>
+        <source>Not taşı</source>
+        <translation>Move note</translation>
+    </message>
+    <message>
+        <source>Not boyutlandır</source>
+        <translation>Resize note</translation>
+    </message>
+</context>
 </TS>
