@@ -2,11 +2,15 @@
 
 #include "sheet/SayfaCizimi.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -64,23 +68,61 @@ QRectF sigdir(const QSizeF &boyut, const QRect &kutu)
                   s.width(), s.height());
 }
 
+// A picture file as last read, kept while the file stays the same: the
+// design window paints its notes many times a second.
+struct OkunanResim
+{
+    QDateTime degisme;
+    qint64 boyut = -1;
+    QImage resim;        // a raster picture
+    QByteArray svg;      // or the text of an SVG one
+    bool okundu = false;
+};
+
+OkunanResim resimOku(const QString &yol)
+{
+    static QMutex kilit;
+    static QHash<QString, OkunanResim> okunanlar;
+    const QFileInfo bilgi(yol);
+    const QMutexLocker k(&kilit);
+    auto i = okunanlar.find(yol);
+    if (i != okunanlar.end() && i->degisme == bilgi.lastModified() && i->boyut == bilgi.size())
+        return *i;
+    OkunanResim r;
+    r.degisme = bilgi.lastModified();
+    r.boyut = bilgi.size();
+    if (svgMi(yol)) {
+        QFile dosya(yol);
+        if (dosya.open(QIODevice::ReadOnly))
+            r.svg = dosya.readAll();
+        r.okundu = QSvgRenderer(r.svg).isValid();
+    } else {
+        r.resim = QImage(yol);
+        r.okundu = !r.resim.isNull();
+    }
+    // A handful of logos at most; a sheet that names many files keeps the
+    // last ones.
+    if (okunanlar.size() > 16)
+        okunanlar.clear();
+    okunanlar.insert(yol, r);
+    return r;
+}
+
 bool resimCiz(QPainter &p, const QString &yol, const QRect &kutu)
 {
     if (yol.isEmpty())
         return false;
-    if (svgMi(yol)) {
-        QSvgRenderer svg(yol);
-        if (!svg.isValid())
-            return false;
+    const OkunanResim r = resimOku(yol);
+    if (!r.okundu)
+        return false;
+    if (!r.svg.isEmpty()) {
+        QSvgRenderer svg(r.svg);
         svg.setAspectRatioMode(Qt::KeepAspectRatio);
         svg.render(&p, QRectF(kutu));
         return true;
     }
-    const QImage resim(yol);
-    if (resim.isNull())
-        return false;
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(sigdir(resim.size(), kutu), resim);
+    p.drawImage(sigdir(r.resim.size(), kutu), r.resim);
     return true;
 }
 
@@ -96,11 +138,7 @@ int puntoPiksel(double punto)
 bool resimOkunurMu(const QString &dosya, const QString &klasor)
 {
     const QString yol = tamYol(dosya, klasor);
-    if (yol.isEmpty())
-        return false;
-    if (svgMi(yol))
-        return QSvgRenderer(yol).isValid();
-    return !QImage(yol).isNull();
+    return !yol.isEmpty() && resimOku(yol).okundu;
 }
 
 void notCiz(QPainter &p, const NotYeri &yer, const SayfaNotlari &notlar, const QString &klasor)

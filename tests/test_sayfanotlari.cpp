@@ -4,7 +4,9 @@
 #include "sheet/TasarimModeli.h"
 #include "sheet/TasarimYukleyici.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -19,6 +21,7 @@ private slots:
     void yerler_data();
     void yerler();
     void cizim();
+    void resimler();
     void duzenleme_data();
     void duzenleme();
     void geriYazim();
@@ -171,6 +174,60 @@ void TestSayfaNotlari::cizim()
     // Nothing anywhere else.
     QCOMPARE(murekkep(QRect(0, 4, 50, 60), 255), 0);
     QCOMPARE(murekkep(QRect(0, 0, 2, 4), 255), 0);
+}
+
+void TestSayfaNotlari::resimler()
+{
+    // A PNG by a path relative to the form's folder and an SVG by a full
+    // path, each fitted into its block with its proportions kept; a file
+    // that is not a picture is only an outline.
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    QImage kirmizi(10, 10, QImage::Format_RGB32);
+    kirmizi.fill(Qt::red);
+    QVERIFY(kirmizi.save(klasor.filePath(QStringLiteral("logo.png"))));
+    QFile svg(klasor.filePath(QStringLiteral("mavi.svg")));
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+              "<rect width='20' height='10' fill='#0000ff'/></svg>");
+    svg.close();
+    QFile bozuk(klasor.filePath(QStringLiteral("bozuk.png")));
+    QVERIFY(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("not a picture");
+    bozuk.close();
+
+    QVERIFY(notCizimi::resimOkunurMu(QStringLiteral("logo.png"), klasor.path()));
+    QVERIFY(notCizimi::resimOkunurMu(svg.fileName(), QString()));
+    QVERIFY(!notCizimi::resimOkunurMu(QStringLiteral("bozuk.png"), klasor.path()));
+    QVERIFY(!notCizimi::resimOkunurMu(QStringLiteral("logo.png"), QDir::rootPath() + QStringLiteral("yok")));
+
+    TasarimModeli m;
+    tekAlan(m, true, QRect(40, 40, 1, 1), AlanNotu{});
+    SayfaNotlari notlar = m.notlar();
+    notlar.resimler = {{QRect(0, 0, 4, 2), QStringLiteral("logo.png")},
+                       {QRect(0, 4, 2, 4), svg.fileName()},
+                       {QRect(10, 0, 2, 2), QStringLiteral("bozuk.png")}};
+    m.notlariAc(notlar);
+    QImage resim(850, 1190, QImage::Format_RGB32);
+    resim.fill(Qt::white);
+    {
+        QPainter p(&resim);
+        notlariCiz(p, m, klasor.path());
+    }
+    // The square logo in the middle 34 x 34 of its 68 x 34 block.
+    QCOMPARE(resim.pixel(34, 17), qRgb(255, 0, 0));
+    QCOMPARE(resim.pixel(20, 17), qRgb(255, 0, 0));
+    QCOMPARE(resim.pixel(12, 17), qRgb(255, 255, 255));
+    QCOMPARE(resim.pixel(56, 17), qRgb(255, 255, 255));
+    // The wide SVG across its 34 x 68 block, 17 high in the middle.
+    QCOMPARE(resim.pixel(17, 68 + 34), qRgb(0, 0, 255));
+    QCOMPARE(resim.pixel(17, 68 + 10), qRgb(255, 255, 255));
+    // The broken one: an outline, white inside.
+    int kenar = 0;
+    for (int y = 0; y < 34; ++y)
+        kenar += resim.pixel(170, y) != qRgb(255, 255, 255);
+    QVERIFY(kenar > 10);
+    QCOMPARE(resim.pixel(187, 17), qRgb(255, 255, 255));
 }
 
 void TestSayfaNotlari::duzenleme_data()
