@@ -6,11 +6,11 @@
 
 namespace {
 
-// Cells a caption placed left of its field asks for: about six sheet pixels a
-// character in the caption's font, at least two cells.
+// Cells a caption asks for: about seven sheet pixels a character in the
+// caption's bold font, at least two cells. What does not fit is drawn smaller.
 int baslikGenisligi(const QString &metin)
 {
-    return std::max(2, int((metin.size() * 6 + geo::Adim - 1) / geo::Adim));
+    return std::max(2, int((metin.size() * 7 + geo::Adim - 1) / geo::Adim));
 }
 
 } // namespace
@@ -43,8 +43,13 @@ QList<NotYeri> notYerleri(const TasarimModeli &m)
             } else {
                 const int ustSatir = h.y() - (kutular ? 2 : 1);
                 const int solBos = h.x() - numaraGenisligi;
-                const QRect ust(h.x(), ustSatir, h.width(), 1);
-                const int w = std::min(solBos, baslikGenisligi(baslik));
+                // Above, as wide as the field or as the text needs, so that a
+                // one-column field still shows a readable caption; never past
+                // the sheet's last column.
+                const int istenen = baslikGenisligi(baslik);
+                const QRect ust(h.x(), ustSatir,
+                                std::max(h.width(), std::min(istenen, geo::SutunAdedi - h.x())), 1);
+                const int w = std::min(solBos, istenen);
                 const QRect sol(solBos - w, h.y(), w, 1);
                 const bool ustteYer = ustSatir >= 0;
                 const bool soldaYer = solBos >= 1;

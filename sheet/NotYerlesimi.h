@@ -16,9 +16,10 @@
 // - Question numbers (horizontal fields): one per row, in the two cells left
 //   of it (one when the field starts in column 1; none in column 0).
 // - The caption, when shown and not empty: at its own cells when the user
-//   gave it some; else above (the row over the boxes, or over the field) as
-//   wide as the field, or left of the first row, left of the numbers, as many
-//   cells as its text needs and the sheet has. A caption with no row above
+//   gave it some; else above (the row over the boxes, or over the field),
+//   starting at the field's first column, as wide as the field or as its
+//   text needs (up to the sheet's last column), or left of the first row,
+//   left of the numbers, as many cells as its text needs and the sheet has. A caption with no row above
 //   goes to the left, one with no cells left goes above; with room on
 //   neither side it is not shown.
 // Notes of area numbers not on the sheet are left out.

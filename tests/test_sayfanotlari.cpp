@@ -84,16 +84,22 @@ void TestSayfaNotlari::yerler_data()
     QTest::newRow("no row above: the caption goes left")
         << true << QRect(5, 0, 3, 10) << n << "baslik#0 3,0 2x1 AD";
     QTest::newRow("top-left corner: no room, no caption") << true << QRect(0, 0, 3, 10) << n << "";
+    AlanNotu kitapcik;
+    kitapcik.baslik = QStringLiteral("KİTAPÇIK");
+    QTest::newRow("one column: the caption as wide as its text")
+        << true << QRect(20, 4, 1, 2) << kitapcik << "baslik#0 20,3 4x1 KİTAPÇIK";
+    QTest::newRow("...but not past the last column")
+        << true << QRect(48, 4, 1, 2) << kitapcik << "baslik#0 48,3 2x1 KİTAPÇIK";
 
     n.baslik = QStringLiteral("ÖĞRENCİ NUMARASI");
     n.yazmaKutulari = true;
     QTest::newRow("write-in boxes, caption above them")
         << true << QRect(5, 4, 3, 10) << n
-        << "baslik#0 5,2 3x1 ÖĞRENCİ NUMARASI | kutu#0 5,3 1x1  | kutu#1 6,3 1x1  | kutu#2 7,3 1x1 ";
+        << "baslik#0 5,2 7x1 ÖĞRENCİ NUMARASI | kutu#0 5,3 1x1  | kutu#1 6,3 1x1  | kutu#2 7,3 1x1 ";
     QTest::newRow("boxes are for vertical fields only")
-        << false << QRect(5, 4, 3, 2) << n << "baslik#0 5,3 3x1 ÖĞRENCİ NUMARASI";
+        << false << QRect(5, 4, 3, 2) << n << "baslik#0 5,3 7x1 ÖĞRENCİ NUMARASI";
     QTest::newRow("no row for the boxes") << true << QRect(9, 0, 1, 10) << n
-                                          << "baslik#0 3,0 6x1 ÖĞRENCİ NUMARASI";
+                                          << "baslik#0 2,0 7x1 ÖĞRENCİ NUMARASI";
 
     n = AlanNotu{};
     n.soruNumaralari = true;
