@@ -362,7 +362,8 @@ QString notDosyasiAdi(const QString &fmtDosyasi)
     if (bilgi.suffix().compare(Uzanti, Qt::CaseInsensitive) == 0)
         return fmtDosyasi + u'.' + Uzanti;
     const QString ad = bilgi.suffix().isEmpty() ? bilgi.fileName() : bilgi.completeBaseName();
-    return bilgi.dir().filePath(ad + u'.' + Uzanti);
+    // The folder part as given: a bare name stays a bare name in messages.
+    return fmtDosyasi.left(fmtDosyasi.size() - bilgi.fileName().size()) + ad + u'.' + Uzanti;
 }
 
 QString notDosyasiYedegi(const QString &fmtDosyasi)

@@ -118,6 +118,8 @@ private slots:
         QTest::newRow("noktalı ad") << "/a/9.sınıf.fmt" << "/a/9.sınıf.vmnot";
         QTest::newRow("uzantısız") << "/a/SINAV" << "/a/SINAV.vmnot";
         QTest::newRow("bizim uzantımızla bir form") << "/a/X.vmnot" << "/a/X.vmnot.vmnot";
+        QTest::newRow("klasörsüz") << "SINAV.FMT" << "SINAV.vmnot";
+        QTest::newRow("göreli klasör") << "formlar/SINAV.FMT" << "formlar/SINAV.vmnot";
     }
 
     void dosyaAdi()
