@@ -1345,4 +1345,43 @@ Data length given:%2</translation>
         <translation>written for another version of the FMT file (the form may have been changed by another program since); only the notes of fields whose names still match were taken</translation>
     </message>
 </context>
+<context>
+    <name>NotDenetimi</name>
+    <message>
+        <source>&quot;%1&quot; alanının başlığı</source>
+        <translation>The caption of the field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanının %2 numarası</source>
+        <translation>The number %2 of the field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanının %2. yazma kutusu</source>
+        <translation>Write-in box %2 of the field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; metni</source>
+        <translation>The text &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; resmi</source>
+        <translation>The picture &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanının kabarcıklarını</source>
+        <translation>the bubbles of the field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>zamanlama işaretlerinin şeridini</source>
+        <translation>the timing-mark strip</translation>
+    </message>
+    <message>
+        <source>%1 %2 örtüyor; okuyucu oradaki mürekkebi işaret sanabilir</source>
+        <translation>%1 covers %2; the reader may take the ink there for a mark</translation>
+    </message>
+    <message>
+        <source> ve </source>
+        <translation> and </translation>
+    </message>
+</context>
 </TS>
