@@ -14,6 +14,7 @@ FmtDocument ustKismi(const FmtDocument &belge)
     ust.EdtSutSayi = belge.EdtSutSayi;
     ust.EdtTMYer = belge.EdtTMYer;
     ust.EdtFormAd = belge.EdtFormAd;
+    ust.notlar = belge.notlar;
     ust.Satirlar.clear();
     return ust;
 }
@@ -23,7 +24,7 @@ FmtDocument ustKismi(const FmtDocument &belge)
 bool ayniGorunur(const FmtDocument &a, const FmtDocument &b)
 {
     return a.EdtTMSayi == b.EdtTMSayi && a.EdtSutSayi == b.EdtSutSayi && a.EdtTMYer == b.EdtTMYer
-        && a.EdtFormAd == b.EdtFormAd && a.Satirlar == b.Satirlar;
+        && a.EdtFormAd == b.EdtFormAd && a.Satirlar == b.Satirlar && a.notlar == b.notlar;
 }
 
 bool ayniBelge(const FmtDocument &a, const FmtDocument &b)
@@ -62,6 +63,7 @@ void BelgeAdimi::uygula(const FmtDocument &ust, const QList<TabloSatiri> &cikan,
     m_belge.EdtSutSayi = ust.EdtSutSayi;
     m_belge.EdtTMYer = ust.EdtTMYer;
     m_belge.EdtFormAd = ust.EdtFormAd;
+    m_belge.notlar = ust.notlar;
 
     QList<TabloSatiri> &satirlar = m_belge.Satirlar;
     // The history is walked one step at a time, so the document holds the

@@ -7,9 +7,10 @@
 #include <functional>
 
 // Whether two states of the document look the same to the user: the same
-// header fields and the same table, cell for cell. The document text is left
-// out: opening the design window rewrites it (the direction suffixes come and
-// go) without changing anything a save would write.
+// header fields, the same table, cell for cell, and the same sheet notes. The
+// document text is left out: opening the design window rewrites it (the
+// direction suffixes come and go) without changing anything a save would
+// write.
 bool ayniGorunur(const FmtDocument &a, const FmtDocument &b);
 
 // The same state in every part, the document text included.
@@ -41,12 +42,13 @@ public:
     bool mergeWith(const QUndoCommand *diger) override;
 
 private:
-    // Puts the text and header strings of ust into the document and, from
-    // row m_bas on, replaces the rows cikan with giren.
+    // Puts the text, header strings and notes of ust into the document and,
+    // from row m_bas on, replaces the rows cikan with giren.
     void uygula(const FmtDocument &ust, const QList<TabloSatiri> &cikan, const QList<TabloSatiri> &giren);
 
     FmtDocument &m_belge;
-    // Text and header strings before and after; their rows are not used.
+    // Text, header strings and notes before and after; their rows are not
+    // used.
     FmtDocument m_once;
     FmtDocument m_sonra;
     // The rows from m_bas on that the gesture changed: the same rows before

@@ -11,6 +11,7 @@
 #include "document/AlanOzeti.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
+#include "document/NotKaydirma.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -66,7 +67,8 @@ void TMainFrm::Button2Click()
 {
     if (!degisiklikleriSor())
         return;
-    komut(this, [this] {
+    QString notMesaji;
+    komut(this, [this, &notMesaji] {
         QFileDialog OD(this);
         OD.setOption(QFileDialog::DontUseNativeDialog);
         OD.setOption(QFileDialog::HideNameFilterDetails);
@@ -84,11 +86,13 @@ void TMainFrm::Button2Click()
         // Read: this is the document now, even if its lines then fail to
         // convert (what is on disk is what the user has).
         dosyaAcildi(ad);
+        notMesaji = notlariAc(ad);
         formAdiniDosyadanAl();
         MetniTabloyaAktar(belge);
         BaslangiclariHesapla(belge);
     });
     belgeyiGoster();
+    notUyarisiGoster(notMesaji);
 }
 
 QString TMainFrm::kayitYeriSor(const QString &onerilenAd, int filtre)
@@ -130,6 +134,7 @@ void TMainFrm::SpeedButton1Click()
         belge.satirSayisiniAyarla(1);
         belge.EdtTMSayi.clear();
         belge.Metin.clear();
+        belge.notlar = {};
         belgeyiGoster();
         Button1Click();
     });
@@ -193,8 +198,10 @@ void TMainFrm::RzStringGrid1RowMoved(int kaynak, int hedef)
     // The table has moved the row already; the state before the gesture is
     // the same rows with that one put back.
     FmtDocument once = belge;
-    if (hedef >= 0 && hedef < once.Satirlar.size() && kaynak >= 0 && kaynak < once.Satirlar.size())
+    if (hedef >= 0 && hedef < once.Satirlar.size() && kaynak >= 0 && kaynak < once.Satirlar.size()) {
         once.Satirlar.move(hedef, kaynak);
+        notlariSatirTasindi(once.notlar, hedef + 1, kaynak + 1);
+    }
     komut(this, [this] { BaslangiclariHesapla(belge); });
     belgeyiGoster();
     adimiKaydet(tr("Satır taşı"), once);

@@ -9,6 +9,7 @@
 #include "document/Denetim.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtSatiri.h"
+#include "document/NotDosyasi.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -148,7 +149,8 @@ bool TMainFrm::kaydet(bool yerSor)
         const QString ad = yerSor || m_dosyaAdi.isEmpty() ? kayitYeriSor(belge.EdtFormAd, 0) : m_dosyaAdi;
         if (ad.isEmpty())
             return;
-        fmtDosyasiYaz(ad, belge.Metin);
+        // The form and its notes file, as a pair.
+        formuNotlariylaYaz(ad, belge.Metin, belge.notlar);
         m_dosyaAdi = ad;
         adimlar->setClean();
         yazildi = true;

@@ -409,10 +409,12 @@ void TMainFrm::FormShow()
         belge.Metin.clear();
         belge.Metin = fmtDosyasiOku(Edit1);
         dosyaAcildi(Edit1);
+        const QString notMesaji = notlariAc(Edit1);
         formAdiniDosyadanAl();
         MetniTabloyaAktar(belge);
         BaslangiclariHesapla(belge);
         belgeyiGoster();
+        notUyarisiGoster(notMesaji);
         tasarimdanOnce = belge;
         Button1Click();
     });

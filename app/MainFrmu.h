@@ -138,6 +138,12 @@ private:
     // A file has been read into the document text: it is the document's file
     // now, and there is nothing unsaved and nothing to undo.
     void dosyaAcildi(const QString &ad);
+    // The notes file of the form just read from `ad` into the document's
+    // notes (the defaults when there is none); the message naming what of it
+    // was ignored, empty when nothing was.
+    QString notlariAc(const QString &ad);
+    // Shows that message, if any, as a warning: the form itself is open.
+    void notUyarisiGoster(const QString &mesaj);
 
     // Runs a gesture as a user command and records it as one step when it
     // changed what the user sees.

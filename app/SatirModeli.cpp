@@ -1,5 +1,7 @@
 #include "app/SatirModeli.h"
 
+#include "document/NotKaydirma.h"
+
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
@@ -99,7 +101,10 @@ bool SatirModeli::moveRows(const QModelIndex &kaynakUst, int kaynak, int adet, c
     denetimIste(true);
     beginMoveRows({}, kaynak, kaynak, {}, hedef);
     // hedef is the row the moved one goes before, counted before the move.
-    m_belge.Satirlar.move(kaynak, hedef > kaynak ? hedef - 1 : hedef);
+    const int yeniYer = hedef > kaynak ? hedef - 1 : hedef;
+    m_belge.Satirlar.move(kaynak, yeniYer);
+    // A field's notes go with its line.
+    notlariSatirTasindi(m_belge.notlar, kaynak + 1, yeniYer + 1);
     endMoveRows();
     return true;
 }
@@ -277,6 +282,7 @@ void SatirModeli::satirSil(int satir)
     denetimIste(true);
     beginRemoveRows({}, satir, satir);
     m_belge.Satirlar.removeAt(satir);
+    notlariSatirSilindi(m_belge.notlar, satir + 1);
     --m_satirSayisi;
     endRemoveRows();
 }
@@ -287,6 +293,8 @@ void SatirModeli::satiriBosalt(int satir)
     if (satir < 0 || satir >= m_satirSayisi)
         return;
     m_belge.Satirlar[satir] = TabloSatiri{};
+    // The field is gone, and so are its notes.
+    m_belge.notlar.alanlar.remove(satir + 1);
     emit dataChanged(index(satir, 0), index(satir, TabloSutunSayisi - 1));
     sorunlariYenile();
 }

@@ -1,5 +1,6 @@
 #include "cli/AltKomutlar.h"
 
+#include "cli/NotDenetimKomutu.h"
 #include "document/AlanOzeti.h"
 #include "document/Denetim.h"
 #include "document/FmtDocument.h"
@@ -68,6 +69,7 @@ int checkKomutu(const QStringList &dosyalar)
         QString cikti;
         for (const Sorun &s : formuDenetle(satirlar))
             cikti += QStringLiteral("%1:%2: %3\n").arg(dosya, QString::number(s.satir), s.metin);
+        cikti += notDenetimi(dosya, satirlar);
         if (!cikti.isEmpty()) {
             sorunVar = true;
             yaz(stdout, cikti.toLocal8Bit());

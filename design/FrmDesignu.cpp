@@ -5,6 +5,7 @@
 #include "design/AlanKatmani.h"
 #include "design/ControlHandler.h"
 #include "design/NotKatmani.h"
+#include "design/NotSorunlari.h"
 #include "sheet/FmtSatirlari.h"
 #include "sheet/GeriAlKomutlari.h"
 #include "design/OlcekliResim.h"
@@ -84,6 +85,7 @@ TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
     for (int n : m_model->alanNumaralari())
         alaniGoster(n);
     connect(m_model, &TasarimModeli::acildi, this, &TFrmDesign::sorunlariSirala);
+    connect(m_model, &TasarimModeli::notlarDegisti, this, &TFrmDesign::sorunlariSirala);
     sorunlariSirala();
 }
 
@@ -106,6 +108,7 @@ void TFrmDesign::sorunlariGoster()
     QList<TasarimSorunu> sorunlar;
     try {
         sorunlar = tasarimSorunlari(*m_model, m_model->ayar().TMSayi, m_model->ayar().TMSolda);
+        sorunlar += notTasarimSorunlari(*m_model, m_model->ayar().TMSolda);
     } catch (const FmtError &) {
         // The checks themselves never throw; composing the text could only
         // fail on records the window never makes. The panel says so instead

@@ -1206,4 +1206,182 @@ Data length given:%2</translation>
         <translation>Delete Picture</translation>
     </message>
 </context>
+<context>
+    <name>NotDosyasi</name>
+    <message>
+        <source>%1 ile %2 arasında değil</source>
+        <translation>not between %1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 yok sayıldı (%2. satırın notları iki kez var)</source>
+        <translation>%1 ignored (the notes of line %2 are there twice)</translation>
+    </message>
+    <message>
+        <source>%1 yok sayıldı (hücreleri ya da dosyası yok)</source>
+        <translation>%1 ignored (it has no cells or no file)</translation>
+    </message>
+    <message>
+        <source>%1 yok sayıldı (hücreleri ya da metni yok)</source>
+        <translation>%1 ignored (it has no cells or no text)</translation>
+    </message>
+    <message>
+        <source>%1 yok sayıldı (satır numarası yok)</source>
+        <translation>%1 ignored (no line number)</translation>
+    </message>
+    <message>
+        <source>%1. sürüm bir not dosyası; bu program %2. sürümü okur</source>
+        <translation>a notes file of version %1; this program reads version %2</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; yok sayıldı (%3)</source>
+        <translation>%1: &quot;%2&quot; ignored (%3)</translation>
+    </message>
+    <message>
+        <source>%1[%2] yok sayıldı (bir nesne değil)</source>
+        <translation>%1[%2] ignored (not an object)</translation>
+    </message>
+    <message>
+        <source>Form açıldı; okunamayan notların yerine varsayılanlar kullanılıyor.</source>
+        <translation>The form is open; defaults stand in for the notes that could not be read.</translation>
+    </message>
+    <message>
+        <source>Form notsuz açıldı. Form kaydedilince bu dosya &quot;%1&quot; olarak saklanır.</source>
+        <translation>The form was opened without notes. When the form is saved, this file is kept as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>JSON olarak okunamadı (%1. baytta: %2)</source>
+        <translation>not readable as JSON (at byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>Not dosyası &quot;%1&quot; tam okunamadı:</source>
+        <translation>The notes file &quot;%1&quot; could not be read in full:</translation>
+    </message>
+    <message>
+        <source>Okunamayan not dosyası bir kenara alınamadı</source>
+        <translation>The notes file that could not be read could not be kept aside</translation>
+    </message>
+    <message>
+        <source>[sütun, satır, genişlik, yükseklik] biçiminde hücreler değil</source>
+        <translation>not cells as [column, row, width, height]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanının notları yok sayıldı (%2. satırdaki alanın adı &quot;%3&quot;)</source>
+        <translation>the notes of the field &quot;%1&quot; ignored (the field on line %2 is named &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanının notları yok sayıldı (formda %2. satır yok)</source>
+        <translation>the notes of the field &quot;%1&quot; ignored (the form has no line %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; değil</source>
+        <translation>not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; yok sayıldı (bir dizi değil)</source>
+        <translation>&quot;%1&quot; ignored (not an array)</translation>
+    </message>
+    <message>
+        <source>alanlar[%1]</source>
+        <translation>alanlar[%1]</translation>
+    </message>
+    <message>
+        <source>açılamadı: %1</source>
+        <translation>could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>bir dosya değil</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>bir metin değil</source>
+        <translation>not a text</translation>
+    </message>
+    <message>
+        <source>bir sayı değil</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>bir tam sayı değil</source>
+        <translation>not a whole number</translation>
+    </message>
+    <message>
+        <source>dosya boş</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>dosya çok büyük (%1 bayt; en çok %2 bayt okunur)</source>
+        <translation>the file is too large (%1 bytes; at most %2 bytes are read)</translation>
+    </message>
+    <message>
+        <source>dosya çok büyük (en çok %1 bayt okunur)</source>
+        <translation>the file is too large (at most %1 bytes are read)</translation>
+    </message>
+    <message>
+        <source>en dışta bir JSON nesnesi yok</source>
+        <translation>no JSON object at the top</translation>
+    </message>
+    <message>
+        <source>metinler[%1]</source>
+        <translation>metinler[%1]</translation>
+    </message>
+    <message>
+        <source>resimler[%1]</source>
+        <translation>resimler[%1]</translation>
+    </message>
+    <message>
+        <source>sürüm numarası (&quot;surum&quot;) yok</source>
+        <translation>no version number (&quot;surum&quot;)</translation>
+    </message>
+    <message>
+        <source>true ya da false değil</source>
+        <translation>not true or false</translation>
+    </message>
+    <message>
+        <source>… ve %1 şey daha</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>FMT dosyasının başka bir hâli için yazılmış (form sonradan başka bir programla değiştirilmiş olabilir); yalnızca adı tutan alanların notları alındı</source>
+        <translation>written for another version of the FMT file (the form may have been changed by another program since); only the notes of fields whose names still match were taken</translation>
+    </message>
+</context>
+<context>
+    <name>NotDenetimi</name>
+    <message>
+        <source>&quot;%1&quot; alanının başlığı</source>
+        <translation>The caption of the field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanının %2 numarası</source>
+        <translation>The number %2 of the field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanının %2. yazma kutusu</source>
+        <translation>Write-in box %2 of the field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; metni</source>
+        <translation>The text &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; resmi</source>
+        <translation>The picture &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; alanının kabarcıklarını</source>
+        <translation>the bubbles of the field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>zamanlama işaretlerinin şeridini</source>
+        <translation>the timing-mark strip</translation>
+    </message>
+    <message>
+        <source>%1 %2 örtüyor; okuyucu oradaki mürekkebi işaret sanabilir</source>
+        <translation>%1 covers %2; the reader may take the ink there for a mark</translation>
+    </message>
+    <message>
+        <source> ve </source>
+        <translation> and </translation>
+    </message>
+</context>
 </TS>

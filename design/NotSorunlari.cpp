@@ -1,0 +1,20 @@
+#include "design/NotSorunlari.h"
+
+#include "sheet/NotDenetimi.h"
+
+QList<TasarimSorunu> notTasarimSorunlari(const TasarimModeli &model, bool tmSolda)
+{
+    QList<TasarimSorunu> sonuc;
+    for (const NotSorunu &s : notSorunlari(model, tmSolda)) {
+        TasarimSorunu t;
+        t.metin = s.metin;
+        // The reader would take the note's ink for a mark.
+        t.onem = SorunOnemi::Hata;
+        t.alan = s.alan > 0 ? s.alan : s.ortulenAlanlar.value(0);
+        for (int n : s.ortulenAlanlar)
+            if (n != t.alan && !t.ilgiliAlanlar.contains(n))
+                t.ilgiliAlanlar.append(n);
+        sonuc.append(t);
+    }
+    return sonuc;
+}

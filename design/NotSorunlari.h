@@ -1,0 +1,10 @@
+#pragma once
+
+#include "design/SorunPaneli.h"
+
+class TasarimModeli;
+
+// The notes' problems as the panel lists them: each note that covers a bubble
+// or the timing-mark strip, on its field's area (none for a text or picture
+// block), the areas whose bubbles it covers beside it.
+QList<TasarimSorunu> notTasarimSorunlari(const TasarimModeli &model, bool tmSolda);

@@ -1,0 +1,319 @@
+#include "app/MainFrmu.h"
+#include "app/SatirModeli.h"
+#include "app/SatirTablosu.h"
+#include "document/NotDosyasi.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The notes file as the main window opens and saves it with its form, and
+// the notes' keys as the table's rows are deleted and moved.
+
+namespace {
+
+const QString Veri = QStringLiteral(VM_TEST_DATA);
+
+QByteArray dosyaBaytlari(const QString &ad)
+{
+    QFile f(ad);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<yok>";
+    return f.readAll();
+}
+
+// Notes on every field of a form of n fields, told apart by their first
+// question number, and a text block.
+SayfaNotlari numarali(int n)
+{
+    SayfaNotlari notlar;
+    for (int i = 1; i <= n; ++i) {
+        AlanNotu a;
+        a.soruNumaralari = true;
+        a.ilkSoru = 10 * i;
+        notlar.alanlar.insert(i, a);
+    }
+    notlar.metinler << MetinBlogu{QRect(3, 0, 20, 1), QStringLiteral("Deneme Sınavı")};
+    return notlar;
+}
+
+// The first question numbers of the notes by line.
+QMap<int, int> ilkSorular(const SayfaNotlari &notlar)
+{
+    QMap<int, int> sonuc;
+    for (auto i = notlar.alanlar.cbegin(); i != notlar.alanlar.cend(); ++i)
+        sonuc.insert(i.key(), i.value().ilkSoru);
+    return sonuc;
+}
+
+} // namespace
+
+class TestNotKaydi : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_kok;
+    std::unique_ptr<TMainFrm> m_w;
+    QList<QTimer *> m_bekleyenler;
+
+    QString fmtKlasoru() const { return m_kok->filePath(QStringLiteral("fmt")); }
+    QString yol(const QString &ad) const { return fmtKlasoru() + u'/' + ad; }
+
+    // Runs f on the first modal window of type T that shows up while the
+    // command under test runs, as a person would answer it.
+    template<typename T>
+    void modalBekle(std::function<void(T *)> f)
+    {
+        auto *t = new QTimer(this);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, this, [t, f] {
+            auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible())
+                return;
+            t->stop();
+            f(w);
+        });
+        t->start();
+        m_bekleyenler << t;
+    }
+
+    // Answers the next file dialog with a name in the folder it shows.
+    void dosyaSec(const QString &ad)
+    {
+        modalBekle<QFileDialog>([ad](QFileDialog *d) {
+            auto *kutu = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(kutu);
+            kutu->setText(ad);
+            static_cast<QDialog *>(d)->accept();
+        });
+    }
+
+    // Answers every message box with OK (or "Yine de kaydet"), keeping
+    // each one's object name and text.
+    void kutulariOku(QStringList *metinler)
+    {
+        auto *t = new QTimer(this);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, this, [metinler] {
+            auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!kutu || !kutu->isVisible())
+                return;
+            *metinler << kutu->objectName() + QStringLiteral(": ") + kutu->text();
+            for (QAbstractButton *b : kutu->buttons())
+                if (kutu->buttonRole(b) == QMessageBox::AcceptRole) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+        });
+        t->start();
+        m_bekleyenler << t;
+    }
+
+    // Opens a form of the fmt folder through the open dialog.
+    void ac(const QString &ad)
+    {
+        dosyaSec(ad);
+        QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
+    }
+
+    // Saves through the save dialog ("Kaydet") under the name given.
+    void farkliKaydet(const QString &ad)
+    {
+        dosyaSec(ad);
+        QTest::mouseClick(m_w->BitBtn1, Qt::LeftButton);
+    }
+
+    void belgeKur(const QStringList &metin)
+    {
+        m_w->belge.Metin = metin;
+        MetniTabloyaAktar(m_w->belge);
+        BaslangiclariHesapla(m_w->belge);
+        m_w->belgeyiGoster();
+    }
+
+    QRect hucre(int satir, int sutunNo) const
+    {
+        return m_w->RzStringGrid1->visualRect(m_w->tabloModeli->index(satir, sutunNo));
+    }
+
+private slots:
+    void init()
+    {
+        m_kok = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_kok->isValid());
+        qputenv("VELMORA_PROG_DIZIN", m_kok->path().toUtf8());
+        m_w = std::make_unique<TMainFrm>();
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        QVERIFY(QFile::copy(Veri + QStringLiteral("/ogrenci.fmt"), yol(QStringLiteral("ogrenci.fmt"))));
+    }
+
+    void cleanup()
+    {
+        qDeleteAll(m_bekleyenler);
+        m_bekleyenler.clear();
+        m_w.reset();
+        m_kok.reset();
+    }
+
+    // "Farklı Kaydet" writes the form and its notes under the new name (the
+    // old form gets none); the form's bytes are those of a save without
+    // notes; opened again, the form brings the same notes back, silently.
+    void farkliKaydetIkisiniYazar()
+    {
+        // The save may ask about the header it rewrites: it is told to go on.
+        QStringList kutular;
+        kutulariOku(&kutular);
+        ac(QStringLiteral("ogrenci.fmt"));
+        const SayfaNotlari notlar = numarali(3);
+        m_w->belge.notlar = notlar;
+        farkliKaydet(QStringLiteral("sınav"));
+        QVERIFY(QFile::exists(yol(QStringLiteral("sınav.FMT"))));
+        QVERIFY(QFile::exists(yol(QStringLiteral("sınav.vmnot"))));
+        QVERIFY(!QFile::exists(yol(QStringLiteral("ogrenci.vmnot"))));
+
+        m_w->belge.notlar = {};
+        farkliKaydet(QStringLiteral("notsuz"));
+        QVERIFY(!QFile::exists(yol(QStringLiteral("notsuz.vmnot"))));
+        QCOMPARE(dosyaBaytlari(yol(QStringLiteral("sınav.FMT"))), dosyaBaytlari(yol(QStringLiteral("notsuz.FMT"))));
+
+        ac(QStringLiteral("sınav.FMT"));
+        QVERIFY2(!kutular.join(u'\n').contains(QStringLiteral("notDosyasiUyarisi")), qPrintable(kutular.join(u'\n')));
+        QVERIFY(m_w->belge.notlar == notlar);
+        QCOMPARE(m_w->tabloModeli->rowCount(), 3);
+
+        // Another form without notes: the notes of the one before are gone.
+        ac(QStringLiteral("notsuz.FMT"));
+        QVERIFY(m_w->belge.notlar.varsayilan());
+    }
+
+    // A notes file that cannot be read: the form opens all the same, and a
+    // warning names the notes file and what was ignored.
+    void bozukNotDosyasi_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("bozuk") << QByteArray("{\"surum\": 1, \"alanlar\": [{") << "JSON olarak okunamadı";
+        QTest::newRow("başka sürüm") << QByteArray("{\"surum\": 3}") << "3. sürüm";
+        QTest::newRow("eski") << QByteArray("{\"surum\": 1, \"fmtSha256\": \"ab\"}") << "başka bir hâli";
+    }
+
+    void bozukNotDosyasi()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, neden);
+        {
+            QFile f(yol(QStringLiteral("ogrenci.vmnot")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(json);
+        }
+        QStringList kutular;
+        kutulariOku(&kutular);
+        ac(QStringLiteral("ogrenci.fmt"));
+        QCOMPARE(kutular.size(), 1);
+        QVERIFY2(kutular[0].startsWith(QStringLiteral("notDosyasiUyarisi: ")), qPrintable(kutular[0]));
+        QVERIFY2(kutular[0].contains(yol(QStringLiteral("ogrenci.vmnot"))), qPrintable(kutular[0]));
+        QVERIFY2(kutular[0].contains(neden), qPrintable(kutular[0]));
+        QCOMPARE(m_w->tabloModeli->rowCount(), 3);
+        QCOMPARE(m_w->tabloModeli->index(2, SutAlanAdi).data().toString(), QStringLiteral("ŞUBE"));
+        QVERIFY(m_w->belge.notlar.varsayilan());
+        QVERIFY(m_w->adimlar->isClean());
+    }
+
+    // Deleting a row takes the notes of its field with it and moves the
+    // notes of the fields below up with their rows; undo and redo carry the
+    // notes with the rows.
+    void satirSilme()
+    {
+        QStringList metin{QStringLiteral("60=48=3=T=")};
+        for (int i = 0; i < 4; ++i)
+            metin << QStringLiteral("01=01=01=%1=H=D=X=X=[%2]").arg(i + 2, 2, 10, QLatin1Char('0')).arg(QChar('A' + i));
+        belgeKur(metin);
+        m_w->belge.notlar = numarali(4);
+        const QMap<int, int> once{{1, 10}, {2, 20}, {3, 30}, {4, 40}};
+
+        QTest::mouseClick(m_w->RzStringGrid1->viewport(), Qt::LeftButton, {}, hucre(1, 1).center());
+        m_w->SatrSil1->trigger();
+        const QMap<int, int> sonra{{1, 10}, {2, 30}, {3, 40}};
+        QCOMPARE(ilkSorular(m_w->belge.notlar), sonra);
+        QCOMPARE(m_w->belge.notlar.metinler.size(), 1);
+
+        m_w->geriAlEylemi->trigger();
+        QCOMPARE(ilkSorular(m_w->belge.notlar), once);
+        QCOMPARE(m_w->belge.Satirlar.size(), 4);
+        m_w->yineleEylemi->trigger();
+        QCOMPARE(ilkSorular(m_w->belge.notlar), sonra);
+    }
+
+    // A row dragged to another place keeps its notes, and so do the rows it
+    // passes; undone, every note is back on its line.
+    void satirTasima()
+    {
+        QStringList metin{QStringLiteral("60=48=3=T=")};
+        for (int i = 0; i < 4; ++i)
+            metin << QStringLiteral("01=01=01=%1=H=D=X=X=[%2]").arg(i + 2, 2, 10, QLatin1Char('0')).arg(QChar('A' + i));
+        belgeKur(metin);
+        m_w->belge.notlar = numarali(4);
+
+        QWidget *alan = m_w->RzStringGrid1->viewport();
+        const QPoint bas = hucre(3, 0).center();
+        const QPoint son = hucre(0, 3).center();
+        QTest::mousePress(alan, Qt::LeftButton, {}, bas);
+        QTest::mouseMove(alan, (bas + son) / 2);
+        QTest::mouseMove(alan, son);
+        QTest::mouseRelease(alan, Qt::LeftButton, {}, son);
+        QCOMPARE(m_w->belge.Satirlar.first()[SutAlanAdi], QStringLiteral("D"));
+        QCOMPARE(ilkSorular(m_w->belge.notlar), (QMap<int, int>{{1, 40}, {2, 10}, {3, 20}, {4, 30}}));
+
+        m_w->geriAlEylemi->trigger();
+        QCOMPARE(m_w->belge.Satirlar.first()[SutAlanAdi], QStringLiteral("A"));
+        QCOMPARE(ilkSorular(m_w->belge.notlar), (QMap<int, int>{{1, 10}, {2, 20}, {3, 30}, {4, 40}}));
+    }
+
+    // Notes back to the defaults: saving removes the old notes file beside
+    // the form, so it cannot bring them back.
+    void varsayilanaDonus()
+    {
+        QStringList kutular;
+        kutulariOku(&kutular);
+        ac(QStringLiteral("ogrenci.fmt"));
+        m_w->belge.notlar = numarali(1);
+        m_w->hizliKaydet();
+        QVERIFY(QFile::exists(yol(QStringLiteral("ogrenci.vmnot"))));
+        m_w->belge.notlar = {};
+        m_w->hizliKaydet();
+        QVERIFY(!QFile::exists(yol(QStringLiteral("ogrenci.vmnot"))));
+    }
+
+    // A notes file that cannot be written fails the save visibly: the error
+    // box names it, and the work stays unsaved.
+    void notDosyasiYazilamaz()
+    {
+        ac(QStringLiteral("ogrenci.fmt"));
+        m_w->belge.notlar = numarali(3);
+        QVERIFY(QDir(fmtKlasoru()).mkdir(QStringLiteral("ogrenci.vmnot")));
+        QTest::mouseClick(m_w->RzStringGrid1->viewport(), Qt::LeftButton, {}, hucre(0, 1).center());
+        m_w->SatrSil1->trigger();
+        QVERIFY(!m_w->adimlar->isClean());
+
+        QStringList kutular;
+        kutulariOku(&kutular);
+        m_w->hizliKaydet();
+        const QString hepsi = kutular.join(u'\n');
+        QVERIFY2(hepsi.contains(QStringLiteral("Cannot create file \"%1\"").arg(yol(QStringLiteral("ogrenci.vmnot")))),
+                 qPrintable(hepsi));
+        QVERIFY(!m_w->adimlar->isClean());
+    }
+};
+
+QTEST_MAIN(TestNotKaydi)
+#include "test_notkaydi.moc"
