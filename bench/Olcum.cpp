@@ -56,8 +56,15 @@ void basligiYaz()
 
 QList<OlcumSonucu> olcumleriCalistir(const QList<Olcum> &olcumler)
 {
+    // A part of a figure's name in VM_BENCH_FIGURE runs only the figures
+    // that have it (for a profiler); the others count as met.
+    const QString suzgec = qEnvironmentVariable("VM_BENCH_FIGURE");
     QList<OlcumSonucu> sonuclar;
     for (const Olcum &o : olcumler) {
+        if (!suzgec.isEmpty() && !o.ad.contains(suzgec)) {
+            sonuclar.append(OlcumSonucu{});
+            continue;
+        }
         o.taban();
         o.olculen();
         QList<double> taban, olculen;
