@@ -1,12 +1,15 @@
 #include "bench/BelgeOlcumleri.h"
 
 #include "app/MainFrmu.h"
+#include "app/SatirModeli.h"
+#include "bench/AltSurec.h"
 #include "document/AlanOzeti.h"
 #include "document/Denetim.h"
 #include "document/FmtDocument.h"
 #include "document/FmtDosyasi.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QStringDecoder>
@@ -126,6 +129,49 @@ QByteArray hamKodla(const QStringList &satirlar)
 
 } // namespace
 
+void isaretleriBekle(TMainFrm &w)
+{
+    QEventLoop dongu;
+    QObject::connect(w.tabloModeli, &SatirModeli::sorunlarGeldi, &dongu, &QEventLoop::quit);
+    if (w.tabloModeli->denetleniyor())
+        dongu.exec();
+    QCoreApplication::processEvents();
+}
+
+int yuzBinAcma(int argc, char **argv)
+{
+    if (argc != 4)
+        return 2;
+    const QString dosya = QString::fromLocal8Bit(argv[2]);
+    const bool taban = qstrcmp(argv[3], "taban") == 0;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    // The program as the user has it before opening: its window shown and
+    // the check of the empty table done. The floor starts from the same.
+    TMainFrm w;
+    w.show();
+    QCoreApplication::processEvents();
+    isaretleriBekle(w);
+
+    const double iplik0 = iplikIslemciMs(), tum0 = surecIslemciMs();
+    QStringList ham;
+    if (taban) {
+        ham = hamOku(dosya);
+    } else {
+        w.belge.Metin = fmtDosyasiOku(dosya);
+        MetniTabloyaAktar(w.belge);
+        BaslangiclariHesapla(w.belge);
+        w.belgeyiGoster();
+        QCoreApplication::processEvents();
+    }
+    const double iplik1 = iplikIslemciMs(), tum1 = surecIslemciMs();
+    if (!taban)
+        isaretleriBekle(w);
+    const double tum2 = surecIslemciMs();
+    std::printf("%.3f %.3f %.3f %lld\n", iplik1 - iplik0, tum1 - tum0, tum2 - tum0, tepeBellekKb());
+    return 0;
+}
+
 int acmaBellegi(const QString &dosya)
 {
     const qint64 once = bellekSatiri("VmRSS:");
@@ -192,6 +238,62 @@ QList<Olcum> belgeOlcumleri(const QString &klasor)
             QCoreApplication::processEvents();
         });
     olcumler << acma;
+
+    // ---- The same opening in a fresh process, on to the problem marks ----------
+    // One child process gives every figure of a sample: the first open of the
+    // process (cold: nothing of it cached, pages fresh from the kernel), the
+    // processor time of all threads to the table and to the marks, and the
+    // peak resident memory. The floor's child makes and shows the same window
+    // and then only reads, decodes and splits the file.
+    {
+        struct Ornek
+        {
+            double iplik = 0, tablo = 0, isaret = 0, tepeMb = 0;
+        };
+        struct Ornekler
+        {
+            QList<Ornek> taban, program;
+        };
+        auto o = std::make_shared<Ornekler>();
+        const auto ornek = [o, yuzBin](bool taban, int i) {
+            QList<Ornek> &l = taban ? o->taban : o->program;
+            while (l.size() <= i) {
+                const QList<QByteArray> s =
+                    kendiniCalistir({QStringLiteral("--yuzbin-acma"), yuzBin,
+                                     taban ? QStringLiteral("taban") : QStringLiteral("program")})
+                        .trimmed()
+                        .split(' ');
+                if (s.size() != 4)
+                    qFatal("the 100 000-line child gave no figures");
+                l.append({s[0].toDouble(), s[1].toDouble(), s[2].toDouble(), s[3].toDouble() / 1024});
+            }
+            return l[i];
+        };
+        // Every figure takes the samples in the same order: its i-th sample
+        // is the i-th child of each kind.
+        const auto figur = [ornek](bool taban, double Ornek::*alan) {
+            return [ornek, taban, alan, sira = std::make_shared<int>(0)] { return ornek(taban, (*sira)++).*alan; };
+        };
+        const auto ekle = [&](const QString &ad, const QString &tabanAdi, double Ornek::*alan, const QString &birim) {
+            Olcum f;
+            f.ad = ad;
+            f.tabanAdi = tabanAdi;
+            f.hedef = 1.5;
+            f.tekrar = 5;
+            f.birim = birim;
+            f.taban = figur(true, alan);
+            f.olculen = figur(false, alan);
+            olcumler << f;
+        };
+        ekle(QStringLiteral("open 100 000 lines, cold (fresh process)"), QStringLiteral("the same floor, cold"),
+             &Ornek::iplik, QStringLiteral("ms"));
+        ekle(QStringLiteral("  all threads, to the table"), QStringLiteral("the floor's process, all threads"),
+             &Ornek::tablo, QStringLiteral("ms"));
+        ekle(QStringLiteral("  all threads, to the problem marks"), QStringLiteral("the floor's process, all threads"),
+             &Ornek::isaret, QStringLiteral("ms"));
+        ekle(QStringLiteral("  peak resident memory"), QStringLiteral("the floor's process"), &Ornek::tepeMb,
+             QStringLiteral("MB"));
+    }
 
     Olcum gidisDonus;
     gidisDonus.ad = QStringLiteral("10 MB file: open, table, compose, encode");

@@ -56,8 +56,15 @@ void basligiYaz()
 
 QList<OlcumSonucu> olcumleriCalistir(const QList<Olcum> &olcumler)
 {
+    // A part of a figure's name in VM_BENCH_FIGURE runs only the figures
+    // that have it (for a profiler); the others count as met.
+    const QString suzgec = qEnvironmentVariable("VM_BENCH_FIGURE");
     QList<OlcumSonucu> sonuclar;
     for (const Olcum &o : olcumler) {
+        if (!suzgec.isEmpty() && !o.ad.contains(suzgec)) {
+            sonuclar.append(OlcumSonucu{});
+            continue;
+        }
         o.taban();
         o.olculen();
         QList<double> taban, olculen;
@@ -67,7 +74,7 @@ QList<OlcumSonucu> olcumleriCalistir(const QList<Olcum> &olcumler)
         }
         OlcumSonucu s{ortanca(taban), ortanca(olculen)};
         const QByteArray birim = o.birim.toUtf8();
-        std::printf("%-44s %-36s %7.1f %-2s %7.1f %-2s %6.2fx %6.2fx %s\n", o.ad.toUtf8().constData(),
+        std::printf("%-44s %-36s %7.2f %-2s %7.2f %-2s %6.2fx %6.2fx %s\n", o.ad.toUtf8().constData(),
                     o.tabanAdi.toUtf8().constData(), s.taban, birim.constData(), s.olculen, birim.constData(),
                     s.oran(), o.hedef, s.oran() <= o.hedef ? "ok" : "OVER TARGET");
         std::fflush(stdout);

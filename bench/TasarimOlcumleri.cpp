@@ -1,22 +1,23 @@
 #include "bench/TasarimOlcumleri.h"
 
 #include "app/MainFrmu.h"
+#include "bench/AltSurec.h"
+#include "bench/BelgeOlcumleri.h"
 #include "design/ControlHandler.h"
 #include "design/FrmDesignu.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -84,13 +85,52 @@ void fareyeGonder(QWidget *w, QEvent::Type tur, QPoint yer, Qt::MouseButtons dug
     QApplication::sendEvent(w, &e);
 }
 
-double bellekKb()
+// Watches every widget's paint: once a top-level window that `hedef` accepts
+// has been painted for the first time, `sonra` runs from the event loop, that
+// is after the paint and the flush to the screen that follows it.
+class BoyamaBekcisi : public QObject
 {
-#ifdef __GLIBC__
-    return double(mallinfo2().uordblks) / 1024.0;
-#else
-    return 0;
-#endif
+public:
+    BoyamaBekcisi(std::function<bool(QWidget *)> hedef, std::function<void(QWidget *)> sonra)
+        : m_hedef(std::move(hedef)), m_sonra(std::move(sonra))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~BoyamaBekcisi() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override
+    {
+        if (!m_goruldu && olay->type() == QEvent::Paint && nesne->isWidgetType()) {
+            QWidget *pencere = static_cast<QWidget *>(nesne)->window();
+            if (m_hedef(pencere)) {
+                m_goruldu = true;
+                QTimer::singleShot(0, this, [this, pencere] { m_sonra(pencere); });
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QWidget *)> m_hedef;
+    std::function<void(QWidget *)> m_sonra;
+    bool m_goruldu = false;
+};
+
+// A form of 60 rows with `alanlar` fields of one column and three rows side
+// by side, as the text of an FMT file.
+QStringList alanliForm(int alanlar)
+{
+    QStringList satirlar{QStringLiteral("60=48=4=T=TASARIM")};
+    for (int k = 0; k < alanlar; ++k) {
+        const int satir = (k / 50) * 3 + 1, sutun = k % 50 + 1;
+        satirlar << QStringLiteral("%1=%2=%3=%3=H=D=ABC=X=[ALAN %4]")
+                        .arg(satir, 2, 10, QLatin1Char('0'))
+                        .arg(satir + 2, 2, 10, QLatin1Char('0'))
+                        .arg(sutun, 2, 10, QLatin1Char('0'))
+                        .arg(k + 1);
+    }
+    return satirlar;
 }
 
 } // namespace
@@ -124,6 +164,82 @@ QList<Olcum> tasarimOlcumleri()
         olcumler << o;
     }
 
+    // ---- The "Tasarım" command, from the click to the design window painted ------
+    // What the user waits for: the table composed into text, the design
+    // loaded, the window made (maximized) and its first paint on the screen.
+    // The floor: the main window made, shown and painted. The design window
+    // is closed at once after its first paint (not timed).
+    {
+        struct Durum
+        {
+            std::unique_ptr<TMainFrm> ana;
+            std::unique_ptr<TMainFrm> taban;
+            int alanlar = -1;
+        };
+        auto d = std::make_shared<Durum>();
+        const auto anaPencere = [d](int alanlar) {
+            if (!d->ana) {
+                d->ana = std::make_unique<TMainFrm>();
+                d->ana->show();
+            }
+            if (d->alanlar != alanlar) {
+                d->alanlar = alanlar;
+                d->ana->belge = FmtDocument{};
+                d->ana->belge.Metin = alanliForm(alanlar);
+                MetniTabloyaAktar(d->ana->belge);
+                BaslangiclariHesapla(d->ana->belge);
+                d->ana->belgeyiGoster();
+            }
+            QCoreApplication::processEvents();
+            isaretleriBekle(*d->ana);
+        };
+        const auto taban = sureOlc(
+            [d] {
+                d->taban.reset();
+                QCoreApplication::processEvents();
+            },
+            [d] {
+                QEventLoop dongu;
+                BoyamaBekcisi bekci([](QWidget *w) { return qobject_cast<TMainFrm *>(w) != nullptr; },
+                                    [&dongu](QWidget *) { dongu.quit(); });
+                QTimer::singleShot(10000, &dongu, [] { qFatal("the main window was never painted"); });
+                d->taban = std::make_unique<TMainFrm>();
+                d->taban->show();
+                dongu.exec();
+            });
+        for (int alanlar : {0, 100}) {
+            Olcum o;
+            o.ad = alanlar ? QStringLiteral("\"Tasarım\" to painted, 100 fields")
+                           : QStringLiteral("\"Tasarım\" to painted, no fields");
+            o.tabanAdi = QStringLiteral("the main window made and painted");
+            o.hedef = alanlar ? 1.5 : 1.3;
+            o.tekrar = 7;
+            o.taban = taban;
+            o.olculen = [d, anaPencere, alanlar] {
+                anaPencere(alanlar);
+                const double bas = iplikIslemciMs();
+                double bitis = -1;
+                BoyamaBekcisi bekci([](QWidget *w) { return qobject_cast<TFrmDesign *>(w) != nullptr; },
+                                    [&bitis](QWidget *w) {
+                                        bitis = iplikIslemciMs();
+                                        w->close();
+                                    });
+                QTimer yedek;
+                yedek.setSingleShot(true);
+                QObject::connect(&yedek, &QTimer::timeout, [] {
+                    if (QWidget *w = QApplication::activeModalWidget())
+                        w->close();
+                });
+                yedek.start(10000);
+                d->ana->SpeedButton2->click();
+                if (bitis < 0)
+                    qFatal("the design window was never painted");
+                return bitis - bas;
+            };
+            olcumler << o;
+        }
+    }
+
     // ---- A corner drag step of the frame against one blit --------------------
     auto blit = std::make_shared<Blit>();
     {
@@ -132,9 +248,10 @@ QList<Olcum> tasarimOlcumleri()
             std::unique_ptr<Tasarim> tasarim;
             int adim = 0;
             QPoint kose;
-            QImage hedef;
-            // The slowest step so far in wall-clock time, the first step of
-            // the process included (it is the warm-up sample of the median).
+            // The slowest step so far in processor time (on a machine shared
+            // with builds, wall-clock time mostly measures the waits for a
+            // core), the first step of the process included (it is the
+            // warm-up sample of the median).
             double enUzun = 0;
         };
         auto d = std::make_shared<Durum>();
@@ -145,6 +262,9 @@ QList<Olcum> tasarimOlcumleri()
             // A large area, dragged out to the whole sheet: steps grow with
             // the edges the frame moves.
             d->tasarim->belge.alanKoy(1, Alan{QRect(0, 0, 40, 60), 0, QStringLiteral("ABC"), 1});
+            // Tall enough for the whole sheet to be in view: every cell the
+            // area reaches is on the screen.
+            d->tasarim->w->resize(1032, 1300);
             d->tasarim->goster();
             TFrmDesign &w = *d->tasarim->w;
             // A click on the area selects it: the grid beneath it takes the
@@ -158,22 +278,18 @@ QList<Olcum> tasarimOlcumleri()
             d->kose = QPoint(c->width() - 3, c->height() - 3);
             fareyeGonder(c, QEvent::MouseButtonPress, d->kose, Qt::LeftButton);
             QCoreApplication::processEvents();
-            d->hedef = QImage(d->tasarim->yuzey->size(), QImage::Format_ARGB32_Premultiplied);
         };
         // One step: the pointer one cell further along the diagonal, out to
-        // ten cells and back, and the part of the sheet it changed painted
-        // again (the area before and after), as the screen would be.
+        // ten cells and back, and the window's repaint that follows it: every
+        // widget painting what the step made dirty, and the flush to the
+        // screen, as the event loop would do it next.
         const auto adim = [d] {
-            QElapsedTimer saat;
-            saat.start();
+            const double bas = iplikIslemciMs();
             const int k = d->adim % 20 < 10 ? d->adim % 20 : 20 - d->adim % 20;
             ++d->adim;
-            TFrmDesign &w = *d->tasarim->w;
-            const int alan = d->tasarim->Cerceve->Control();
-            const QRect once = w.alanYeri(alan);
             fareyeGonder(d->tasarim->Cerceve, QEvent::MouseMove, d->kose + QPoint(17 * k, 17 * k), Qt::LeftButton);
-            d->tasarim->yuzey->render(&d->hedef, QPoint(), QRegion(once | w.alanYeri(alan)));
-            d->enUzun = std::max(d->enUzun, double(saat.nsecsElapsed()) / 1e6);
+            QCoreApplication::sendPostedEvents(d->tasarim->w.get(), QEvent::UpdateRequest);
+            d->enUzun = std::max(d->enUzun, iplikIslemciMs() - bas);
         };
         Olcum o;
         o.ad = QStringLiteral("corner drag step of the frame");
@@ -247,31 +363,43 @@ QList<Olcum> tasarimOlcumleri()
         }
     }
 
-    // ---- Memory over 200 design openings ------------------------------------------
+    // ---- Memory per design opening --------------------------------------------------
+    // In a fresh process with the allocator as it comes: what stays resident
+    // per opening once the first openings have set up what every window
+    // shares (fonts, styles, the template cell).
     {
-        const auto ac = [] {
-            Tasarim t(20);
-            t.goster();
-            t.w->close();
-            QCoreApplication::processEvents();
-        };
         Olcum o;
-        o.ad = QStringLiteral("memory after 200 design openings");
-        o.tabanAdi = QStringLiteral("memory after the first");
-        o.birim = QStringLiteral("kB");
-        o.hedef = 1.1;
-        o.tekrar = 1;
-        o.taban = [ac] {
-            ac();
-            return bellekKb();
-        };
-        o.olculen = [ac] {
-            for (int i = 0; i < 200; ++i)
-                ac();
-            return bellekKb();
-        };
+        o.ad = QStringLiteral("memory per design opening, resident");
+        o.tabanAdi = QStringLiteral("4 KB allowed");
+        o.birim = QStringLiteral("B");
+        o.hedef = 1.0;
+        o.tekrar = 3;
+        o.taban = [] { return 4096.0; };
+        o.olculen = [] { return kendiniCalistir({QStringLiteral("--tasarim-bellegi")}).trimmed().toDouble(); };
         olcumler << o;
     }
 
     return olcumler;
+}
+
+int tasarimBellegi(int argc, char **argv)
+{
+    if (argc != 2)
+        return 2;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    const auto ac = [] {
+        Tasarim t(20);
+        t.goster();
+        t.w->close();
+        QCoreApplication::processEvents();
+    };
+    for (int i = 0; i < 10; ++i)
+        ac();
+    const qint64 once = yerlesikBellek();
+    constexpr int Acilis = 200;
+    for (int i = 0; i < Acilis; ++i)
+        ac();
+    std::printf("%.1f\n", double(yerlesikBellek() - once) / Acilis);
+    return 0;
 }

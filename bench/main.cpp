@@ -3,6 +3,7 @@
 // in main(); the groups run one after the other.
 
 #include "bench/BelgeOlcumleri.h"
+#include "bench/CiktiOlcumleri.h"
 #include "bench/Olcum.h"
 #include "bench/TaramaOlcumleri.h"
 #include "bench/TasarimOlcumleri.h"
@@ -14,15 +15,19 @@
 #include <cstdio>
 #include <functional>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 int main(int argc, char **argv)
 {
-    // One sample of the memory figure, in a process of its own.
+    // One sample of a figure that needs a process of its own.
     if (argc == 3 && qstrcmp(argv[1], "--acma-bellegi") == 0)
         return acmaBellegi(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 2 && qstrcmp(argv[1], "--yuzbin-acma") == 0)
+        return yuzBinAcma(argc, argv);
+    if (argc >= 2 && qstrcmp(argv[1], "--tasarim-bellegi") == 0)
+        return tasarimBellegi(argc, argv);
+    if (argc >= 2 && qstrcmp(argv[1], "--en-az-pdf") == 0)
+        return enAzPdf(argc, argv);
+    if (argc >= 2 && qstrcmp(argv[1], "--bos-png") == 0)
+        return bosPng(argc, argv);
 
     // The window figures mean what the user waits for only on a display
     // (make bench finds one, or starts Xvfb); run by hand without one, the
@@ -36,14 +41,9 @@ int main(int argc, char **argv)
     std::printf("window figures on the platform \"%s\"%s\n", platform.toUtf8().constData(),
                 platform == QLatin1String("offscreen") ? " (no window, no backing store: they read low)" : "");
 
-#ifdef __GLIBC__
-    // Memory freed between samples stays with the process and is used again,
-    // for the floors and the figures alike. Otherwise every sample would also
-    // time the kernel handing out fresh pages, which on a virtual machine can
-    // cost more than the work itself and says nothing about the program.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
-#endif
+    // The allocator is left as the program has it: fresh pages the kernel
+    // hands out are part of what a user waits for. The first open of a
+    // fresh process is a figure of its own (cold, beside the warm one).
 
     QTemporaryDir klasor;
     if (!klasor.isValid()) {
@@ -51,15 +51,21 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    const QList<std::function<QList<Olcum>()>> gruplar{
-        [&klasor] { return belgeOlcumleri(klasor.path()); },
-        [] { return tasarimOlcumleri(); },
-        [] { return taramaOlcumleri(); },
+    const QList<std::pair<QString, std::function<QList<Olcum>()>>> gruplar{
+        {QStringLiteral("belge"), [&klasor] { return belgeOlcumleri(klasor.path()); }},
+        {QStringLiteral("tasarim"), [] { return tasarimOlcumleri(); }},
+        {QStringLiteral("cikti"), [&klasor] { return ciktiOlcumleri(klasor.path()); }},
+        {QStringLiteral("tarama"), [] { return taramaOlcumleri(); }},
     };
+    // Groups named on the command line run alone (belge, tasarim, cikti,
+    // tarama); none named, all of them.
+    const QStringList secilen = QCoreApplication::arguments().mid(1);
 
     basligiYaz();
     bool hepsi = true;
-    for (const auto &grup : gruplar) {
+    for (const auto &[ad, grup] : gruplar) {
+        if (!secilen.isEmpty() && !secilen.contains(ad))
+            continue;
         {
             const QList<Olcum> olcumler = grup();
             const QList<OlcumSonucu> sonuclar = olcumleriCalistir(olcumler);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -120,8 +121,8 @@ void AlanKatmani::yenile(const QRegion &bolge)
     const QRect sinir = bolge.boundingRect();
     for (auto i = m_karolar.begin(); i != m_karolar.end(); ++i) {
         const QRect karo(int(i.key() >> 32), int(quint32(i.key())), KaroKenari, KaroKenari);
-        if (!i->kirli && karo.intersects(sinir) && bolge.intersects(karo))
-            i->kirli = true;
+        if (!i->yeni && karo.intersects(sinir))
+            i->kirli += bolge & karo;
     }
     update(bolge);
 }
@@ -276,6 +277,7 @@ void AlanKatmani::karolardanCiz(QPainter &p, const QRegion &bolge, qreal dpr)
         m_karolar.clear();
         m_karoDpr = dpr;
     }
+    const bool birebir = m_olcek == 1.0 && dpr == 1.0;
     const QRect sinir = bolge.boundingRect();
     const qsizetype karoBaytlari = qsizetype(KaroKenari * dpr) * qsizetype(KaroKenari * dpr) * 4;
     if (m_karolar.size() * karoBaytlari > KaroBellegi) {
@@ -298,17 +300,28 @@ void AlanKatmani::karolardanCiz(QPainter &p, const QRegion &bolge, qreal dpr)
                 i = m_karolar.insert(karoAnahtari(karo.x(), karo.y()), yeni);
             }
             Karo &k = *i;
-            if (k.kirli) {
+            if (k.yeni || (!k.kirli.isEmpty() && !birebir)) {
                 // Drawn as the screen would be, a whole number of device
                 // pixels away. Where no area lies the tile is never shown.
                 // Zoomed, an area's edge may cover its last device pixel
                 // only in part: it is drawn over white, as the sheet is.
-                k.kirli = false;
+                k.yeni = false;
+                k.kirli = QRegion();
                 k.resim.fill(Qt::white);
                 QPainter c(&k.resim);
                 c.translate(-karo.topLeft());
                 c.setClipRect(karo);
                 alanlariCiz(c, QRegion(karo), dpr);
+            } else if (!k.kirli.isEmpty()) {
+                // One pixel per pixel: the changed part alone, over white,
+                // gives the pixels a whole redraw would.
+                const QRegion kirli = std::exchange(k.kirli, QRegion());
+                QPainter c(&k.resim);
+                c.translate(-karo.topLeft());
+                c.setClipRegion(kirli);
+                for (const QRect &r : kirli)
+                    c.fillRect(r, Qt::white);
+                alanlariCiz(c, kirli, dpr);
             }
             for (const QRect &r : parca)
                 p.drawImage(QPointF(r.topLeft()), k.resim,
@@ -324,15 +337,18 @@ void AlanKatmani::ciz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &aci
         // of the sheet shows through, and the picture follows at the release.
         // The template is blitted from the kept one, never drawn anew while
         // the mouse moves.
+        // Only the exposed part (acilan, inside the area) is drawn: a drag
+        // step along the edge of a large area costs its strip.
         if (g.resim.size() != g.yer.size())
-            sablonCiz(p, g, dpr);
-        p.drawImage(g.yer.topLeft(), g.resim, QRect(QPoint(0, 0), g.yer.size()));
+            sablonCiz(p, g, dpr, acilan);
+        const QRect resimde = acilan.translated(-g.yer.topLeft()) & QRect(QPoint(0, 0), g.resim.size());
+        p.drawImage(g.yer.topLeft() + resimde.topLeft(), g.resim, resimde);
     } else {
         // Zoomed or on a high density screen: bubbles and characters drawn
         // for the device pixels, only where exposed.
         p.save();
         p.setClipRect(g.yer);
-        sablonCiz(p, g, dpr);
+        sablonCiz(p, g, dpr, acilan);
         karakterleriCiz(p, g, acilan);
         p.restore();
     }
@@ -348,19 +364,26 @@ void AlanKatmani::ciz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &aci
     }
 }
 
-void AlanKatmani::sablonCiz(QPainter &p, const Gorunum &g, qreal dpr) const
+void AlanKatmani::sablonCiz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &acilan) const
 {
     const QRect &yer = g.yer;
     if (m_olcek == 1.0 && dpr == 1.0 && QRect(QPoint(0, 0), SablonBoyutu).contains(yer)) {
         // One pixel per sheet pixel the template repeats cell by cell, from
         // the surface's origin: one cell is made (a 17 x 17 picture, nothing
-        // to wait for at the first drag of the process) and laid as tiles.
-        const QPixmap hucre = olcekliResim(QStringLiteral("sablonHucresi"), QSize(geo::Adim, geo::Adim), 1.0, 1.0,
-                                           [](QPainter &c) {
-                                               sayfaCizimi::kirmiziBaloncuklarCiz(c, QSize(geo::Adim, geo::Adim));
-                                           });
+        // to wait for at the first drag of the process) and laid as tiles
+        // over the exposed part. The cell is opaque (white under its bubble),
+        // so it is kept without an alpha channel: laid down, it is copied,
+        // not blended, and gives the same pixels.
+        if (m_hucre.isNull()) {
+            const QPixmap hucre = olcekliResim(QStringLiteral("sablonHucresi"), QSize(geo::Adim, geo::Adim), 1.0,
+                                               1.0, [](QPainter &c) {
+                                                   sayfaCizimi::kirmiziBaloncuklarCiz(c, QSize(geo::Adim, geo::Adim));
+                                               });
+            m_hucre = QPixmap::fromImage(hucre.toImage().convertToFormat(QImage::Format_RGB32));
+        }
+        const QRect r = acilan & yer;
         const auto kalan = [](int v) { return ((v % geo::Adim) + geo::Adim) % geo::Adim; };
-        p.drawTiledPixmap(yer, hucre, QPoint(kalan(yer.x()), kalan(yer.y())));
+        p.drawTiledPixmap(r, m_hucre, QPoint(kalan(r.x()), kalan(r.y())));
         return;
     }
     const QPixmap sablon = olcekliResim(QStringLiteral("sablon"), SablonBoyutu, m_olcek, dpr, [](QPainter &c) {

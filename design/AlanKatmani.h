@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -83,7 +84,7 @@ private:
     };
 
     void ciz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &acilan) const;
-    void sablonCiz(QPainter &p, const Gorunum &g, qreal dpr) const;
+    void sablonCiz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &acilan) const;
     void karakterleriCiz(QPainter &p, const Gorunum &g, const QRect &acilan) const;
     QSize sayfaBoyutu(const Gorunum &g) const;
     QRect ekranYeri(int n) const;
@@ -110,15 +111,22 @@ private:
     QFont m_yazi;
     QRegion m_ortulen;
     // What the areas show at the zoom, in square tiles of the surface made
-    // when first shown, for one device pixel ratio (m_karoDpr). A tile that
-    // anything changed in (kirli) is drawn again whole when next shown: the
+    // when first shown, for one device pixel ratio (m_karoDpr). Where
+    // anything changed in a tile (kirli) it is drawn again when next shown.
+    // Zoomed or at a higher ratio the whole tile is drawn again: the
     // smoothed edges of a shape come out the same only when drawn with the
-    // same clip, so a tile never depends on which parts were shown first.
+    // same clip, so a tile never depends on which parts were shown first. At
+    // one device pixel per surface pixel nothing is smoothed and every piece
+    // lies on whole pixels, so only the changed part is drawn again: a drag
+    // step along a tile's edge costs its strip, not the tile.
     struct Karo
     {
         QImage resim;
-        bool kirli = true;
+        bool yeni = true;   // never drawn
+        QRegion kirli;
     };
     QHash<quint64, Karo> m_karolar;
+    // One cell of the template at one pixel per pixel, made at first use.
+    mutable QPixmap m_hucre;
     qreal m_karoDpr = 0;
 };

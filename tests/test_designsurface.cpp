@@ -248,6 +248,8 @@ private slots:
     void sorunCercevesi();
     void yakinlastirmadaDegisenAlan_data();
     void yakinlastirmadaDegisenAlan();
+    void suruklemeAdimAdim_data();
+    void suruklemeAdimAdim();
 };
 
 // ---- The read-out -----------------------------------------------------------------
@@ -1633,6 +1635,52 @@ void TestDesignSurface::yakinlastirmadaDegisenAlan()
     QCOMPARE(sonra, resim(*yeni.w));
     // And the same again when asked twice, from what was kept.
     QCOMPARE(resim(*t.w), sonra);
+}
+
+// A corner dragged out across tiles of the areas' layer and back, the sheet
+// painted after every step, so that each step redraws only a part of the kept
+// tiles: at the end the screen is what a window shows that was dragged to the
+// same place in one step and painted once.
+void TestDesignSurface::suruklemeAdimAdim_data()
+{
+    QTest::addColumn<int>("yuzde");
+    QTest::addColumn<QList<int>>("adimlar");
+    QTest::newRow("100 %, out and back") << 100 << QList<int>{1, 2, 5, 9, 14, 18, 17, 12, 6, 3, 2, 4, 9};
+    QTest::newRow("100 %, shrunk past its first cells") << 100 << QList<int>{3, 8, 1, -1, -2, 0};
+    QTest::newRow("150 %, out and back") << 150 << QList<int>{2, 7, 12, 6, 3, 5};
+}
+
+void TestDesignSurface::suruklemeAdimAdim()
+{
+    QFETCH(int, yuzde);
+    QFETCH(QList<int>, adimlar);
+    const auto surukle = [yuzde](const QList<int> &k) {
+        Tasarim t(true);
+        t.w->model().alanKoy(1, Alan{QRect(10, 12, 3, 4), 0, QStringLiteral("ABCD"), 3});
+        t.w->model().alanKoy(2, Alan{QRect(20, 25, 2, 2), 1, QStringLiteral("XY"), 2});
+        t.w->setYakinlastirma(yuzde);
+        t.w->resize(1032, 1300);
+        t.tikla(1, Qt::LeftButton, QPoint(8, 8));
+        TControlHandler *c = ici(t.w).Cerceve;
+        const QPoint kose(c->width() - 3, c->height() - 3);
+        QTest::mousePress(c, Qt::LeftButton, {}, kose);
+        const int adim = int(std::lround(17 * yuzde / 100.0));
+        QImage ekran;
+        for (int i : k) {
+            QTest::mouseMove(c, kose + QPoint(adim * i, adim * i));
+            // No problem outlines: the check would come only with the
+            // event loop, at a different step in each window.
+            t.w->model().setSorunluAlanlar({});
+            ekran = ici(t.w).yuzey->grab().toImage();
+        }
+        const QRect yer = t.yer(1);
+        QTest::mouseRelease(c, Qt::LeftButton, {}, kose + QPoint(adim * k.last(), adim * k.last()));
+        return std::pair{ekran, yer};
+    };
+    const auto [adimAdim, yer] = surukle(adimlar);
+    const auto [birden, yer2] = surukle({adimlar.last()});
+    QCOMPARE(yer, yer2);
+    QCOMPARE(adimAdim, birden);
 }
 
 QTEST_MAIN(TestDesignSurface)
