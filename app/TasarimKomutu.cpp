@@ -35,6 +35,8 @@ void TMainFrm::tasarimPenceresiniAc(const QString &baslik, int izgaraYuksekligi,
     w.formAdi = belge.EdtFormAd;
     w.geriYazildi = [this](const QStringList &metin) {
         belge.Metin = metin;
+        // The notes follow their fields to the lines they are written on.
+        belge.notlar = tasarim.geriYazNotlari();
         Edit1.clear();
     };
     w.exec();
@@ -72,6 +74,8 @@ void TMainFrm::Button1Click()
         //    their rows and columns put them. A line that is not readable
         //    stops here: no window is made.
         tasarimiYukle(belge.Metin, tasarim);
+        // Field line n is area n: the document's notes go in as they are keyed.
+        tasarim.notlariAc(belge.notlar);
         const int h = yukseklik(tasarim.ayar().TMSayi, 2);
         tasarimPenceresiniAc(QString(), h, h);
     }

@@ -4,6 +4,7 @@
 #include "common/Komut.h"
 #include "design/AlanKatmani.h"
 #include "design/ControlHandler.h"
+#include "design/NotKatmani.h"
 #include "sheet/FmtSatirlari.h"
 #include "sheet/GeriAlKomutlari.h"
 #include "design/OlcekliResim.h"
@@ -385,6 +386,8 @@ void TFrmDesign::FormCreate()
     // While the frame drags, the area is shown where the drag has taken it.
     connect(Cerceve, &TControlHandler::dikdortgenDegisiyor, this,
             [this](int n, const QRect &yer) { Alanlar->ondeGoster(n, yer); });
+    // The sheet's notes over the areas, under the frame, with menus of their own.
+    new NotKatmani(*m_model, yuzey, Image1, Alanlar, Cerceve, Menupop, Popup1, [this] { return m_olcek; });
     seritiGoster();
     // The pictures are the same for every window: made once, then shared.
     const int tmSayi = m_model->ayar().TMSayi;

@@ -17,6 +17,17 @@ inline const char *const AlanTasi = QT_TRANSLATE_NOOP("GeriAl", "Alan taşı");
 inline const char *const AlanBoyutlandir = QT_TRANSLATE_NOOP("GeriAl", "Alan boyutlandır");
 inline const char *const SatirDuzenle = QT_TRANSLATE_NOOP("GeriAl", "FMT satırı düzenle");
 inline const char *const AlanSil = QT_TRANSLATE_NOOP("GeriAl", "Alan sil");
+// The sheet's notes.
+inline const char *const BaslikDuzenle = QT_TRANSLATE_NOOP("GeriAl", "Başlık düzenle");
+inline const char *const SoruNumaralari = QT_TRANSLATE_NOOP("GeriAl", "Soru numaraları");
+inline const char *const YazmaKutulari = QT_TRANSLATE_NOOP("GeriAl", "Yazma kutuları");
+inline const char *const MetinEkle = QT_TRANSLATE_NOOP("GeriAl", "Metin ekle");
+inline const char *const MetinDuzenle = QT_TRANSLATE_NOOP("GeriAl", "Metin düzenle");
+inline const char *const MetinSil = QT_TRANSLATE_NOOP("GeriAl", "Metin sil");
+inline const char *const ResimEkle = QT_TRANSLATE_NOOP("GeriAl", "Resim ekle");
+inline const char *const ResimSil = QT_TRANSLATE_NOOP("GeriAl", "Resim sil");
+inline const char *const NotTasi = QT_TRANSLATE_NOOP("GeriAl", "Not taşı");
+inline const char *const NotBoyutlandir = QT_TRANSLATE_NOOP("GeriAl", "Not boyutlandır");
 
 // A step's name as the stack shows it.
 inline QString ad(const char *kaynak)
@@ -49,4 +60,22 @@ private:
     int m_no;
     AlanDurumu m_once;
     AlanDurumu m_sonra;
+};
+
+// One change of the sheet's notes: the whole value before and after, so
+// every kind of note edit (a caption, numbers, boxes, a block added, moved or
+// removed) is the same step with its own name.
+class NotKomutu : public QUndoCommand
+{
+public:
+    NotKomutu(TasarimModeli *model, SayfaNotlari once, SayfaNotlari sonra, const QString &metin,
+              QUndoCommand *ebeveyn = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    QPointer<TasarimModeli> m_model;
+    SayfaNotlari m_once;
+    SayfaNotlari m_sonra;
 };

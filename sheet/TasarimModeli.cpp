@@ -46,6 +46,19 @@ void TasarimModeli::notlariAc(SayfaNotlari notlar)
     emit notlarDegisti();
 }
 
+void TasarimModeli::notlariDegistir(const SayfaNotlari &sonra, const QString &adim)
+{
+    if (sonra == m_notlar)
+        return;
+    m_geriAl->push(new NotKomutu(this, m_notlar, sonra, adim));
+}
+
+void TasarimModeli::notlarYaz(const SayfaNotlari &n)
+{
+    m_notlar = n;
+    emit notlarDegisti();
+}
+
 const QString &TasarimModeli::baslik() const
 {
     return m_veri.satir(0)[0];
@@ -132,4 +145,23 @@ QStringList TasarimModeli::geriYaz(int tmSayi, bool tmSolda) const
             return a == m_alanlar.constEnd() ? QRect() : geo::hucredenPiksel(a->hucreler);
         },
         tmSayi, tmSolda);
+}
+
+SayfaNotlari TasarimModeli::geriYazNotlari() const
+{
+    SayfaNotlari yazilan;
+    yazilan.metinler = m_notlar.metinler;
+    yazilan.resimler = m_notlar.resimler;
+    // The same lines geriYazim() writes, in the same order.
+    int satir = 0;
+    for (int n = 1; n <= m_veri.AlanSayisi; ++n) {
+        const auto alan = m_alanlar.constFind(n);
+        if (!m_veri.canli(n) || alan == m_alanlar.constEnd() || geo::hucredenPiksel(alan->hucreler).isNull())
+            continue;
+        ++satir;
+        const auto a = m_notlar.alanlar.constFind(n);
+        if (a != m_notlar.alanlar.constEnd() && !a->varsayilan())
+            yazilan.alanlar.insert(satir, *a);
+    }
+    return yazilan;
 }

@@ -104,12 +104,21 @@ public:
     // Sets the notes as opening a document does: no undo step. Call after
     // ac(), which starts with none.
     void notlariAc(SayfaNotlari notlar);
+    // The notes become `sonra` in one step named `adim` (the whole value is
+    // kept before and after: notes are small); a step that would change
+    // nothing is not made.
+    void notlariDegistir(const SayfaNotlari &sonra, const QString &adim);
 
     // The document text the design stands for: the header and one line per
     // live record with an area, in number order, columns 0 to 3 of each from
     // its area's cells. The records themselves are left as they are.
     QStringList geriYaz() const;
     QStringList geriYaz(int tmSayi, bool tmSolda) const;
+    // The notes as they go with that text: a field's notes under the number
+    // of the line geriYaz() writes it on (1 for the first field line), notes
+    // of fields it does not write (deleted, never placed) and defaults left
+    // out; the blocks as they are.
+    SayfaNotlari geriYazNotlari() const;
 
     // Areas whose field line has a problem: the view outlines them in red.
     // Whoever checks the form sets the whole set at once; numbers without an
@@ -131,6 +140,9 @@ signals:
 
 private:
     friend class AlanKomutu;
+    friend class NotKomutu;
+    // The one writer of the notes after opening; only a command calls it.
+    void notlarYaz(const SayfaNotlari &n);
     // The one writer of a number's state; only a command calls it. The
     // counter rises to n when it is below it and is never lowered.
     void durumYaz(int n, const AlanDurumu &d);
