@@ -1039,6 +1039,181 @@ Data length given:%2</translation>
     </message>
 </context>
 <context>
+    <name>GeriAl</name>
+    <message>
+        <source>Başlık düzenle</source>
+        <translation>Edit caption</translation>
+    </message>
+    <message>
+        <source>Soru numaraları</source>
+        <translation>Question numbers</translation>
+    </message>
+    <message>
+        <source>Yazma kutuları</source>
+        <translation>Write-in boxes</translation>
+    </message>
+    <message>
+        <source>Metin ekle</source>
+        <translation>Add text</translation>
+    </message>
+    <message>
+        <source>Metin düzenle</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>Metin sil</source>
+        <translation>Delete text</translation>
+    </message>
+    <message>
+        <source>Resim ekle</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>Resim sil</source>
+        <translation>Delete picture</translation>
+    </message>
+    <message>
+        <source>Not taşı</source>
+        <translation>Move note</translation>
+    </message>
+    <message>
+        <source>Not boyutlandır</source>
+        <translation>Resize note</translation>
+    </message>
+</context>
+<context>
+    <name>AlanNotuDuzenleyici</name>
+    <message>
+        <source>Başlık ve Numaralar</source>
+        <translation>Caption and Numbers</translation>
+    </message>
+    <message>
+        <source>Başlık:</source>
+        <translation>Caption:</translation>
+    </message>
+    <message>
+        <source>Başlığı göster</source>
+        <translation>Show the caption</translation>
+    </message>
+    <message>
+        <source>Alanın üstünde</source>
+        <translation>Above the field</translation>
+    </message>
+    <message>
+        <source>Alanın solunda</source>
+        <translation>Left of the field</translation>
+    </message>
+    <message>
+        <source>Yeri:</source>
+        <translation>Place:</translation>
+    </message>
+    <message>
+        <source>Soru numaraları</source>
+        <translation>Question numbers</translation>
+    </message>
+    <message>
+        <source>Yazma kutuları</source>
+        <translation>Write-in boxes</translation>
+    </message>
+    <message>
+        <source>İlk soru:</source>
+        <translation>First question:</translation>
+    </message>
+</context>
+<context>
+    <name>MetinBloguDuzenleyici</name>
+    <message>
+        <source>Metin</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Metin:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source> punto</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Kalın</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Sola</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Ortaya</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Sağa</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Hizalama:</source>
+        <translation>Alignment:</translation>
+    </message>
+</context>
+<context>
+    <name>NotDuzenleyici</name>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>NotKatmani</name>
+    <message>
+        <source>Başlık ve Numaralar...</source>
+        <translation>Caption and Numbers...</translation>
+    </message>
+    <message>
+        <source>Metin Ekle...</source>
+        <translation>Add Text...</translation>
+    </message>
+    <message>
+        <source>Resim Ekle...</source>
+        <translation>Add Picture...</translation>
+    </message>
+    <message>
+        <source>Resim Ekle</source>
+        <translation>Add Picture</translation>
+    </message>
+    <message>
+        <source>Resimler (*.png *.svg);;Tüm dosyalar (*)</source>
+        <translation>Pictures (*.png *.svg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Başlığı Gizle</source>
+        <translation>Hide Caption</translation>
+    </message>
+    <message>
+        <source>Yerine Koy</source>
+        <translation>Put Back Beside the Field</translation>
+    </message>
+    <message>
+        <source>Metni Düzenle...</source>
+        <translation>Edit Text...</translation>
+    </message>
+    <message>
+        <source>Metni Sil</source>
+        <translation>Delete Text</translation>
+    </message>
+    <message>
+        <source>Resmi Sil</source>
+        <translation>Delete Picture</translation>
+    </message>
+</context>
+<context>
     <name>SinavSablonu</name>
     <message>
         <source>%1 %2 ile %3 arasında olmalı; %4 verildi</source>
@@ -1273,134 +1448,6 @@ Data length given:%2</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-    <name>GeriAl</name>
-    <message>
-        <source>Başlık düzenle</source>
-        <translation>Edit caption</translation>
-    </message>
-    <message>
-        <source>Soru numaraları</source>
-        <translation>Question numbers</translation>
-    </message>
-    <message>
-        <source>Yazma kutuları</source>
-        <translation>Write-in boxes</translation>
-    </message>
-    <message>
-        <source>Metin ekle</source>
-        <translation>Add text</translation>
-    </message>
-    <message>
-        <source>Metin düzenle</source>
-        <translation>Edit text</translation>
-    </message>
-    <message>
-        <source>Metin sil</source>
-        <translation>Delete text</translation>
-    </message>
-    <message>
-        <source>Resim ekle</source>
-        <translation>Add picture</translation>
-    </message>
-    <message>
-        <source>Resim sil</source>
-        <translation>Delete picture</translation>
-    </message>
-    <message>
-        <source>Not taşı</source>
-        <translation>Move note</translation>
-    </message>
-    <message>
-        <source>Not boyutlandır</source>
-        <translation>Resize note</translation>
-    </message>
-</context>
-<context>
-    <name>AlanNotuDuzenleyici</name>
-    <message>
-        <source>Başlık ve Numaralar</source>
-        <translation>Caption and Numbers</translation>
-    </message>
-    <message>
-        <source>Başlık:</source>
-        <translation>Caption:</translation>
-    </message>
-    <message>
-        <source>Başlığı göster</source>
-        <translation>Show the caption</translation>
-    </message>
-    <message>
-        <source>Alanın üstünde</source>
-        <translation>Above the field</translation>
-    </message>
-    <message>
-        <source>Alanın solunda</source>
-        <translation>Left of the field</translation>
-    </message>
-    <message>
-        <source>Yeri:</source>
-        <translation>Place:</translation>
-    </message>
-    <message>
-        <source>Soru numaraları</source>
-        <translation>Question numbers</translation>
-    </message>
-    <message>
-        <source>Yazma kutuları</source>
-        <translation>Write-in boxes</translation>
-    </message>
-    <message>
-        <source>İlk soru:</source>
-        <translation>First question:</translation>
-    </message>
-</context>
-<context>
-    <name>MetinBloguDuzenleyici</name>
-    <message>
-        <source>Metin</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Metin:</source>
-        <translation>Text:</translation>
-    </message>
-    <message>
-        <source> punto</source>
-        <translation> pt</translation>
-    </message>
-    <message>
-        <source>Boyut:</source>
-        <translation>Size:</translation>
-    </message>
-    <message>
-        <source>Kalın</source>
-        <translation>Bold</translation>
-    </message>
-    <message>
-        <source>Sola</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Ortaya</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>Sağa</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Hizalama:</source>
-        <translation>Alignment:</translation>
-    </message>
-</context>
-<context>
-    <name>NotDuzenleyici</name>
-    <message>
-        <source>Tamam</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>İptal</source>
         <translation>Cancel</translation>
     </message>
 </context>
@@ -1481,46 +1528,6 @@ Data length given:%2</translation>
     <message>
         <source>--answer-sheet yalnız render komutuyla kullanılır</source>
         <translation>--answer-sheet is used only with the render command</translation>
-    <name>NotKatmani</name>
-    <message>
-        <source>Başlık ve Numaralar...</source>
-        <translation>Caption and Numbers...</translation>
-    </message>
-    <message>
-        <source>Metin Ekle...</source>
-        <translation>Add Text...</translation>
-    </message>
-    <message>
-        <source>Resim Ekle...</source>
-        <translation>Add Picture...</translation>
-    </message>
-    <message>
-        <source>Resim Ekle</source>
-        <translation>Add Picture</translation>
-    </message>
-    <message>
-        <source>Resimler (*.png *.svg);;Tüm dosyalar (*)</source>
-        <translation>Pictures (*.png *.svg);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Başlığı Gizle</source>
-        <translation>Hide Caption</translation>
-    </message>
-    <message>
-        <source>Yerine Koy</source>
-        <translation>Put Back Beside the Field</translation>
-    </message>
-    <message>
-        <source>Metni Düzenle...</source>
-        <translation>Edit Text...</translation>
-    </message>
-    <message>
-        <source>Metni Sil</source>
-        <translation>Delete Text</translation>
-    </message>
-    <message>
-        <source>Resmi Sil</source>
-        <translation>Delete Picture</translation>
     </message>
 </context>
 </TS>
