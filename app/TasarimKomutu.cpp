@@ -6,6 +6,7 @@
 
 #include "design/FrmDesignu.h"
 #include "dialogs/FrmilkSatiru.h"
+#include "sheet/SablonKomutu.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "sheet/TasarimYukleyici.h"
 
@@ -49,6 +50,8 @@ void TMainFrm::yeniFormaBagla(TFrmilkSatir &dlg)
         TasarimVerisi veri;
         veri.baslik() = f.baslik;
         tasarim.ac(f.ayar, std::move(veri));
+        if (f.sablon)
+            parcayiKoy(tasarim, *f.sablon, tr("Sınav şablonu"));
         tasarimPenceresiniAc(f.pencereBasligi, yukseklik(qint64(f.ayar.TMSayi) + 4), yukseklik(f.ayar.TMSayi));
     };
 }

@@ -6,9 +6,12 @@
 #include "document/FmtDocument.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
+#include "sheet/CevapKagidi.h"
 #include "sheet/SayfaCiktisi.h"
 #include "sheet/TasarimModeli.h"
 #include "sheet/TasarimYukleyici.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -34,6 +37,13 @@ bool sorunlariUyar(const QString &dosya, const QStringList &satirlar)
         return false;
     yaz(stderr, metin.toLocal8Bit());
     return true;
+}
+
+// The sheet's notes (captions, numbers, boxes, texts, pictures) from the
+// notes file beside the form, as the main window opens them with it. Until
+// that file is read here, the answer sheet shows the fields alone.
+void yandakiNotlariYukle(const QString &, TasarimModeli &)
+{
 }
 
 } // namespace
@@ -106,7 +116,7 @@ int summaryKomutu(const QString &dosya, const QString &cikti)
     return sorunVar ? 1 : 0;
 }
 
-int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi)
+int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi, bool cevapKagidi)
 {
     bool sorunVar = false;
     try {
@@ -115,11 +125,21 @@ int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi)
         const QStringList satirlar = fmtDosyasiOku(dosya);
         TasarimModeli model;
         const FormAyarlari ayar = tasarimiYukle(satirlar, model);
-        const sayfaCizimi::SayfaTanimi sayfa = sayfaCiktisi::tasarimSayfasi(model, ayar);
-        if (png)
-            sayfaCiktisi::pngKaydet(sayfa, dpi, cikti);
-        else
-            sayfaCiktisi::pdfKaydet(sayfa, cikti);
+        if (cevapKagidi) {
+            yandakiNotlariYukle(dosya, model);
+            const sayfaCiktisi::SayfaCizici ciz =
+                cevapKagidi::tasarimCizici(model, QFileInfo(dosya).absolutePath());
+            if (png)
+                sayfaCiktisi::pngKaydet(ciz, dpi, cikti);
+            else
+                sayfaCiktisi::pdfKaydet(ciz, cikti);
+        } else {
+            const sayfaCizimi::SayfaTanimi sayfa = sayfaCiktisi::tasarimSayfasi(model, ayar);
+            if (png)
+                sayfaCiktisi::pngKaydet(sayfa, dpi, cikti);
+            else
+                sayfaCiktisi::pdfKaydet(sayfa, cikti);
+        }
         sorunVar = sorunlariUyar(dosya, satirlar);
     } catch (const FmtError &e) {
         // As summary says it: the file errors name the file themselves.

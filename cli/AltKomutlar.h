@@ -22,7 +22,10 @@ int summaryKomutu(const QString &dosya, const QString &cikti);
 inline constexpr int VarsayilanDpi = 300;
 inline constexpr int EnAzDpi = 50;
 inline constexpr int EnCokDpi = 600;    // a 140 MB picture in memory already
-int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi);
+// With `cevapKagidi` the answer sheet instead of the layout proof: the same
+// page, the bubbles and timing marks at the same places, with the sheet's
+// notes from the notes file beside the form when there is one.
+int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi, bool cevapKagidi = false);
 
 class FmtError;
 

@@ -20,7 +20,7 @@ const char *const Yardim = QT_TRANSLATE_NOOP("KomutSatiri",
     "Kullanım: velmora-fmt [FORM.fmt]\n"
     "          velmora-fmt check FORM.fmt...\n"
     "          velmora-fmt summary FORM.fmt [-o ÇIKTI]\n"
-    "          velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png [--dpi N]\n"
+    "          velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png [--dpi N] [--answer-sheet]\n"
     "          velmora-fmt read FORM.fmt TARAMA... -o ÇIKTI.txt [--csv ÇIKTI.csv] [--blank C] [--multi C]\n"
     "          velmora-fmt split FORM.fmt OKUYUCU_ÇIKTISI.txt -o ÇIKTI.csv|ÇIKTI.xlsx\n"
     "\n"
@@ -32,7 +32,8 @@ const char *const Yardim = QT_TRANSLATE_NOOP("KomutSatiri",
     "  summary   alan özeti dosyasını ana pencerenin \"Bilgileri Kaydet\" komutuyla\n"
     "            aynı baytlarla yazar; -o verilmezse standart çıktıya\n"
     "  render    formun basılı sayfasını \"PDF Kaydet\" ile aynı PDF ya da A4 sayfanın\n"
-    "            PNG resmi olarak çizer (beyaz zemin, öntanımlı 300 dpi)\n"
+    "            PNG resmi olarak çizer (beyaz zemin, öntanımlı 300 dpi); --answer-sheet\n"
+    "            ile yerleşim provası yerine öğrencilerin dolduracağı cevap kâğıdını çizer\n"
     "  read      doldurulmuş sayfaların taramalarını (PNG, JPEG, TIFF, PDF) formla\n"
     "            okur; her sayfa için okuyucunun kaydını bir satır olarak yazar\n"
     "  split     okuyucunun çıktı dosyasını alan adlarıyla sütunlara böler\n"
@@ -42,6 +43,8 @@ const char *const Yardim = QT_TRANSLATE_NOOP("KomutSatiri",
     "  -v, --version          sürümü gösterir\n"
     "  -o, --output <DOSYA>   summary, render, read ve split için çıktı dosyası\n"
     "  --dpi <N>              render için PNG çözünürlüğü, 50 ile 600 arası\n"
+    "  --answer-sheet         render: cevap kâğıdı (beyaz sayfa, zamanlama işaretleri,\n"
+    "                         alanların kabarcıkları, başlıklar, soru numaraları, metinler)\n"
     "  --csv <DOSYA>          read: kayıtlar alanlara bölünmüş olarak CSV'ye de\n"
     "  --blank <C>            read: işaretsiz konumun karakteri (öntanımlı boşluk)\n"
     "  --multi <C>            read: birden çok işaretli konumun karakteri (öntanımlı *)\n"
@@ -63,6 +66,7 @@ void tanimla(QCommandLineParser &p)
     p.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QString()));
     p.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("DOSYA")));
     p.addOption(QCommandLineOption(QStringLiteral("dpi"), QString(), QStringLiteral("N")));
+    p.addOption(QCommandLineOption(QStringLiteral("answer-sheet"), QString()));
     for (const char *ad : {"csv", "blank", "multi"})
         p.addOption(QCommandLineOption(QString::fromLatin1(ad), QString(), QStringLiteral("DEĞER")));
     for (const char *ad : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
@@ -110,7 +114,8 @@ KomutSatiri komutSatiriniAyir(const QStringList &argumanlar)
     // too) goes to the command side, which answers on stderr: a mistyped
     // option never opens a window with it as a file name.
     if (!okundu || p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("version"))
-        || p.isSet(QStringLiteral("output")) || p.isSet(QStringLiteral("dpi")) || p.isSet(QStringLiteral("csv"))
+        || p.isSet(QStringLiteral("output")) || p.isSet(QStringLiteral("dpi")) || p.isSet(QStringLiteral("answer-sheet"))
+        || p.isSet(QStringLiteral("csv"))
         || p.isSet(QStringLiteral("blank")) || p.isSet(QStringLiteral("multi"))) {
         k.pencere = false;
         return k;
@@ -164,6 +169,8 @@ int komutuCalistir(const QStringList &argumanlar)
     }
 
     QStringList konumlu = p.positionalArguments();
+    if ((konumlu.isEmpty() || !AltKomutAdlari.contains(konumlu.first())) && p.isSet(QStringLiteral("answer-sheet")))
+        return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "--answer-sheet yalnız render komutuyla kullanılır"));
     if (konumlu.isEmpty() || !AltKomutAdlari.contains(konumlu.first()))
         return kullanimHatasi(p.isSet(QStringLiteral("dpi"))
                                   ? QCoreApplication::translate("KomutSatiri", "--dpi yalnız render komutuyla kullanılır")
@@ -173,6 +180,8 @@ int komutuCalistir(const QStringList &argumanlar)
     const QString cikti = p.value(QStringLiteral("output"));
     if (komut != QLatin1String("render") && p.isSet(QStringLiteral("dpi")))
         return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "--dpi yalnız render komutuyla kullanılır"));
+    if (komut != QLatin1String("render") && p.isSet(QStringLiteral("answer-sheet")))
+        return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "--answer-sheet yalnız render komutuyla kullanılır"));
 
     if (komut == QLatin1String("read") || komut == QLatin1String("split"))
         return okumaKomutuCalistir(komut, konumlu, p);
@@ -206,5 +215,6 @@ int komutuCalistir(const QStringList &argumanlar)
         if (tur != QLatin1String("png"))
             return kullanimHatasi(QCoreApplication::translate("KomutSatiri", "render: --dpi yalnız PNG çıktısı için verilir; PDF sayfası vektördür"));
     }
-    return renderKomutu(konumlu.first(), cikti, tur == QLatin1String("png"), dpi);
+    return renderKomutu(konumlu.first(), cikti, tur == QLatin1String("png"), dpi,
+                        p.isSet(QStringLiteral("answer-sheet")));
 }

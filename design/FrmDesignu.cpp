@@ -17,6 +17,7 @@
 #include "document/Sayi.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -75,8 +76,7 @@ TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
 
     // The problems of the form, below the last button; checked again after
     // every change of the model, undo and redo included.
-    const QPushButton *sonDugme = Panel1->findChild<QPushButton *>(QStringLiteral("BtnTarama"));
-    sorunPaneli = new SorunPaneli(Panel1, sonDugme->geometry().bottom() + 10);
+    sorunPaneli = new SorunPaneli(Panel1, CevapKagidi->geometry().bottom() + 10);
     connect(sorunPaneli, &SorunPaneli::alanSecildi, this,
             [this](int n) { komut(this, [&] { sorunluAlaniSec(n); }); });
     connect(m_model, &TasarimModeli::alanDegisti, this, &TFrmDesign::sorunlariSirala);
@@ -331,6 +331,7 @@ void TFrmDesign::bilesenleriKur()
     connect(Popup1, &QMenu::aboutToShow, this, [this] { Popup1Popup(); });
     connect(HafzadanYaptr1, &QAction::triggered, this, [this] { komut(this, [this] { HafzadanYaptr1Click(); }); });
     connect(YeniAlanEkle1, &QAction::triggered, this, [this] { komut(this, [this] { YeniAlanEkle1Click(); }); });
+    sablonBilesenleriniKur();
 
     // Undo and redo work wherever the focus is inside the window; the field
     // line dialog, being modal, keeps them away while it is open.

@@ -13,6 +13,9 @@
 
 class AlanKatmani;
 class QAction;
+class QCheckBox;
+class QPainter;
+class QRectF;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -135,6 +138,9 @@ private:
     QPushButton *Button1 = nullptr;     // "Yazdır"
     QPushButton *BtnPdf = nullptr;      // "PDF Kaydet"
     QPushButton *BtnOnizleme = nullptr; // "Önizleme"
+    // Unticked the three print the layout proof, as always; ticked, the
+    // answer sheet students fill.
+    QCheckBox *CevapKagidi = nullptr;
     QMenu *Menupop = nullptr;
     QAction *AlanSil1 = nullptr;
     QAction *FMTSatrOlutur1 = nullptr;
@@ -142,6 +148,7 @@ private:
     QMenu *Popup1 = nullptr;
     QAction *YeniAlanEkle1 = nullptr;
     QAction *HafzadanYaptr1 = nullptr;
+    QAction *SoruBloguEkle1 = nullptr;  // a question block at the clicked cell
     QAction *GeriAl = nullptr;          // Ctrl+Z
     QAction *Yinele = nullptr;          // Ctrl+Y, Ctrl+Shift+Z
     QAction *Yakinlastir = nullptr;     // Ctrl++, Ctrl+=
@@ -166,6 +173,12 @@ private:
     void Button1Click();
     void PdfKaydetClick();
     void OnizlemeClick();
+    // The page "Yazdır", "PDF Kaydet" and "Önizleme" draw: the proof or the
+    // answer sheet, as CevapKagidi says.
+    std::function<void(QPainter &, const QRectF &)> baskiCizici() const;
+    void SoruBloguEkle1Click();
+    // The hooks of the answer sheet's choice and the question block.
+    void sablonBilesenleriniKur();
     void seritiGoster();
     void setBevel1(const QRect &r);
 

@@ -193,7 +193,7 @@ void TFrmDesign::Button1Click()
     // to the top that printing leaves behind.
     yazdirma::varsayilanYazici();
     kutu->verticalScrollBar()->setValue(0);
-    yazdirma::yazdir(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()));
+    yazdirma::yazdir(baskiCizici());
 }
 
 void TFrmDesign::PdfKaydetClick()
@@ -217,13 +217,13 @@ void TFrmDesign::PdfKaydetClick()
         return;
     // Like "Yazdır", the view is left at the top.
     kutu->verticalScrollBar()->setValue(0);
-    yazdirma::pdfKaydet(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()), dosya);
+    yazdirma::pdfKaydet(baskiCizici(), dosya);
 }
 
 void TFrmDesign::OnizlemeClick()
 {
     // Only a look at the page: the view stays where the user left it.
-    yazdirma::onizle(sayfaCiktisi::tasarimSayfasi(*m_model, m_model->ayar()), this);
+    yazdirma::onizle(baskiCizici(), this);
 }
 
 // ---- Window ----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "document/FmtSatiri.h"
 #include "common/Komut.h"
 #include "document/Sayi.h"
+#include "dialogs/SinavSablonuDiyalogu.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -39,7 +40,8 @@ TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("FMT İlk Satır Ayarları"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(323, 83);
+    // Grown below "Vazgeç" for the template's button; everything above stays.
+    setFixedSize(323, 113);
     QFont yazi(QStringLiteral("MS Sans Serif"));
     yazi.setPixelSize(11);
     setFont(yazi);
@@ -62,6 +64,10 @@ TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
 
     Button1 = dugme(this, tr("Devam"), 245, 5);
     Button2 = dugme(this, tr("Vazgeç"), 245, 45);
+    BtnSablon = dugme(this, tr("&Şablon..."), 245, 80);
+    BtnSablon->setObjectName(QStringLiteral("BtnSablon"));
+    // Reached by the mouse or its Alt key: the Tab round stays as it was.
+    BtnSablon->setFocusPolicy(Qt::ClickFocus);
 
     // The form name comes last although it stands at the top.
     setTabOrder(edttmsay, edtsutunsay);
@@ -76,6 +82,7 @@ TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
 
     connect(Button1, &QPushButton::clicked, this, [this] { komut(this, [this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { komut(this, [this] { Button2Click(); }); });
+    connect(BtnSablon, &QPushButton::clicked, this, [this] { komut(this, [this] { sablonClick(); }); });
 }
 
 TFrmilkSatir::~TFrmilkSatir() = default;
@@ -96,6 +103,28 @@ void TFrmilkSatir::Button1Click()
     baslik.taraf = f.ayar.TMSolda ? QStringLiteral("T") : QStringLiteral("D");
     f.baslik = baslik.yaz();
     f.pencereBasligi = tr("VELMORA FORM TANIM  -  ") + f.formAdi;
+    if (devam)
+        devam(f);
+    accept();
+}
+
+void TFrmilkSatir::sablonClick()
+{
+    SinavSablonuDiyalogu dlg(this);
+    // What was typed here is where the template starts; rows and columns
+    // that are no number keep the template's own.
+    const int tm = sayiVeyaSifir(edttmsay->text());
+    const int sutun = sayiVeyaSifir(edtsutunsay->text());
+    dlg.ayarla(EdtFormAd->text(), tm > 0 ? tm : 60, sutun > 0 ? sutun : 48,
+               ComboBox1->findText(ComboBox1->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) == 1);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    YeniFormDegerleri f;
+    f.formAdi = dlg.formAdi->text();
+    f.ayar = dlg.form().ayar;
+    f.baslik = dlg.form().baslik;
+    f.pencereBasligi = tr("VELMORA FORM TANIM  -  ") + f.formAdi;
+    f.sablon = dlg.form();
     if (devam)
         devam(f);
     accept();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "sheet/SinavSablonu.h"
 #include "sheet/TasarimVerisi.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QKeyEvent;
@@ -21,6 +23,9 @@ struct YeniFormDegerleri
     QString baslik;
     // The design window's caption for this form.
     QString pencereBasligi;
+    // An exam sheet from the template: its fields and notes go into the new
+    // design as one undo step.
+    std::optional<SinavFormu> sablon;
 };
 
 // The new form dialog: name, timing-mark rows, columns and strip side of a form
@@ -43,6 +48,7 @@ public:
     QComboBox *ComboBox1 = nullptr;
     QPushButton *Button1 = nullptr;   // "Devam"
     QPushButton *Button2 = nullptr;   // "Vazgeç"
+    QPushButton *BtnSablon = nullptr; // "Şablon...": an exam sheet from a few numbers
 
 protected:
     // Neither button is the cancel button, so Escape closes nothing.
@@ -51,4 +57,5 @@ protected:
 private:
     void Button1Click();
     void Button2Click();
+    void sablonClick();
 };

@@ -53,13 +53,28 @@ void yazdir(const sayfaCizimi::SayfaTanimi &sayfa)
     varsayilanaYazdir([&sayfa](QPagedPaintDevice &aygit) { sayfaCiktisi::sayfayaCiz(aygit, sayfa); });
 }
 
+void yazdir(const SayfaCizici &ciz)
+{
+    varsayilanaYazdir([&ciz](QPagedPaintDevice &aygit) { sayfaCiktisi::sayfayaCiz(aygit, ciz); });
+}
+
 void pdfKaydet(const sayfaCizimi::SayfaTanimi &sayfa, const QString &dosyaAdi)
 {
     // The very page the command line's render writes.
     sayfaCiktisi::pdfKaydet(sayfa, dosyaAdi);
 }
 
+void pdfKaydet(const SayfaCizici &ciz, const QString &dosyaAdi)
+{
+    sayfaCiktisi::pdfKaydet(ciz, dosyaAdi);
+}
+
 void onizle(const sayfaCizimi::SayfaTanimi &sayfa, QWidget *ust)
+{
+    onizle([&sayfa](QPainter &p, const QRectF &kutu) { sayfaCiktisi::kutuyaCiz(p, kutu, sayfa); }, ust);
+}
+
+void onizle(const SayfaCizici &ciz, QWidget *ust)
 {
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setDocName(QStringLiteral("Velmora FMT"));
@@ -75,7 +90,7 @@ void onizle(const sayfaCizimi::SayfaTanimi &sayfa, QWidget *ust)
     QString hata;
     QObject::connect(&onizleme, &QPrintPreviewDialog::paintRequested, &onizleme, [&](QPrinter *aygit) {
         try {
-            sayfaCiktisi::sayfayaCiz(*aygit, sayfa);
+            sayfaCiktisi::sayfayaCiz(*aygit, ciz);
         } catch (const FmtError &e) {
             if (hata.isEmpty())
                 hata = e.mesaj();

@@ -2,8 +2,12 @@
 
 #include "sheet/SayfaCizimi.h"
 
+#include <QRectF>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
 class QPrinterInfo;
 class QWidget;
 
@@ -31,5 +35,12 @@ void pdfKaydet(const sayfaCizimi::SayfaTanimi &sayfa, const QString &dosyaAdi);
 // goes to a printer; its print button prints on the printer chosen there.
 // Throws FmtError when the page could not be drawn.
 void onizle(const sayfaCizimi::SayfaTanimi &sayfa, QWidget *ust);
+
+// The same three for any drawing of the sheet over its box (the answer
+// sheet of sheet/CevapKagidi.h): the same page, printer and preview.
+using SayfaCizici = std::function<void(QPainter &, const QRectF &)>;
+void yazdir(const SayfaCizici &ciz);
+void pdfKaydet(const SayfaCizici &ciz, const QString &dosyaAdi);
+void onizle(const SayfaCizici &ciz, QWidget *ust);
 
 } // namespace yazdirma

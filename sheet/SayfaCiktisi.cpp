@@ -141,6 +141,16 @@ void pdfKaydet(const sayfaCizimi::SayfaTanimi &sayfa, const QString &dosyaAdi)
 
 QImage sayfaResmi(const sayfaCizimi::SayfaTanimi &sayfa, int dpi)
 {
+    return sayfaResmi([&sayfa](QPainter &p, const QRectF &kutu) { kutuyaCiz(p, kutu, sayfa); }, dpi);
+}
+
+void pdfKaydet(const SayfaCizici &ciz, const QString &dosyaAdi)
+{
+    pdfKaydet([&ciz](QPagedPaintDevice &aygit) { sayfayaCiz(aygit, ciz); }, dosyaAdi);
+}
+
+QImage sayfaResmi(const SayfaCizici &ciz, int dpi)
+{
     // 210 x 297 mm at the resolution, to the nearest pixel (as a PDF reader
     // renders the page at the same resolution).
     const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
@@ -155,14 +165,19 @@ QImage sayfaResmi(const sayfaCizimi::SayfaTanimi &sayfa, int dpi)
     resim.setDotsPerMeterX(metrede);
     resim.setDotsPerMeterY(metrede);
     QPainter p(&resim);
-    kutuyaCiz(p, resimKutusu(dpi, dpi), sayfa);
+    ciz(p, resimKutusu(dpi, dpi));
     p.end();
     return resim;
 }
 
 void pngKaydet(const sayfaCizimi::SayfaTanimi &sayfa, int dpi, const QString &dosyaAdi)
 {
-    const QImage resim = sayfaResmi(sayfa, dpi);
+    pngKaydet([&sayfa](QPainter &p, const QRectF &kutu) { kutuyaCiz(p, kutu, sayfa); }, dpi, dosyaAdi);
+}
+
+void pngKaydet(const SayfaCizici &ciz, int dpi, const QString &dosyaAdi)
+{
+    const QImage resim = sayfaResmi(ciz, dpi);
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     if (!resim.save(&tampon, "PNG"))

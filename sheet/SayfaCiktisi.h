@@ -63,4 +63,11 @@ QImage sayfaResmi(const sayfaCizimi::SayfaTanimi &sayfa, int dpi);
 // ("Cannot create file ...") when it cannot be written.
 void pngKaydet(const sayfaCizimi::SayfaTanimi &sayfa, int dpi, const QString &dosyaAdi);
 
+// Any drawing of the sheet over its box (the layout proof above, the answer
+// sheet of sheet/CevapKagidi.h): the same page, the same picture.
+using SayfaCizici = std::function<void(QPainter &, const QRectF &)>;
+QImage sayfaResmi(const SayfaCizici &ciz, int dpi);
+void pngKaydet(const SayfaCizici &ciz, int dpi, const QString &dosyaAdi);
+void pdfKaydet(const SayfaCizici &ciz, const QString &dosyaAdi);
+
 } // namespace sayfaCiktisi

@@ -128,13 +128,17 @@ void seritCiz(QPainter &p, bool solda, int satirSayisi, bool zemin)
         // screen; the right strip keeps its mark clear of the grid it overlaps
         // there by two pixels.
         const QRect sayiAlani = solda ? QRect(0, 0, 11, Adim) : QRect(9, 0, 11, Adim);
-        const QRect isaret = solda ? QRect(12, 6, 5, 5) : QRect(3, 6, 5, 5);
         for (int k = 1; k <= satirlar; ++k) {
             const int ust = Adim * (k - 1);
             p.drawText(sayiAlani.translated(0, ust), Qt::AlignCenter, QString::number(k));
-            p.fillRect(isaret.translated(0, ust), Qt::black);
+            p.fillRect(isaretKutusu(solda, k), Qt::black);
         }
     });
+}
+
+QRect isaretKutusu(bool solda, int k)
+{
+    return (solda ? QRect(12, 6, 5, 5) : QRect(3, 6, 5, 5)).translated(0, Adim * (k - 1));
 }
 
 void kirmiziBaloncuklarCiz(QPainter &p, QSize boyut)

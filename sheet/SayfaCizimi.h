@@ -95,6 +95,10 @@ void yesilIzgaraCiz(QPainter &p, int tmSayi);
 // which covers whatever lies under it.
 void seritCiz(QPainter &p, bool solda, int satirSayisi, bool zemin);
 
+// The timing mark of row k (1-based) in a strip's own pixels: the one place
+// the reader looks for it, shared by every page that prints the strip.
+QRect isaretKutusu(bool solda, int k);
+
 // White area of the given size with a red-outlined, white-filled bubble in
 // every cell that starts inside it: the template under a field's characters.
 void kirmiziBaloncuklarCiz(QPainter &p, QSize boyut);

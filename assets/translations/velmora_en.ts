@@ -457,6 +457,91 @@ Exit codes: 0 no problems, 1 the check found problems or a sheet was not read,
         <source>render: --dpi yalnız PNG çıktısı için verilir; PDF sayfası vektördür</source>
         <translation>render: --dpi is given for PNG output only; the PDF page is vector graphics</translation>
     </message>
+    <message>
+        <source>Kullanım: velmora-fmt [FORM.fmt]
+          velmora-fmt check FORM.fmt...
+          velmora-fmt summary FORM.fmt [-o ÇIKTI]
+          velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png [--dpi N] [--answer-sheet]
+          velmora-fmt read FORM.fmt TARAMA... -o ÇIKTI.txt [--csv ÇIKTI.csv] [--blank C] [--multi C]
+          velmora-fmt split FORM.fmt OKUYUCU_ÇIKTISI.txt -o ÇIKTI.csv|ÇIKTI.xlsx
+
+Velmora FMT optik okuyucu formlarının FMT dosyalarını tasarlar. Bir dosya adıyla
+başlatıldığında o dosyayı penceresinde açar. Aşağıdaki komutlar pencere açmadan,
+ekran olmadan çalışır:
+
+  check     formları denetler; her sorunu &quot;DOSYA:SATIR: ileti&quot; olarak yazar
+  summary   alan özeti dosyasını ana pencerenin &quot;Bilgileri Kaydet&quot; komutuyla
+            aynı baytlarla yazar; -o verilmezse standart çıktıya
+  render    formun basılı sayfasını &quot;PDF Kaydet&quot; ile aynı PDF ya da A4 sayfanın
+            PNG resmi olarak çizer (beyaz zemin, öntanımlı 300 dpi); --answer-sheet
+            ile yerleşim provası yerine öğrencilerin dolduracağı cevap kâğıdını çizer
+  read      doldurulmuş sayfaların taramalarını (PNG, JPEG, TIFF, PDF) formla
+            okur; her sayfa için okuyucunun kaydını bir satır olarak yazar
+  split     okuyucunun çıktı dosyasını alan adlarıyla sütunlara böler
+
+Seçenekler:
+  -h, --help             bu yardımı gösterir
+  -v, --version          sürümü gösterir
+  -o, --output &lt;DOSYA&gt;   summary, render, read ve split için çıktı dosyası
+  --dpi &lt;N&gt;              render için PNG çözünürlüğü, 50 ile 600 arası
+  --answer-sheet         render: cevap kâğıdı (beyaz sayfa, zamanlama işaretleri,
+                         alanların kabarcıkları, başlıklar, soru numaraları, metinler)
+  --csv &lt;DOSYA&gt;          read: kayıtlar alanlara bölünmüş olarak CSV&apos;ye de
+  --blank &lt;C&gt;            read: işaretsiz konumun karakteri (öntanımlı boşluk)
+  --multi &lt;C&gt;            read: birden çok işaretli konumun karakteri (öntanımlı *)
+  --lang &lt;tr|en&gt;         arayüzün dili (öntanımlı: Türkçe; ortam İngilizce
+                         istiyorsa İngilizce)
+
+Adı &quot;-&quot; ile başlayan bir dosya &quot;--&quot; ardından verilir: velmora-fmt -- -form.fmt
+
+Çıkış kodları: 0 sorun yok, 1 denetimde sorun bulundu ya da bir sayfa okunamadı,
+2 kullanım ya da dosya hatası.
+</source>
+        <translation>Usage: velmora-fmt [FORM.fmt]
+       velmora-fmt check FORM.fmt...
+       velmora-fmt summary FORM.fmt [-o OUTPUT]
+       velmora-fmt render FORM.fmt -o OUTPUT.pdf|OUTPUT.png [--dpi N] [--answer-sheet]
+       velmora-fmt read FORM.fmt SCAN... -o OUTPUT.txt [--csv OUTPUT.csv] [--blank C] [--multi C]
+       velmora-fmt split FORM.fmt READER_OUTPUT.txt -o OUTPUT.csv|OUTPUT.xlsx
+
+Velmora FMT designs the FMT files of optical mark reader forms. Started with a
+file name, it opens that file in its window. The commands below run without a
+window and without a display:
+
+  check     checks the forms; writes every problem as &quot;FILE:LINE: message&quot;
+  summary   writes the field summary file with the same bytes as the main
+            window&apos;s &quot;Bilgileri Kaydet&quot;; to standard output without -o
+  render    draws the form&apos;s printed sheet as the same PDF as &quot;PDF Kaydet&quot;, or
+            as a PNG picture of the A4 page (white background, 300 dpi unless told);
+            with --answer-sheet the answer sheet students fill instead of the
+            layout proof
+  read      reads scans of filled sheets (PNG, JPEG, TIFF, PDF) with the form;
+            writes the reader&apos;s record of every page as one line
+  split     splits the reader&apos;s output file into columns named by the fields
+
+Options:
+  -h, --help             shows this help
+  -v, --version          shows the version
+  -o, --output &lt;FILE&gt;    the output file of summary, render, read and split
+  --dpi &lt;N&gt;              the PNG resolution of render, from 50 to 600
+  --answer-sheet         render: the answer sheet (white page, timing marks, the
+                         fields&apos; bubbles, captions, question numbers, texts)
+  --csv &lt;FILE&gt;           read: the records split into fields as CSV too
+  --blank &lt;C&gt;            read: the character of an unmarked position (default space)
+  --multi &lt;C&gt;            read: the character of a position with several marks (default *)
+  --lang &lt;tr|en&gt;         the language of the interface (default: Turkish;
+                         English when the environment asks for English)
+
+A file whose name starts with &quot;-&quot; is given after &quot;--&quot;: velmora-fmt -- -form.fmt
+
+Exit codes: 0 no problems, 1 the check found problems or a sheet was not read,
+2 usage or file error.
+</translation>
+    </message>
+    <message>
+        <source>--answer-sheet yalnız render komutuyla kullanılır</source>
+        <translation>--answer-sheet is used only with the render command</translation>
+    </message>
 </context>
 <context>
     <name>SatirModeli</name>
@@ -560,6 +645,22 @@ Exit codes: 0 no problems, 1 the check found problems or a sheet was not read,
         <source>Form denetlenemedi</source>
         <translation>The form could not be checked</translation>
     </message>
+    <message>
+        <source>Cevap kâğıdı</source>
+        <translation>Answer sheet</translation>
+    </message>
+    <message>
+        <source>Yazdır, PDF Kaydet ve Önizleme yerleşim provası yerine öğrencilerin dolduracağı cevap kâğıdını çizer: beyaz sayfa, zamanlama işaretleri, alanların kabarcıkları, başlıklar, soru numaraları ve metinler</source>
+        <translation>Print, Save PDF and Preview draw the answer sheet students fill instead of the layout proof: a white page, the timing marks, the fields&apos; bubbles, captions, question numbers and texts</translation>
+    </message>
+    <message>
+        <source>Soru Bloğu Ekle...</source>
+        <translation>Add Question Block...</translation>
+    </message>
+    <message>
+        <source>Soru bloğu ekle</source>
+        <translation>Add question block</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSatir</name>
@@ -622,6 +723,18 @@ Data length given:%2</translation>
     <message>
         <source>Alan adında &quot;%1&quot; olamaz: FMT satırında adın yerini bozar</source>
         <translation>A field name cannot hold &quot;%1&quot;: it breaks the place of the name in the FMT line</translation>
+    </message>
+    <message>
+        <source>Satır 1 ile %1 arasında olmalı</source>
+        <translation>The row must be between 1 and %1</translation>
+    </message>
+    <message>
+        <source>Satır 1 ya da daha büyük olmalı</source>
+        <translation>The row must be 1 or more</translation>
+    </message>
+    <message>
+        <source>Sütun 1 ile %1 arasında olmalı</source>
+        <translation>The column must be between 1 and %1</translation>
     </message>
 </context>
 <context>
@@ -700,6 +813,10 @@ Data length given:%2</translation>
     <message>
         <source>VELMORA FORM TANIM  -  </source>
         <translation>VELMORA FORM DEFINITION  -  </translation>
+    </message>
+    <message>
+        <source>&amp;Şablon...</source>
+        <translation>&amp;Template...</translation>
     </message>
 </context>
 <context>
@@ -872,6 +989,10 @@ Data length given:%2</translation>
         <source>Okuyucu Çıktısını Aç...</source>
         <translation>Open Reader Output...</translation>
     </message>
+    <message>
+        <source>Sınav şablonu</source>
+        <translation>Exam template</translation>
+    </message>
 </context>
 <context>
     <name>TasarimYukleyici</name>
@@ -1008,31 +1129,10 @@ Data length given:%2</translation>
         <source>Alan sil</source>
         <translation>Delete field</translation>
     </message>
-</context>
-<context>
-    <name>TFrmSatir</name>
-    <message>
-        <source>Satır 1 ile %1 arasında olmalı</source>
-        <translation>The row must be between 1 and %1</translation>
-    </message>
-    <message>
-        <source>Satır 1 ya da daha büyük olmalı</source>
-        <translation>The row must be 1 or more</translation>
-    </message>
-    <message>
-        <source>Sütun 1 ile %1 arasında olmalı</source>
-        <translation>The column must be between 1 and %1</translation>
-    </message>
-</context>
-<context>
-    <name>GeriAl</name>
     <message>
         <source>Alan ekle</source>
         <translation>Add field</translation>
     </message>
-</context>
-<context>
-    <name>GeriAl</name>
     <message>
         <source>Başlık düzenle</source>
         <translation>Edit caption</translation>
@@ -1382,6 +1482,283 @@ Data length given:%2</translation>
     <message>
         <source> ve </source>
         <translation> and </translation>
+    </message>
+</context>
+<context>
+    <name>SinavSablonu</name>
+    <message>
+        <source>%1 %2 ile %3 arasında olmalı; %4 verildi</source>
+        <translation>%1 must be between %2 and %3; %4 was given</translation>
+    </message>
+    <message>
+        <source>Her dersin bir adı olmalı</source>
+        <translation>Every subject needs a name</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ders adında &quot;%2&quot; olamaz: okuyucu satırı yanlış okur</source>
+        <translation>The subject name &quot;%1&quot; cannot contain &quot;%2&quot;: the reader would misread the line</translation>
+    </message>
+    <message>
+        <source>Satır sayısı</source>
+        <translation>The row count</translation>
+    </message>
+    <message>
+        <source>Sütun sayısı</source>
+        <translation>The column count</translation>
+    </message>
+    <message>
+        <source>Öğrenci numarasının hane sayısı</source>
+        <translation>The digits of the student number</translation>
+    </message>
+    <message>
+        <source>Adın harf sayısı</source>
+        <translation>The letters of the name</translation>
+    </message>
+    <message>
+        <source>Sınıfın hane sayısı</source>
+        <translation>The digits of the class</translation>
+    </message>
+    <message>
+        <source>Bir sütundaki en çok soru</source>
+        <translation>The most questions in a column</translation>
+    </message>
+    <message>
+        <source>Kitapçık türü sayısı 0 (yok) ya da 2 ile 5 arasında olmalı; %1 verildi</source>
+        <translation>The number of booklet types must be 0 (none) or between 2 and 5; %1 was given</translation>
+    </message>
+    <message>
+        <source>Şube harfleri okunabilir olmalı: en çok %1 harf, &quot;=&quot;, &quot;[&quot;, &quot;]&quot; ya da &quot;~&quot; olmadan</source>
+        <translation>The branch letters must be readable: at most %1 letters, without &quot;=&quot;, &quot;[&quot;, &quot;]&quot; or &quot;~&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; dersinin soru sayısı 1 ile 999 arasında olmalı; %2 verildi</source>
+        <translation>The question count of &quot;%1&quot; must be between 1 and 999; %2 was given</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; dersinin seçenek sayısı 4 (ABCD) ya da 5 (ABCDE) olmalı; %2 verildi</source>
+        <translation>The choices of &quot;%1&quot; must be 4 (ABCD) or 5 (ABCDE); %2 was given</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adı iki kez verildi; her alanın adı ayrı olmalı</source>
+        <translation>The name &quot;%1&quot; is given twice; every field needs a name of its own</translation>
+    </message>
+    <message>
+        <source>Adı Soyadı: ......................................................    İmza: .....................</source>
+        <translation>Name: ......................................................    Signature: .....................</translation>
+    </message>
+    <message>
+        <source>ÖĞRENCİ NO</source>
+        <translation>STUDENT NO</translation>
+    </message>
+    <message>
+        <source>ADI SOYADI</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SINIF</source>
+        <translation>CLASS</translation>
+    </message>
+    <message>
+        <source>ŞUBE</source>
+        <translation>BRANCH</translation>
+    </message>
+    <message>
+        <source>KİTAPÇIK</source>
+        <translation>BOOKLET</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adı öğrenci bilgilerinin alanına ayrılmış; derse başka bir ad verin</source>
+        <translation>The name &quot;%1&quot; belongs to a field of the student&apos;s blocks; give the subject another name</translation>
+    </message>
+    <message>
+        <source>Öğrenci bilgileri (numara, ad, sınıf, şube, kitapçık) %1 sütuna sığmıyor: %2 sütun fazla</source>
+        <translation>The student&apos;s blocks (number, name, class, branch, booklet) do not fit in %1 columns: %2 columns too many</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; bloğu %2 satırlık forma sığmıyor: %3 satır fazla</source>
+        <translation>The block &quot;%1&quot; does not fit on a form of %2 rows: %3 rows too many</translation>
+    </message>
+    <message>
+        <source>Derslere satır kalmadı: %1 satırlık formda en az %2 satır daha gerekir</source>
+        <translation>No rows are left for the subjects: the form of %1 rows needs at least %2 more</translation>
+    </message>
+    <message>
+        <source>Dersler %1 sütuna sığmıyor: %2 soru için %3 sütun daha gerekir</source>
+        <translation>The subjects do not fit in %1 columns: %2 questions need %3 more columns</translation>
+    </message>
+    <message>
+        <source>Soru sayısı 1 ile 999 arasında olmalı; %1 verildi</source>
+        <translation>The question count must be between 1 and 999; %1 was given</translation>
+    </message>
+    <message>
+        <source>Seçenek sayısı 4 (ABCD) ya da 5 (ABCDE) olmalı; %1 verildi</source>
+        <translation>The choices must be 4 (ABCD) or 5 (ABCDE); %1 was given</translation>
+    </message>
+    <message>
+        <source>İlk soru numarası 0 ya da daha büyük olmalı; %1 verildi</source>
+        <translation>The first question number must be 0 or more; %1 was given</translation>
+    </message>
+    <message>
+        <source>Soru bloğu bu satırdan başlayınca forma sığmıyor: başlığıyla en az 2 satır gerekir, %1 satır var</source>
+        <translation>Started on this row the question block does not fit on the form: with its caption it needs at least 2 rows, there are %1</translation>
+    </message>
+    <message>
+        <source>Soru bloğu formun sütunlarının dışında başlıyor: %1 sütun sağa alın</source>
+        <translation>The question block starts outside the form&apos;s columns: move it %1 columns to the right</translation>
+    </message>
+    <message>
+        <source>%1 soruluk blok %2 sütuna bölününce sığmıyor: %3 sütun fazla</source>
+        <translation>The block of %1 questions split into %2 columns does not fit: %3 columns too many</translation>
+    </message>
+</context>
+<context>
+    <name>SinavSablonuDiyalogu</name>
+    <message>
+        <source>Sınav Şablonu</source>
+        <translation>Exam Template</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Sayfanın başlığı, ör. 1. DÖNEM ORTAK SINAVI</source>
+        <translation>The sheet&apos;s title, e.g. FIRST TERM COMMON EXAM</translation>
+    </message>
+    <message>
+        <source>Form Adı:</source>
+        <translation>Form Name:</translation>
+    </message>
+    <message>
+        <source>Satır Sayısı:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>Sütun Sayısı:</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>TM Çizgileri:</source>
+        <translation>TM Lines:</translation>
+    </message>
+    <message>
+        <source>Öğrenci</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>yok</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Öğrenci numarası (hane):</source>
+        <translation>Student number (digits):</translation>
+    </message>
+    <message>
+        <source>Adı soyadı (harf):</source>
+        <translation>Name (letters):</translation>
+    </message>
+    <message>
+        <source>Sınıf (hane):</source>
+        <translation>Class (digits):</translation>
+    </message>
+    <message>
+        <source>Şubeler (boş: yok):</source>
+        <translation>Branches (empty: none):</translation>
+    </message>
+    <message>
+        <source>Kitapçık türleri:</source>
+        <translation>Booklet types:</translation>
+    </message>
+    <message>
+        <source>Dersler</source>
+        <translation>Subjects</translation>
+    </message>
+    <message>
+        <source>Ders</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Soru</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Seçenek (4/5)</source>
+        <translation>Choices (4/5)</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Turkish</translation>
+    </message>
+    <message>
+        <source>Matematik</source>
+        <translation>Mathematics</translation>
+    </message>
+    <message>
+        <source>Fen Bilimleri</source>
+        <translation>Science</translation>
+    </message>
+    <message>
+        <source>Ders Ekle</source>
+        <translation>Add Subject</translation>
+    </message>
+    <message>
+        <source>Ders Sil</source>
+        <translation>Remove Subject</translation>
+    </message>
+    <message>
+        <source>sığdığı kadar</source>
+        <translation>as many as fit</translation>
+    </message>
+    <message>
+        <source>Bir sütunda en çok soru:</source>
+        <translation>Questions in a column at most:</translation>
+    </message>
+    <message>
+        <source>Oluştur</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SoruBloguDiyalogu</name>
+    <message>
+        <source>Soru Bloğu Ekle</source>
+        <translation>Add Question Block</translation>
+    </message>
+    <message>
+        <source>DERS</source>
+        <translation>SUBJECT</translation>
+    </message>
+    <message>
+        <source>Ders adı:</source>
+        <translation>Subject name:</translation>
+    </message>
+    <message>
+        <source>Soru sayısı:</source>
+        <translation>Questions:</translation>
+    </message>
+    <message>
+        <source>Seçenekler:</source>
+        <translation>Choices:</translation>
+    </message>
+    <message>
+        <source>Bir sütunda en çok:</source>
+        <translation>Rows in a column at most:</translation>
+    </message>
+    <message>
+        <source>İlk soru numarası:</source>
+        <translation>First question number:</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

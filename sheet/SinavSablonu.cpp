@@ -1,0 +1,330 @@
+#include "sheet/SinavSablonu.h"
+
+#include "document/FmtError.h"
+#include "document/FmtSatiri.h"
+#include "sheet/AlanHesabi.h"
+#include "sheet/FmtSatirlari.h"
+#include "sheet/SayfaGeometrisi.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QString tr(const char *metin)
+{
+    return QCoreApplication::translate("SinavSablonu", metin);
+}
+
+const QString Secenekler = QStringLiteral("ABCDE");
+const QString Rakamlar = QStringLiteral("0123456789");
+
+// A caption of seven-point capitals takes about two letters a cell; a
+// narrow field (a one-column branch) gets the cells its caption needs.
+int baslikHucresi(const QString &metin)
+{
+    return std::max(1, int((metin.size() + 1) / 2));
+}
+
+void aralikDenetle(int deger, int en, int cok, const char *ne)
+{
+    if (deger < en || deger > cok)
+        throw FmtError(tr("%1 %2 ile %3 arasında olmalı; %4 verildi").arg(tr(ne)).arg(en).arg(cok).arg(deger));
+}
+
+// One column of questions: the caption's row on top, the numbers' cell on
+// the left, the choices' bubbles beside it, one row a question.
+void soruSutunu(SablonParcasi &p, const QString &ad, const QString &baslik, bool baslikGoster, int secenek, int ilk,
+                int adet, int x, int ust)
+{
+    SablonAlani a;
+    a.ad = ad;
+    a.alan.hucreler = QRect(x + 1, ust + 1, secenek, adet);
+    a.alan.duzen = 1;
+    a.alan.veri = Secenekler.left(secenek);
+    a.alan.tekrar = adet;
+    a.notu.baslik = baslik;
+    a.notu.baslikGoster = baslikGoster;
+    a.notu.baslikHucreleri = QRect(x, ust, secenek + 1, 1);
+    a.notu.soruNumaralari = true;
+    a.notu.ilkSoru = ilk;
+    p.alanlar.append(a);
+    p.bloklar.append(QRect(x, ust, secenek + 1, adet + 1));
+}
+
+// A subject's field name: its name in capitals, with the column's number
+// when the subject takes more than one column.
+QString dersAlanAdi(const QString &ad, int sutun, int sutunlar)
+{
+    const QString buyuk = QLocale(QLocale::Turkish).toUpper(ad.trimmed());
+    return sutunlar > 1 ? QStringLiteral("%1_%2").arg(buyuk).arg(sutun) : buyuk;
+}
+
+int sutunAdedi(int soru, int satir) { return (soru + satir - 1) / satir; }
+
+void adDenetle(const QString &ad)
+{
+    if (ad.trimmed().isEmpty())
+        throw FmtError(tr("Her dersin bir adı olmalı"));
+    for (const QChar c : {u'=', u'[', u']', u'~'})
+        if (ad.contains(c))
+            throw FmtError(tr("\"%1\" ders adında \"%2\" olamaz: okuyucu satırı yanlış okur").arg(ad, QString(c)));
+}
+
+} // namespace
+
+std::pair<int, int> kullanilanSutunlar(int sutunSayisi, bool tmSolda)
+{
+    const int n = sutunSayisi >= 1 && sutunSayisi <= geo::SutunAdedi ? sutunSayisi : geo::SutunAdedi;
+    return tmSolda ? std::pair{0, n - 1} : std::pair{geo::SutunAdedi - n, geo::SutunAdedi - 1};
+}
+
+FmtSatiri sablonSatiri(const SablonAlani &a, int tmSayi, bool tmSolda)
+{
+    FmtSatiri s;
+    s[FsHarf] = QStringLiteral("H");
+    s[FsDuzen] = a.alan.duzen == 0 ? QStringLiteral("D") : QStringLiteral("Y");
+    s[FsVeri] = a.alan.veri;
+    s[FsAd] = a.ad;
+    geriYazimSatiri(s, geo::hucredenPiksel(a.alan.hucreler), tmSayi, tmSolda);
+    return s;
+}
+
+QStringList sinavFormuSatirlari(const SinavFormu &f)
+{
+    TasarimVerisi veri;
+    veri.baslik() = f.baslik;
+    QMap<int, Alan> alanlar;
+    for (int i = 0; i < f.alanlar.size(); ++i) {
+        veri.satir(i + 1) = sablonSatiri(f.alanlar[i], f.ayar.TMSayi, f.ayar.TMSolda);
+        alanlar.insert(i + 1, f.alanlar[i].alan);
+    }
+    TasarimModeli model;
+    model.ac(f.ayar, std::move(veri), std::move(alanlar));
+    return model.geriYaz();
+}
+
+SinavFormu sinavFormu(const SinavSablonu &g)
+{
+    aralikDenetle(g.tmSayi, 10, geo::ResimSatirAdedi, QT_TRANSLATE_NOOP("SinavSablonu", "Satır sayısı"));
+    aralikDenetle(g.sutunSayisi, 10, geo::SutunAdedi, QT_TRANSLATE_NOOP("SinavSablonu", "Sütun sayısı"));
+    aralikDenetle(g.ogrenciNoHane, 0, geo::SutunAdedi, QT_TRANSLATE_NOOP("SinavSablonu", "Öğrenci numarasının hane sayısı"));
+    aralikDenetle(g.adHarf, 0, geo::SutunAdedi, QT_TRANSLATE_NOOP("SinavSablonu", "Adın harf sayısı"));
+    aralikDenetle(g.sinifHane, 0, geo::SutunAdedi, QT_TRANSLATE_NOOP("SinavSablonu", "Sınıfın hane sayısı"));
+    aralikDenetle(g.enFazlaSatir, 0, geo::ResimSatirAdedi, QT_TRANSLATE_NOOP("SinavSablonu", "Bir sütundaki en çok soru"));
+    if (g.kitapcikTuru != 0 && (g.kitapcikTuru < 2 || g.kitapcikTuru > 5))
+        throw FmtError(tr("Kitapçık türü sayısı 0 (yok) ya da 2 ile 5 arasında olmalı; %1 verildi").arg(g.kitapcikTuru));
+    if (g.subeler.size() > geo::ResimSatirAdedi || g.subeler.contains(u'=') || g.subeler.contains(u'[')
+        || g.subeler.contains(u']') || g.subeler.contains(u'~'))
+        throw FmtError(tr("Şube harfleri okunabilir olmalı: en çok %1 harf, \"=\", \"[\", \"]\" ya da \"~\" olmadan")
+                           .arg(geo::ResimSatirAdedi));
+
+    SinavFormu f;
+    f.ayar.TMSayi = g.tmSayi;
+    f.ayar.TMSolda = g.tmSolda;
+    FmtBasligi b;
+    b.tmSayi = IkiHane(QString::number(g.tmSayi));
+    b.sutunSayisi = IkiHane(QString::number(g.sutunSayisi));
+    b.surum = QStringLiteral("4");
+    b.taraf = g.tmSolda ? QStringLiteral("T") : QStringLiteral("D");
+    f.baslik = b.yaz();
+
+    const auto [sol, sag] = kullanilanSutunlar(g.sutunSayisi, g.tmSolda);
+    const int genislik = sag - sol + 1;
+
+    // Field names: the reader's record names them, so no two may be alike.
+    QSet<QString> adlar;
+    for (const DersGirdisi &d : g.dersler) {
+        adDenetle(d.ad);
+        if (d.soruSayisi < 1 || d.soruSayisi > 999)
+            throw FmtError(tr("\"%1\" dersinin soru sayısı 1 ile 999 arasında olmalı; %2 verildi").arg(d.ad).arg(d.soruSayisi));
+        if (d.secenekSayisi != 4 && d.secenekSayisi != 5)
+            throw FmtError(tr("\"%1\" dersinin seçenek sayısı 4 (ABCD) ya da 5 (ABCDE) olmalı; %2 verildi")
+                               .arg(d.ad)
+                               .arg(d.secenekSayisi));
+        const QString buyuk = dersAlanAdi(d.ad, 1, 1);
+        if (adlar.contains(buyuk))
+            throw FmtError(tr("\"%1\" adı iki kez verildi; her alanın adı ayrı olmalı").arg(d.ad.trimmed()));
+        adlar.insert(buyuk);
+    }
+
+    // ---- The title and the name and signature line, across the form --------
+    int satir = 0;
+    if (!g.formAdi.trimmed().isEmpty()) {
+        f.metinler.append({QRect(sol, satir, genislik, 2), g.formAdi.trimmed(), 14.0, true, Qt::AlignCenter});
+        f.bloklar.append(f.metinler.last().hucreler);
+        satir += 2;
+    }
+    f.metinler.append({QRect(sol, satir, genislik, 1),
+                       tr("Adı Soyadı: ......................................................    İmza: ....................."),
+                       9.0, false, Qt::AlignLeft | Qt::AlignVCenter});
+    f.bloklar.append(f.metinler.last().hucreler);
+    satir += 2;   // and a row clear of it
+
+    // ---- The student's blocks, side by side ----------------------------------
+    struct Kimlik
+    {
+        QString ad, baslik, veri;
+        int sutun = 0;
+        bool dikey = true;
+    };
+    QList<Kimlik> kimlikler;
+    if (g.ogrenciNoHane > 0)
+        kimlikler.append({QStringLiteral("NUMARA"), tr("ÖĞRENCİ NO"), Rakamlar, g.ogrenciNoHane, true});
+    if (g.adHarf > 0)
+        kimlikler.append({QStringLiteral("AD"), tr("ADI SOYADI"), QString::fromUtf16(TurkAlfabesi), g.adHarf, true});
+    if (g.sinifHane > 0)
+        kimlikler.append({QStringLiteral("SINIF"), tr("SINIF"), Rakamlar, g.sinifHane, true});
+    if (!g.subeler.isEmpty())
+        kimlikler.append({QStringLiteral("ŞUBE"), tr("ŞUBE"), g.subeler, 1, true});
+    if (g.kitapcikTuru > 0)
+        kimlikler.append({QStringLiteral("KİTAPÇIK"), tr("KİTAPÇIK"), Secenekler.left(g.kitapcikTuru), 1, false});
+    for (const Kimlik &k : kimlikler)
+        if (adlar.contains(k.ad))
+            throw FmtError(tr("\"%1\" adı öğrenci bilgilerinin alanına ayrılmış; derse başka bir ad verin").arg(k.ad));
+
+    const int bantUst = satir;
+    int x = sol;
+    int bantAlt = bantUst;   // the first row below the band
+    QString enUzun;
+    int enUzunYukseklik = 0;
+    for (const Kimlik &k : kimlikler) {
+        // Vertical: caption, write-in boxes, then one row a character.
+        // The booklet: caption, then one row of its letters.
+        const int alanGenislik = k.dikey ? k.sutun : int(k.veri.size());
+        const int alanYukseklik = k.dikey ? int(k.veri.size()) : 1;
+        const int ustBosluk = k.dikey ? 2 : 1;
+        const int w = std::max(alanGenislik, baslikHucresi(k.baslik));
+        const int h = alanYukseklik + ustBosluk;
+        SablonAlani a;
+        a.ad = k.ad;
+        a.alan.hucreler = QRect(x, bantUst + ustBosluk, alanGenislik, alanYukseklik);
+        a.alan.duzen = k.dikey ? 0 : 1;
+        a.alan.veri = k.veri;
+        a.alan.tekrar = k.dikey ? k.sutun : 1;
+        a.notu.baslik = k.baslik;
+        a.notu.baslikHucreleri = QRect(x, bantUst, w, 1);
+        a.notu.yazmaKutulari = k.dikey;
+        f.alanlar.append(a);
+        f.bloklar.append(QRect(x, bantUst, w, h));
+        if (h > enUzunYukseklik) {
+            enUzunYukseklik = h;
+            enUzun = k.baslik;
+        }
+        bantAlt = std::max(bantAlt, bantUst + h);
+        x += w + 1;
+    }
+    const int bantSag = x - 1;   // first column right of the band (with its gap)
+    if (!kimlikler.isEmpty() && bantSag > sag + 1)
+        throw FmtError(tr("Öğrenci bilgileri (numara, ad, sınıf, şube, kitapçık) %1 sütuna sığmıyor: %2 sütun fazla")
+                           .arg(genislik)
+                           .arg(bantSag - sag - 1));
+    if (bantAlt > g.tmSayi)
+        throw FmtError(tr("\"%1\" bloğu %2 satırlık forma sığmıyor: %3 satır fazla")
+                           .arg(enUzun)
+                           .arg(g.tmSayi)
+                           .arg(bantAlt - g.tmSayi));
+
+    // ---- The subjects, column after column ------------------------------------
+    // Under the band the columns start a row below it; right of it they run
+    // from the band's top to the form's last row. A subject starts a column
+    // of its own and fills as many as its questions need.
+    const int altUst = kimlikler.isEmpty() ? bantUst : bantAlt + 1;
+    const int yanSol = kimlikler.isEmpty() ? sol : bantSag + 1;
+    auto sutunUstu = [&](int x0) { return x0 < yanSol ? altUst : bantUst; };
+    auto sutunSatiri = [&](int x0) {
+        const int bos = g.tmSayi - sutunUstu(x0) - 1;   // less the caption's row
+        return g.enFazlaSatir > 0 ? std::min(bos, g.enFazlaSatir) : bos;
+    };
+
+    x = sol;
+    int sigmayanSoru = 0;
+    int enSag = sag;
+    for (const DersGirdisi &d : g.dersler) {
+        const int w = d.secenekSayisi + 1;
+        // The columns this subject will take, to name them: found first,
+        // placed after.
+        struct Yer
+        {
+            int x, ust, adet;
+        };
+        QList<Yer> yerler;
+        int kalan = d.soruSayisi;
+        int xd = x;
+        while (kalan > 0) {
+            int adet = sutunSatiri(xd);
+            if (adet < 1 && xd < yanSol) {
+                xd = std::max(xd, yanSol);   // no row left under the band: beside it
+                continue;
+            }
+            if (adet < 1)
+                throw FmtError(tr("Derslere satır kalmadı: %1 satırlık formda en az %2 satır daha gerekir")
+                                   .arg(g.tmSayi)
+                                   .arg(1 - adet));
+            adet = std::min(adet, kalan);
+            yerler.append({xd, sutunUstu(xd), adet});
+            if (xd + w - 1 > sag)
+                sigmayanSoru += adet;
+            enSag = std::max(enSag, xd + w - 1);
+            kalan -= adet;
+            xd += w + 1;
+        }
+        int ilk = 1;
+        for (int i = 0; i < yerler.size(); ++i) {
+            const Yer &y = yerler[i];
+            soruSutunu(f, dersAlanAdi(d.ad, i + 1, int(yerler.size())), d.ad.trimmed(), i == 0, d.secenekSayisi, ilk,
+                       y.adet, y.x, y.ust);
+            ilk += y.adet;
+        }
+        x = xd;
+    }
+    if (sigmayanSoru > 0)
+        throw FmtError(tr("Dersler %1 sütuna sığmıyor: %2 soru için %3 sütun daha gerekir")
+                           .arg(genislik)
+                           .arg(sigmayanSoru)
+                           .arg(enSag - sag));
+    return f;
+}
+
+SablonParcasi soruBlogu(const SoruBlogu &g, QPoint hucre, int tmSayi, int sol, int sag)
+{
+    adDenetle(g.ad);
+    if (g.soruSayisi < 1 || g.soruSayisi > 999)
+        throw FmtError(tr("Soru sayısı 1 ile 999 arasında olmalı; %1 verildi").arg(g.soruSayisi));
+    if (g.secenekSayisi != 4 && g.secenekSayisi != 5)
+        throw FmtError(tr("Seçenek sayısı 4 (ABCD) ya da 5 (ABCDE) olmalı; %1 verildi").arg(g.secenekSayisi));
+    if (g.ilkSoru < 0)
+        throw FmtError(tr("İlk soru numarası 0 ya da daha büyük olmalı; %1 verildi").arg(g.ilkSoru));
+    const int ust = hucre.y();
+    const int bos = tmSayi - ust - 1;
+    if (bos < 1)
+        throw FmtError(tr("Soru bloğu bu satırdan başlayınca forma sığmıyor: başlığıyla en az 2 satır gerekir, %1 satır var")
+                           .arg(std::max(tmSayi - ust, 0)));
+    const int satir = g.enFazlaSatir > 0 ? std::min(bos, g.enFazlaSatir) : bos;
+    const int w = g.secenekSayisi + 1;
+    const int sutunlar = sutunAdedi(g.soruSayisi, satir);
+    const int sagKenar = hucre.x() + sutunlar * (w + 1) - 2;
+    if (hucre.x() < sol)
+        throw FmtError(tr("Soru bloğu formun sütunlarının dışında başlıyor: %1 sütun sağa alın").arg(sol - hucre.x()));
+    if (sagKenar > sag)
+        throw FmtError(tr("%1 soruluk blok %2 sütuna bölününce sığmıyor: %3 sütun fazla")
+                           .arg(g.soruSayisi)
+                           .arg(sutunlar)
+                           .arg(sagKenar - sag));
+
+    SablonParcasi p;
+    int kalan = g.soruSayisi;
+    int ilk = g.ilkSoru;
+    for (int i = 0; i < sutunlar; ++i) {
+        const int adet = std::min(kalan, satir);
+        soruSutunu(p, dersAlanAdi(g.ad, i + 1, sutunlar), g.ad.trimmed(), i == 0, g.secenekSayisi, ilk, adet,
+                   hucre.x() + i * (w + 1), ust);
+        ilk += adet;
+        kalan -= adet;
+    }
+    return p;
+}

@@ -1,0 +1,232 @@
+#include "sheet/CevapKagidi.h"
+#include "sheet/SayfaCiktisi.h"
+#include "sheet/SayfaCizimi.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+// The answer sheet against the layout proof: the reader finds the bubbles and
+// timing marks where the proof put them (to 0.1 mm), the answer sheet prints
+// nothing of the proof's green grid, and its characters reach the PDF as text.
+class TestCevapKagidi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void provayaDenk_data();
+    void provayaDenk();
+    void pdfdeMetin();
+};
+
+namespace {
+
+constexpr double Dpi = 1200;   // the recording device: fine enough for 0.1 mm
+constexpr double MmNokta = Dpi / 25.4;
+
+// What a drawing puts on the page, in device pixels: the centres of the
+// bubbles by outline colour, and the black filled rectangles (timing marks).
+struct Kayit
+{
+    QList<QPointF> kirmizi, yesil, digerBalon;
+    QList<QRectF> siyah;
+};
+
+// A paint engine that records shapes instead of drawing them: with every
+// feature claimed, the painter hands it each primitive with its transform.
+class KayitMotoru : public QPaintEngine
+{
+public:
+    explicit KayitMotoru(Kayit &k) : QPaintEngine(QPaintEngine::AllFeatures), m_k(k) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState &s) override
+    {
+        if (s.state() & DirtyTransform)
+            m_donusum = s.transform();
+        if (s.state() & DirtyPen)
+            m_kalem = s.pen();
+        if (s.state() & DirtyBrush)
+            m_firca = s.brush();
+    }
+    void drawEllipse(const QRectF &r) override
+    {
+        const QPointF m = m_donusum.map(r.center());
+        const QColor c = m_kalem.color();
+        if (m_kalem.style() == Qt::NoPen)
+            return;
+        if (c == QColor(Qt::red))
+            m_k.kirmizi << m;
+        else if (c == QColor::fromRgb(sayfaCizimi::YesilCizgi))
+            m_k.yesil << m;
+        else
+            m_k.digerBalon << m;
+    }
+    void drawEllipse(const QRect &r) override { drawEllipse(QRectF(r)); }
+    void drawRects(const QRectF *r, int n) override
+    {
+        if (m_firca.style() != Qt::SolidPattern || m_firca.color() != QColor(Qt::black))
+            return;
+        for (int i = 0; i < n; ++i)
+            m_k.siyah << m_donusum.mapRect(r[i]);
+    }
+    void drawRects(const QRect *r, int n) override
+    {
+        for (int i = 0; i < n; ++i) {
+            const QRectF f(r[i]);
+            drawRects(&f, 1);
+        }
+    }
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &) override {}
+
+private:
+    Kayit &m_k;
+    QTransform m_donusum;
+    QPen m_kalem;
+    QBrush m_firca;
+};
+
+class KayitAygiti : public QPaintDevice
+{
+public:
+    explicit KayitAygiti(Kayit &k) : m_motor(k) {}
+    QPaintEngine *paintEngine() const override { return const_cast<KayitMotoru *>(&m_motor); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return int(210 * MmNokta);
+        case PdmHeight: return int(297 * MmNokta);
+        case PdmWidthMM: return 210;
+        case PdmHeightMM: return 297;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return int(Dpi);
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    KayitMotoru m_motor;
+};
+
+Kayit kaydet(const std::function<void(QPainter &, const QRectF &)> &ciz)
+{
+    Kayit k;
+    KayitAygiti aygit(k);
+    QPainter p(&aygit);
+    ciz(p, sayfaCiktisi::resimKutusu(Dpi, Dpi));
+    p.end();
+    return k;
+}
+
+// Both lists the same points to within `tolerans` pixels, whatever order.
+bool ayniNoktalar(QList<QPointF> a, QList<QPointF> b, double tolerans)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto sira = [](const QPointF &x, const QPointF &y) { return x.y() != y.y() ? x.y() < y.y() : x.x() < y.x(); };
+    std::sort(a.begin(), a.end(), sira);
+    std::sort(b.begin(), b.end(), sira);
+    for (int i = 0; i < a.size(); ++i)
+        if (QLineF(a[i], b[i]).length() > tolerans)
+            return false;
+    return true;
+}
+
+sayfaCizimi::SayfaTanimi ornekSayfa(bool solda)
+{
+    sayfaCizimi::SayfaTanimi s;
+    s.tmSayi = 60;
+    s.tmSolda = solda;
+    // A student number down ten rows, answers along rows, one at the far
+    // edge of the grid, one in reverse order.
+    s.alanlar << sayfaCizimi::AlanCizimi{QRect(0, 2, 3, 10), 0, QStringLiteral("0123456789"), QString(), 3}
+              << sayfaCizimi::AlanCizimi{QRect(10, 20, 5, 12), 1, QStringLiteral("ABCDE"), QString(), 12}
+              << sayfaCizimi::AlanCizimi{QRect(46, 50, 4, 10), 1, QStringLiteral("ABCD"), QStringLiteral("12"), 10};
+    return s;
+}
+
+} // namespace
+
+void TestCevapKagidi::provayaDenk_data()
+{
+    QTest::addColumn<bool>("solda");
+    QTest::newRow("şerit solda") << true;
+    QTest::newRow("şerit sağda") << false;
+}
+
+void TestCevapKagidi::provayaDenk()
+{
+    QFETCH(bool, solda);
+    const sayfaCizimi::SayfaTanimi sayfa = ornekSayfa(solda);
+    const Kayit prova = kaydet([&](QPainter &p, const QRectF &kutu) { sayfaCiktisi::kutuyaCiz(p, kutu, sayfa); });
+    const Kayit kagit = kaydet([&](QPainter &p, const QRectF &kutu) { cevapKagidi::kutuyaCiz(p, kutu, sayfa, {}); });
+
+    // The recorder sees what the proof prints: the green grid, one red
+    // bubble a field cell, one mark a row.
+    QCOMPARE(prova.yesil.size(), 50 * 60);
+    QCOMPARE(prova.kirmizi.size(), 3 * 10 + 5 * 12 + 4 * 10);
+    QCOMPARE(prova.siyah.size(), 60);
+
+    const double tolerans = 0.1 * MmNokta;
+    QVERIFY(kagit.yesil.isEmpty());
+    QVERIFY(kagit.digerBalon.isEmpty());
+    QVERIFY(ayniNoktalar(kagit.kirmizi, prova.kirmizi, tolerans));
+    QList<QPointF> provaIsaret, kagitIsaret;
+    for (const QRectF &r : prova.siyah)
+        provaIsaret << r.center();
+    for (const QRectF &r : kagit.siyah) {
+        kagitIsaret << r.center();
+        // A mark keeps its size too: the reader measures it.
+        QVERIFY(std::any_of(prova.siyah.cbegin(), prova.siyah.cend(), [&](const QRectF &q) {
+            return std::abs(q.width() - r.width()) <= tolerans && std::abs(q.height() - r.height()) <= tolerans;
+        }));
+    }
+    QVERIFY(ayniNoktalar(kagitIsaret, provaIsaret, tolerans));
+}
+
+void TestCevapKagidi::pdfdeMetin()
+{
+    // The answer sheet written as a PDF keeps its characters as text (a
+    // reader of the PDF finds them), not as a picture of them.
+    QTemporaryDir dizin;
+    QVERIFY(dizin.isValid());
+    const QString dosya = dizin.filePath(QStringLiteral("cevap.pdf"));
+    sayfaCizimi::SayfaTanimi sayfa;
+    sayfa.tmSayi = 60;
+    sayfa.tmSolda = true;
+    sayfa.alanlar << sayfaCizimi::AlanCizimi{QRect(5, 5, 1, 10), 0, QStringLiteral("0123456789"), QString(), 1}
+                  << sayfaCizimi::AlanCizimi{QRect(5, 30, 5, 1), 1, QStringLiteral("VWXYZ"), QString(), 1};
+    sayfaCiktisi::pdfKaydet(
+        [&](QPainter &p, const QRectF &kutu) { cevapKagidi::kutuyaCiz(p, kutu, sayfa, {}); }, dosya);
+
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(dosya), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 1);
+    QString metin = pdf.getAllText(0).text();
+    metin.remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY2(metin.contains(QStringLiteral("0123456789")), qPrintable(metin));
+    QVERIFY2(metin.contains(QStringLiteral("VWXYZ")), qPrintable(metin));
+
+    QFile f(dosya);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(!f.readAll().contains("/Subtype /Image"));
+}
+
+QTEST_MAIN(TestCevapKagidi)
+#include "test_cevapkagidi.moc"
