@@ -78,17 +78,21 @@ void TMainFrm::Button2Click()
         if (OD.exec() != QDialog::Accepted)
             return;
         m_acmaFiltresi = std::max(0, filtreSirasi(AcmaFiltreleri(), OD.selectedNameFilter()));
-        const QString ad = OD.selectedFiles().value(0);
-        belge.Metin.clear();
-        belge.Metin = fmtDosyasiOku(ad);
-        // Read: this is the document now, even if its lines then fail to
-        // convert (what is on disk is what the user has).
-        dosyaAcildi(ad);
-        formAdiniDosyadanAl();
-        MetniTabloyaAktar(belge);
-        BaslangiclariHesapla(belge);
+        dosyayiYukle(OD.selectedFiles().value(0));
     });
     belgeyiGoster();
+}
+
+void TMainFrm::dosyayiYukle(const QString &ad)
+{
+    belge.Metin.clear();
+    belge.Metin = fmtDosyasiOku(ad);
+    // Read: this is the document now, even if its lines then fail to
+    // convert (what is on disk is what the user has).
+    dosyaAcildi(ad);
+    formAdiniDosyadanAl();
+    MetniTabloyaAktar(belge);
+    BaslangiclariHesapla(belge);
 }
 
 QString TMainFrm::kayitYeriSor(const QString &onerilenAd, int filtre)
