@@ -61,6 +61,14 @@ void sonAcilanlariYaz(const QStringList &liste)
         a->setValue(SonAcilanAnahtari, liste);
 }
 
+// The desktop's own key for a command; where the platform names none (some
+// platforms have no "Save As" or "Quit" key), the one the Linux desktops use.
+QKeySequence standartTus(QKeySequence::StandardKey anahtar, const QKeySequence &yedek)
+{
+    const QKeySequence tus(anahtar);
+    return tus.isEmpty() ? yedek : tus;
+}
+
 QAction *eylem(QObject *ebeveyn, const QString &ad, const QKeySequence &tus = {})
 {
     auto *a = new QAction(ad, ebeveyn);
@@ -96,12 +104,12 @@ void TMainFrm::menuleriKur()
     // The keys are the desktop's own; none of them is one the window's
     // buttons or table already answer to.
     QMenu *dosya = menuCubugu->addMenu(tr("&Dosya"));
-    yeniEylemi = eylem(this, tr("&Yeni Form"), QKeySequence::New);
-    acEylemi = eylem(this, tr("&Aç..."), QKeySequence::Open);
-    farkliKaydetEylemi = eylem(this, tr("&Farklı Kaydet..."), QKeySequence::SaveAs);
+    yeniEylemi = eylem(this, tr("&Yeni Form"), standartTus(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
+    acEylemi = eylem(this, tr("&Aç..."), standartTus(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+    farkliKaydetEylemi = eylem(this, tr("&Farklı Kaydet..."), standartTus(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     pdfEylemi = eylem(this, tr("&PDF Olarak Kaydet..."));
-    yazdirEylemi = eylem(this, tr("Ya&zdır..."), QKeySequence::Print);
-    cikisEylemi = eylem(this, tr("Çı&kış"), QKeySequence::Quit);
+    yazdirEylemi = eylem(this, tr("Ya&zdır..."), standartTus(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
+    cikisEylemi = eylem(this, tr("Çı&kış"), standartTus(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     hizliKaydetEylemi->setText(tr("&Kaydet"));
     dosya->addAction(yeniEylemi);
     dosya->addAction(acEylemi);
@@ -224,7 +232,19 @@ void TMainFrm::menuleriKur()
         adim(tr("Hücre düzenle"), [&] {
             if (satir >= belge.Satirlar.size())
                 return;
-            belge.Satirlar[satir].setHucre(sutun, temiz);
+            TabloSatiri &h = belge.Satirlar[satir];
+            h.setHucre(sutun, temiz);
+            // The length follows the cells, as it does for a row read from a
+            // file. A row being filled in may not have its numbers yet: it
+            // counts no characters meanwhile (the rows after it start where
+            // it does), and its marks say what is missing.
+            long long uzunluk = 0;
+            try {
+                uzunluk = alanUzunlugu(h);
+            } catch (const FmtError &) {
+                uzunluk = 0;
+            }
+            h.setSayi(SutUzunluk, uzunluk);
             BaslangiclariHesapla(belge);
         });
     };
