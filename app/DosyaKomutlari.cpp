@@ -80,19 +80,24 @@ void TMainFrm::Button2Click()
         if (OD.exec() != QDialog::Accepted)
             return;
         m_acmaFiltresi = std::max(0, filtreSirasi(AcmaFiltreleri(), OD.selectedNameFilter()));
-        const QString ad = OD.selectedFiles().value(0);
-        belge.Metin.clear();
-        belge.Metin = fmtDosyasiOku(ad);
-        // Read: this is the document now, even if its lines then fail to
-        // convert (what is on disk is what the user has).
-        dosyaAcildi(ad);
-        notMesaji = notlariAc(ad);
-        formAdiniDosyadanAl();
-        MetniTabloyaAktar(belge);
-        BaslangiclariHesapla(belge);
+        notMesaji = dosyayiYukle(OD.selectedFiles().value(0));
     });
     belgeyiGoster();
     notUyarisiGoster(notMesaji);
+}
+
+QString TMainFrm::dosyayiYukle(const QString &ad)
+{
+    belge.Metin.clear();
+    belge.Metin = fmtDosyasiOku(ad);
+    // Read: this is the document now, even if its lines then fail to
+    // convert (what is on disk is what the user has).
+    dosyaAcildi(ad);
+    const QString notMesaji = notlariAc(ad);
+    formAdiniDosyadanAl();
+    MetniTabloyaAktar(belge);
+    BaslangiclariHesapla(belge);
+    return notMesaji;
 }
 
 QString TMainFrm::kayitYeriSor(const QString &onerilenAd, int filtre)

@@ -151,17 +151,24 @@ bool TMainFrm::kaydet(bool yerSor)
             return;
         // The form and its notes file, as a pair.
         formuNotlariylaYaz(ad, belge.Metin, belge.notlar);
-        m_dosyaAdi = ad;
+        m_dosyaAdi = QFileInfo(ad).absoluteFilePath();
         adimlar->setClean();
         yazildi = true;
     });
     belgeyiGoster();
+    if (yazildi)
+        kayitBildir();
     return yazildi;
+}
+
+bool TMainFrm::kaydet()
+{
+    return kaydet(false);
 }
 
 void TMainFrm::hizliKaydet()
 {
-    kaydet(false);
+    kaydet();
 }
 
 void TMainFrm::dosyaAcildi(const QString &ad)
@@ -169,6 +176,7 @@ void TMainFrm::dosyaAcildi(const QString &ad)
     m_dosyaAdi = QFileInfo(ad).absoluteFilePath();
     // The steps belong to the document that was there before.
     adimlar->clear();
+    sonAcilanlaraEkle(m_dosyaAdi);
 }
 
 void TMainFrm::adim(const QString &ad, const std::function<void()> &is)

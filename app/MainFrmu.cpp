@@ -141,6 +141,7 @@ TMainFrm::TMainFrm(QWidget *parent)
 {
     simgeleriYukle();
     bilesenleriKur();
+    menuleriKur();
     FormCreate();
 }
 
@@ -149,6 +150,10 @@ TMainFrm::~TMainFrm()
     // The children go after this class's part of the window is gone: what they
     // signal on the way (an undo stack clearing itself, a field losing the
     // focus as the window hides) must not reach it any more.
+    // A cell still being edited is given up, not written into a document
+    // that is already gone.
+    if (tabloModeli)
+        tabloModeli->hucreDuzenle = nullptr;
     const QList<QObject *> cocuklar = findChildren<QObject *>();
     for (QObject *c : cocuklar)
         disconnect(c, nullptr, this, nullptr);
@@ -161,31 +166,33 @@ void TMainFrm::bilesenleriKur()
     // minimise, maximise or resize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(679, 397);
     setFont(pencereYazisi());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
+    // The specified client area; the menu and status bars go around it.
+    govde = new QWidget(this);
+    govde->setFixedSize(679, 397);
 
     // ---- Command buttons ---------------------------------------------------
-    SpeedButton1 = komutDugmesi(new QToolButton(this), tr("Yeni Form"),
+    SpeedButton1 = komutDugmesi(new QToolButton(govde), tr("Yeni Form"),
                                 QStringLiteral(":/main/yeniform.svg"), 612, 6);
-    SpeedButton2 = komutDugmesi(new QToolButton(this), tr("Tasarım"),
+    SpeedButton2 = komutDugmesi(new QToolButton(govde), tr("Tasarım"),
                                 QStringLiteral(":/main/tasarim.svg"), 612, 85);
-    SpeedButton3 = komutDugmesi(new QToolButton(this), tr("FMT Aç"),
+    SpeedButton3 = komutDugmesi(new QToolButton(govde), tr("FMT Aç"),
                                 QStringLiteral(":/main/fmtac.svg"), 612, 164);
-    BitBtn1 = komutDugmesi(new ResimliDugme(this), tr("Kaydet"), QStringLiteral(":/main/kaydet.svg"),
+    BitBtn1 = komutDugmesi(new ResimliDugme(govde), tr("Kaydet"), QStringLiteral(":/main/kaydet.svg"),
                            612, 243);
-    BitBtn2 = komutDugmesi(new ResimliDugme(this), tr("Kapat"), QStringLiteral(":/main/kapat.svg"),
+    BitBtn2 = komutDugmesi(new ResimliDugme(govde), tr("Kapat"), QStringLiteral(":/main/kapat.svg"),
                            612, 322);
     for (QToolButton *d : {SpeedButton1, SpeedButton2, SpeedButton3})
         d->setFocusPolicy(Qt::NoFocus);
     for (QToolButton *d : {BitBtn1, BitBtn2})
         d->setFocusPolicy(Qt::StrongFocus);
 
-    Button1 = new QPushButton(tr("Form Tasarla"), this);
+    Button1 = new QPushButton(tr("Form Tasarla"), govde);
     Button1->setGeometry(608, 326, 72, 25);
     Button1->hide();
-    Button2 = new QPushButton(tr("FMT AÇ"), this);
+    Button2 = new QPushButton(tr("FMT AÇ"), govde);
     Button2->setGeometry(608, 358, 72, 25);
     Button2->hide();
 
@@ -198,7 +205,7 @@ void TMainFrm::bilesenleriKur()
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
     // ---- Header panel ----------------------------------------------------
-    Panel1 = new QFrame(this);
+    Panel1 = new QFrame(govde);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
     Panel1->setGeometry(2, 1, 607, 27);
@@ -251,7 +258,7 @@ void TMainFrm::bilesenleriKur()
         alan->installEventFilter(this);
 
     // ---- Line table --------------------------------------------------------
-    RzStringGrid1 = new SatirTablosu(this);
+    RzStringGrid1 = new SatirTablosu(govde);
     tabloModeli = new SatirModeli(belge, this);
     RzStringGrid1->setModel(tabloModeli);
     RzStringGrid1->setGeometry(0, 28, 609, 368);

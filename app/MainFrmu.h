@@ -15,6 +15,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
+class QStatusBar;
 class QPushButton;
 class QToolButton;
 class SatirModeli;
@@ -67,6 +69,20 @@ public:
     // dialog; with the save dialog while the document has no file yet.
     void hizliKaydet();
 
+    // What "Kaydet" of the menu and Ctrl+S do, for any window that offers a
+    // save of the main window's document (the design window's Ctrl+S): to
+    // the file that was opened or last saved, with the save dialog while
+    // there is none. True only when the file was written.
+    bool kaydet();
+
+    // The files opened or saved last, the latest first, at most
+    // EnFazlaSonAcilan of them; kept in the program's settings.
+    static constexpr int EnFazlaSonAcilan = 8;
+    QStringList sonAcilanlar() const;
+    // "Son Açılanlar": opens one of them as "FMT Aç" would (asking about
+    // unsaved work first); a file that is gone is said so and leaves the list.
+    void sonAcilaniAc(const QString &ad);
+
     // ---- State ------------------------------------------------------------
     // The document; its header strings always equal the header fields (edits
     // of the fields are copied into it as they happen).
@@ -111,6 +127,27 @@ public:
     QAction *yineleEylemi = nullptr;      // Ctrl+Y, Ctrl+Shift+Z
     QAction *hizliKaydetEylemi = nullptr; // Ctrl+S
 
+    // ---- Menus and status bar (above and below the specified window) ------
+    // The specified window's widgets lie on govde, which keeps the specified
+    // client size and coordinates; the menu bar lies above it and the status
+    // bar below, and the window grows by their heights.
+    QWidget *govde = nullptr;
+    QMenuBar *menuCubugu = nullptr;
+    QStatusBar *durumCubugu = nullptr;
+    QLabel *dosyaEtiketi = nullptr;       // the open file's name
+    QLabel *kayitEtiketi = nullptr;       // the unsaved mark
+    QMenu *sonAcilanlarMenusu = nullptr;
+    QAction *yeniEylemi = nullptr;
+    QAction *acEylemi = nullptr;
+    QAction *farkliKaydetEylemi = nullptr;
+    QAction *pdfEylemi = nullptr;
+    QAction *yazdirEylemi = nullptr;
+    QAction *cikisEylemi = nullptr;
+    QAction *tasarimEylemi = nullptr;
+    QAction *okuyucuEylemi = nullptr;
+    QAction *yardimEylemi = nullptr;
+    QAction *hakkindaEylemi = nullptr;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     // Ctrl+Z and the redo keys in a header field reach the window's history
@@ -119,6 +156,23 @@ protected:
 
 private:
     void bilesenleriKur();
+    // The menu bar, the status bar and the table's editing in place
+    // (MainFrmMenuleri.cpp).
+    void menuleriKur();
+    // The status bar's file name and unsaved mark, from the document's file
+    // and the history's clean state.
+    void durumuYaz();
+    // A file was opened or saved: it goes to the top of "Son Açılanlar".
+    void sonAcilanlaraEkle(const QString &ad);
+    // A save has written the document's file: the status bar says so.
+    void kayitBildir();
+    // Reads the named file into the document, as "FMT Aç" does once a file
+    // is chosen. Returns what was said about its notes file (empty: nothing).
+    QString dosyayiYukle(const QString &ad);
+    // "PDF Olarak Kaydet" and "Yazdır": the sheet of the document as the
+    // table shows it.
+    void pdfKaydet();
+    void yazdir();
     void FormCreate();
     void FormShow();
     // An opened file's header names its form: the form name field shows it.

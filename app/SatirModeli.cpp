@@ -57,6 +57,9 @@ QVariant SatirModeli::data(const QModelIndex &index, int role) const
         const QStringView hucre = std::as_const(m_belge.Satirlar)[index.row()].hucre(index.column());
         return hucre.left(EnFazlaGosterilen).toString();
     }
+    case Qt::EditRole:
+        // The editor gets the whole cell: what it writes back replaces it.
+        return std::as_const(m_belge.Satirlar)[index.row()].hucre(index.column()).toString();
     case Qt::BackgroundRole:
         // Column 0 is the handle a row is dragged by: it looks like the
         // heading cells, not like data.
@@ -86,9 +89,26 @@ QVariant SatirModeli::headerData(int section, Qt::Orientation orientation, int r
 
 Qt::ItemFlags SatirModeli::flags(const QModelIndex &index) const
 {
-    // Selectable, never editable: the cells change only through the document
-    // operations and the row commands.
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    // The cells change through the document operations, the row commands
+    // and the window's editing in place; the handle and the worked-out start
+    // and length are never typed.
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (hucreDuzenle && index.column() >= SutAlanAdi && index.column() <= SutVeri)
+        return f | Qt::ItemIsEditable;
+    return f;
+}
+
+bool SatirModeli::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= m_belge.Satirlar.size())
+        return false;
+    const QString metin = value.toString();
+    if (std::as_const(m_belge.Satirlar)[index.row()].hucre(index.column()) == metin)
+        return false;
+    hucreDuzenle(index.row(), index.column(), metin);
+    return true;
 }
 
 bool SatirModeli::moveRows(const QModelIndex &kaynakUst, int kaynak, int adet, const QModelIndex &hedefUst,

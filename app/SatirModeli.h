@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -35,6 +36,15 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // A cell typed in the table: handed to hucreDuzenle, which makes the
+    // change (as one step of the window's history); the model changes
+    // nothing itself.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // Set by the window: the cells the user types (name to data, columns 1
+    // to 7) are editable only while it is set. The start and length
+    // columns are worked out and never typed.
+    std::function<void(int satir, int sutun, const QString &metin)> hucreDuzenle;
 
     // Moves one row to the place the view dropped it (the standard move API,
     // so views keep their selection on the moved row).

@@ -102,6 +102,7 @@ void TFrmDesign::alanSatiriKomutu(Kip kip)
         bevelKoy(geo::hucredenPiksel(m_yapilan));
     };
     dlg.doldur();
+    dlg.alaninYanina(QRect(bevel1->mapToGlobal(QPoint(0, 0)), bevel1->size()));
     dlg.exec();
     // A cancelled dialog makes no step and changes nothing; a number handed
     // out for it stays unused.

@@ -8,12 +8,14 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QToolTip>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
@@ -38,10 +40,29 @@ QLineEdit *duzKutu(QWidget *ebeveyn, int x, int y, int w, int h)
     return e;
 }
 
-QToolButton *yonDugmesi(QWidget *ebeveyn, const QString &resim, int x, int y)
+// The layout and the characters of the last Devam in this run.
+struct SonSecim
+{
+    bool var = false;
+    QString duzen;   // "D" or "Y", as the line holds it
+    QString veri;
+};
+SonSecim &sonSecim()
+{
+    static SonSecim s;
+    return s;
+}
+
+QToolButton *yonDugmesi(QWidget *ebeveyn, const QString &resim, int x, int y, const QString &ipucu)
 {
     auto *b = new QToolButton(ebeveyn);
     b->setCheckable(true);
+    b->setToolTip(ipucu);
+    b->setAccessibleName(ipucu);
+    // The chosen direction must be seen at a glance: a blue ground and a
+    // strong frame, where the style alone draws a faint sunken edge.
+    b->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #9a9a9a; border-radius: 3px; }"
+                                    "QToolButton:checked { border: 2px solid #1d5fa8; background: #b9d4f0; }"));
     b->setIcon(QIcon(resim));
     b->setIconSize(QSize(32, 32));
     b->setGeometry(x, y, 48, 48);
@@ -80,10 +101,14 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     etiketKoy(this, tr("Başlangıç Sütunu:"), 227, 24, 314);
     etiketKoy(this, tr("Bitiş Sütunu:"), 254, 45, 314);
 
-    TopToBottom = yonDugmesi(this, QStringLiteral(":/arrows/asagi.svg"), 85, 59);
-    BottomToTop = yonDugmesi(this, QStringLiteral(":/arrows/yukari.svg"), 134, 59);
-    LeftToRight = yonDugmesi(this, QStringLiteral(":/arrows/saga.svg"), 273, 59);
-    RightToLeft = yonDugmesi(this, QStringLiteral(":/arrows/sola.svg"), 323, 59);
+    TopToBottom = yonDugmesi(this, QStringLiteral(":/arrows/asagi.svg"), 85, 59,
+                             tr("Satırlar yukarıdan aşağıya okunur"));
+    BottomToTop = yonDugmesi(this, QStringLiteral(":/arrows/yukari.svg"), 134, 59,
+                             tr("Satırlar aşağıdan yukarıya okunur"));
+    LeftToRight = yonDugmesi(this, QStringLiteral(":/arrows/saga.svg"), 273, 59,
+                             tr("Sütunlar soldan sağa okunur"));
+    RightToLeft = yonDugmesi(this, QStringLiteral(":/arrows/sola.svg"), 323, 59,
+                             tr("Sütunlar sağdan sola okunur"));
     etiketKoy(this, tr("Okuma Yönü:"), 14, 72, 85);
     etiketKoy(this, tr("Okuma Yönü:"), 206, 74, 273);
     auto *satirYonu = new QButtonGroup(this);
@@ -175,8 +200,54 @@ void TFrmSatir::doldur()
     for (const QLineEdit *e : konumKutulari())
         m_doluKonum << e->text();
     EdtAlanAd->setText(m_satir[FsAd]);
-    cmbduzen->setCurrentIndex(m_satir[FsDuzen] == QLatin1String("D") ? 0 : 1);
-    cmbveriler->setEditText(m_satir[FsVeri]);
+    // A line the dialog has never written (a new area's) starts with the
+    // layout and the characters given last: fields drawn one after another
+    // mostly share them.
+    const bool yeniSatir = m_satir[FsHarf].isEmpty() && m_satir[FsDuzen].isEmpty() && m_satir[FsVeri].isEmpty()
+                           && m_satir[FsAd].isEmpty();
+    const bool hatirla = yeniSatir && sonSecim().var;
+    const QString duzen = hatirla ? sonSecim().duzen : m_satir[FsDuzen];
+    cmbduzen->setCurrentIndex(duzen == QLatin1String("D") ? 0 : 1);
+    cmbveriler->setEditText(hatirla ? sonSecim().veri : m_satir[FsVeri]);
+}
+
+void TFrmSatir::sonSecimiUnut()
+{
+    sonSecim() = {};
+}
+
+QPoint TFrmSatir::yanYeri(const QRect &alan, const QSize &pencere, const QRect &ekran)
+{
+    constexpr int Ara = 12;   // between the area and the dialog
+    const int w = pencere.width();
+    const int h = pencere.height();
+    // Beside the area, its top at the area's top as far as the screen lets.
+    const int y = std::clamp(alan.top(), ekran.top(), std::max(ekran.top(), ekran.bottom() + 1 - h));
+    if (alan.right() + 1 + Ara + w <= ekran.right() + 1)
+        return {alan.right() + 1 + Ara, y};
+    if (alan.left() - Ara - w >= ekran.left())
+        return {alan.left() - Ara - w, y};
+    // A wide area: below it or above it, its left edge at the area's.
+    const int x = std::clamp(alan.left(), ekran.left(), std::max(ekran.left(), ekran.right() + 1 - w));
+    if (alan.bottom() + 1 + Ara + h <= ekran.bottom() + 1)
+        return {x, alan.bottom() + 1 + Ara};
+    if (alan.top() - Ara - h >= ekran.top())
+        return {x, alan.top() - Ara - h};
+    // An area as big as the screen: the dialog stays on the screen at least.
+    return {x, y};
+}
+
+void TFrmSatir::alaninYanina(const QRect &ekrandaAlan)
+{
+    const QScreen *ekran = QGuiApplication::screenAt(ekrandaAlan.center());
+    if (!ekran)
+        ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    // The frame is not known before the window is shown: the title bar and
+    // borders of a usual window manager are reckoned in.
+    const QSize cerceveli = size() + QSize(2 * 4, 30 + 4);
+    move(yanYeri(ekrandaAlan, cerceveli, ekran->availableGeometry()));
 }
 
 QList<QLineEdit *> TFrmSatir::konumKutulari() const
@@ -313,6 +384,7 @@ void TFrmSatir::DevamClick()
     m_satir[FsVeri] = cmbveriler->currentText();
     m_satir[FsYon] = QString(TopToBottom->isChecked() ? u'1' : u'2') + QChar(LeftToRight->isChecked() ? u'1' : u'2');
     m_satir[FsAd] = EdtAlanAd->text();
+    sonSecim() = {true, m_satir[FsDuzen], m_satir[FsVeri]};
     accept();
 }
 

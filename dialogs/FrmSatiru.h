@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
@@ -49,6 +51,19 @@ public:
     // True when Devam left a row or column box other than doldur() filled it:
     // the area is to move to the typed rows and columns.
     bool konumDegisti() const;
+
+    // Opens the dialog beside the area it describes (its rectangle on the
+    // screen) instead of over it, on the screen the area is on.
+    void alaninYanina(const QRect &ekrandaAlan);
+    // Where a window of the given size (its frame included) goes beside
+    // `alan`: to the right of it, else to the left, else below or above,
+    // always inside `ekran`.
+    static QPoint yanYeri(const QRect &alan, const QSize &pencere, const QRect &ekran);
+
+    // The layout and the characters of the last Devam, kept while the
+    // program runs: a new area's dialog starts with them. sonSecimiUnut()
+    // forgets them, as a new run would.
+    static void sonSecimiUnut();
 
     // Called by edtbitsatChange with the new rubber band height in pixels.
     std::function<void(int)> bevelYuksekligi;

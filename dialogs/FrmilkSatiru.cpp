@@ -5,6 +5,7 @@
 #include "common/Komut.h"
 #include "document/Sayi.h"
 #include "dialogs/SinavSablonuDiyalogu.h"
+#include "sheet/SayfaGeometrisi.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 
 
 namespace {
@@ -28,10 +30,20 @@ QPushButton *dugme(QWidget *ebeveyn, const QString &metin, int x, int y)
 {
     auto *b = new QPushButton(metin, ebeveyn);
     b->setGeometry(x, y, 75, 25);
-    // Neither is the default button: Enter in a box must not start a design.
-    b->setAutoDefault(false);
-    b->setDefault(false);
+    // Enter on a focused button presses that button.
+    b->setAutoDefault(true);
     return b;
+}
+
+// A count typed for the header: two digits (the header's values stand at
+// fixed places), 01 up to what the sheet holds.
+bool ikiBasamakliSayi(const QString &metin, int enCok)
+{
+    const auto rakam = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (metin.size() != 2 || !rakam(metin[0]) || !rakam(metin[1]))
+        return false;
+    const int deger = metin.toInt();
+    return deger >= 1 && deger <= enCok;
 }
 
 } // namespace
@@ -54,9 +66,9 @@ TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
     etiketKoy(this, tr("Sütun Sayısı:"), 8, 57, 70);
 
     ComboBox1 = new QComboBox(this);
-    ComboBox1->setEditable(true);
-    // The two sides stay the only items: Enter does not add typed text.
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    // Only the two sides can be chosen; typing a letter picks the side it
+    // begins.
+    ComboBox1->setEditable(false);
     ComboBox1->addItems({QStringLiteral("SAĞDA"), QStringLiteral("SOLDA")});
     ComboBox1->setCurrentIndex(1);
     ComboBox1->setGeometry(176, 47, 65, 21);
@@ -69,13 +81,19 @@ TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
     // Reached by the mouse or its Alt key: the Tab round stays as it was.
     BtnSablon->setFocusPolicy(Qt::ClickFocus);
 
-    // The form name comes last although it stands at the top.
+    // Top to bottom, starting in the form name, as the boxes are read;
+    // Enter anywhere but on "Vazgeç" is Devam.
+    Button1->setDefault(true);
+    setTabOrder(EdtFormAd, edttmsay);
     setTabOrder(edttmsay, edtsutunsay);
     setTabOrder(edtsutunsay, ComboBox1);
     setTabOrder(ComboBox1, Button1);
     setTabOrder(Button1, Button2);
-    setTabOrder(Button2, EdtFormAd);
-    edttmsay->setFocus();
+    EdtFormAd->setFocus();
+
+    // Each box says what is wrong with it as it is typed.
+    for (QLineEdit *k : {EdtFormAd, edttmsay, edtsutunsay})
+        connect(k, &QLineEdit::textEdited, this, [this, k] { kutuyuIsaretle(k); });
 
     if (const QScreen *ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
@@ -87,8 +105,45 @@ TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
 
 TFrmilkSatir::~TFrmilkSatir() = default;
 
+QString TFrmilkSatir::kutuHatasi(const QLineEdit *kutu) const
+{
+    if (kutu == EdtFormAd && EdtFormAd->text().trimmed().isEmpty())
+        return tr("Formun bir adı olmalı");
+    if (kutu == edttmsay && !ikiBasamakliSayi(edttmsay->text(), geo::ResimSatirAdedi))
+        return tr("Satır sayısı 01 ile %1 arasında iki basamaklı bir sayı olmalı").arg(geo::ResimSatirAdedi);
+    if (kutu == edtsutunsay && !ikiBasamakliSayi(edtsutunsay->text(), geo::SutunAdedi))
+        return tr("Sütun sayısı 01 ile %1 arasında iki basamaklı bir sayı olmalı").arg(geo::SutunAdedi);
+    return {};
+}
+
+void TFrmilkSatir::kutuyuIsaretle(QLineEdit *kutu)
+{
+    const QString neden = kutuHatasi(kutu);
+    const bool hatali = !neden.isEmpty();
+    if (kutu->property("hatali").toBool() == hatali && kutu->toolTip() == neden)
+        return;
+    kutu->setProperty("hatali", hatali);
+    kutu->setToolTip(neden);
+    // A red frame on a pale red ground, the way a wrong box is shown.
+    kutu->setStyleSheet(hatali ? QStringLiteral("QLineEdit { border: 1px solid #c00000; background: #ffe8e8; }")
+                               : QString());
+    if (!hatali)
+        QToolTip::hideText();
+}
+
 void TFrmilkSatir::Button1Click()
 {
+    // The first wrong box, top to bottom, gets the focus and says why.
+    for (QLineEdit *k : {EdtFormAd, edttmsay, edtsutunsay}) {
+        kutuyuIsaretle(k);
+        if (kutuHatasi(k).isEmpty())
+            continue;
+        k->setFocus();
+        k->selectAll();
+        QToolTip::showText(k->mapToGlobal(QPoint(0, k->height())), k->toolTip(), k);
+        return;
+    }
+
     YeniFormDegerleri f;
     f.formAdi = EdtFormAd->text();
     // Only the item itself puts the strip on the left; typed text that names

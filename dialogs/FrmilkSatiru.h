@@ -29,8 +29,10 @@ struct YeniFormDegerleri
 };
 
 // The new form dialog: name, timing-mark rows, columns and strip side of a form
-// started from nothing. Devam hands the form to `devam` and closes once that
-// returns: whoever opened the dialog opens the design in it, so the dialog
+// started from nothing. The boxes are checked as they are typed: an empty
+// name or a count the sheet cannot hold is marked at its box, and Devam
+// (or Enter) goes nowhere but to that box until it is right. Devam hands
+// the form to `devam` and closes once that returns: whoever opened the dialog opens the design in it, so the dialog
 // stays open under the design window until that is closed.
 class TFrmilkSatir : public QDialog
 {
@@ -50,6 +52,10 @@ public:
     QPushButton *Button2 = nullptr;   // "Vazgeç"
     QPushButton *BtnSablon = nullptr; // "Şablon...": an exam sheet from a few numbers
 
+    // What is wrong with the text of a box (the name, the row or the column
+    // count), in words for the user; empty when it is right.
+    QString kutuHatasi(const QLineEdit *kutu) const;
+
 protected:
     // Neither button is the cancel button, so Escape closes nothing.
     void keyPressEvent(QKeyEvent *e) override;
@@ -58,4 +64,6 @@ private:
     void Button1Click();
     void Button2Click();
     void sablonClick();
+    // Shows at the box what is wrong with it (or that nothing is any more).
+    void kutuyuIsaretle(QLineEdit *kutu);
 };

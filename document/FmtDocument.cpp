@@ -124,6 +124,11 @@ void MetniTabloyaAktar(FmtDocument &belge)
     }
 }
 
+long long alanUzunlugu(const TabloSatiri &h)
+{
+    return uzunlukHesapla(h);
+}
+
 void BaslangiclariHesapla(FmtDocument &belge)
 {
     // The start written into the row above, carried down instead of read back

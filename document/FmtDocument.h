@@ -55,6 +55,11 @@ struct FmtDocument
 // after it are left empty.
 void MetniTabloyaAktar(FmtDocument &belge);
 
+// The length (column 9) of a row from its cells, by the rule a row read from
+// a line gets it: |end - start| + 1 along its layout. Throws FmtError for a
+// cell that is not a number.
+long long alanUzunlugu(const TabloSatiri &h);
+
 // Column 8 of every data row from columns 8 and 9 of the row above it; a row
 // added and not filled yet (no cell of a field, no length) has no characters,
 // so the row after it starts where it does. Throws FmtError; rows before the

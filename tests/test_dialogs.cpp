@@ -147,6 +147,11 @@ private slots:
     void satirEscapeVeKapatma();
     void satirEnterDevam();
     void satirEtiketler();
+    void satirSonSecimiHatirlar_data();
+    void satirSonSecimiHatirlar();
+    void satirYonDugmeleri();
+    void satirAlaninYaninda_data();
+    void satirAlaninYaninda();
 
     // ---- New form dialog -----------------------------------------------
     void yeniFormVarsayilanlar();
@@ -155,6 +160,12 @@ private slots:
     void yeniFormVazgec();
     void yeniFormEnterVeEscape();
     void yeniFormEtiketler();
+    void yeniFormDenetimi_data();
+    void yeniFormDenetimi();
+
+    // Every test starts as a new run does: the field line dialog remembers
+    // nothing yet.
+    void init() { TFrmSatir::sonSecimiUnut(); }
 };
 
 void TestDialogs::satirAcilis()
@@ -537,6 +548,130 @@ void TestDialogs::satirEtiketler()
     etiketleriDenetle(dlg);
 }
 
+// The layout and the characters of the last Devam are where the next new
+// area's dialog starts; a line that has been written keeps its own, and a
+// dialog given up remembers nothing.
+void TestDialogs::satirSonSecimiHatirlar_data()
+{
+    QTest::addColumn<bool>("ilkiDevam");   // the first dialog ends with Devam, else Vazgeç
+    QTest::addColumn<bool>("ikinciYeni");  // the second dialog is for a new area
+    QTest::addColumn<int>("duzen");
+    QTest::addColumn<QString>("veri");
+
+    QTest::newRow("yeni alan hatirlar") << true << true << 0 << "0123456789";
+    QTest::newRow("var olan alan kendi") << true << false << 0 << "AB";
+    QTest::newRow("vazgec hatirlatmaz") << false << true << 1 << "";
+}
+
+void TestDialogs::satirSonSecimiHatirlar()
+{
+    QFETCH(bool, ilkiDevam);
+    QFETCH(bool, ikinciYeni);
+    QFETCH(int, duzen);
+    QFETCH(QString, veri);
+
+    // A new area's line: measured rows and columns, nothing else.
+    const auto yeniSatir = [] {
+        FmtSatiri s;
+        s[FsBasSatir] = QStringLiteral("05");
+        s[FsSonSatir] = QStringLiteral("14");
+        s[FsBasSutun] = QStringLiteral("03");
+        s[FsSonSutun] = QStringLiteral("03");
+        return s;
+    };
+    FmtSatiri ilk = yeniSatir();
+    {
+        TFrmSatir dlg(60, ilk);
+        dlg.doldur();
+        QCOMPARE(dlg.cmbveriler->currentText(), QString());
+        calistir(dlg, [&] {
+            dlg.cmbduzen->setCurrentIndex(0);
+            yaz(dlg.cmbveriler, QStringLiteral("0123456789"));
+            QTest::mouseClick(ilkiDevam ? dlg.Devam : dlg.Button1, Qt::LeftButton);
+        }, dlg.Button1);
+        QCOMPARE(dlg.iptalEdildi(), !ilkiDevam);
+    }
+
+    FmtSatiri ikinci = ikinciYeni ? yeniSatir() : ornekSatir();
+    TFrmSatir dlg(60, ikinci);
+    dlg.doldur();
+    QCOMPARE(dlg.cmbduzen->currentIndex(), duzen);
+    QCOMPARE(dlg.cmbveriler->currentText(), veri);
+}
+
+// The chosen direction is seen at a glance (the checked button looks other
+// than its unchecked partner around the arrow too) and each button says what
+// it does.
+void TestDialogs::satirYonDugmeleri()
+{
+    FmtSatiri satir = ornekSatir();
+    satir[FsYon] = QStringLiteral("12");
+    TFrmSatir dlg(60, satir);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+
+    const std::pair<QToolButton *, QString> ipuclari[] = {
+        {dlg.TopToBottom, QStringLiteral("Satırlar yukarıdan aşağıya okunur")},
+        {dlg.BottomToTop, QStringLiteral("Satırlar aşağıdan yukarıya okunur")},
+        {dlg.LeftToRight, QStringLiteral("Sütunlar soldan sağa okunur")},
+        {dlg.RightToLeft, QStringLiteral("Sütunlar sağdan sola okunur")},
+    };
+    for (const auto &[dugme, ipucu] : ipuclari)
+        QCOMPARE(dugme->toolTip(), ipucu);
+
+    // The ground beside the arrow, checked against unchecked, in each group.
+    const auto zemin = [](QToolButton *b) { return b->grab().toImage().pixelColor(5, b->height() / 2); };
+    const std::pair<QToolButton *, QToolButton *> gruplar[] = {{dlg.TopToBottom, dlg.BottomToTop},
+                                                                {dlg.RightToLeft, dlg.LeftToRight}};
+    for (const auto &[secili, diger] : gruplar) {
+        QVERIFY(secili->isChecked());
+        QVERIFY(!diger->isChecked());
+        const QColor a = zemin(secili), b = zemin(diger);
+        const int fark = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        QVERIFY2(fark >= 60, qPrintable(QStringLiteral("%1 vs %2").arg(a.name(), b.name())));
+    }
+}
+
+// The dialog opens beside the area it describes: to its right, else to its
+// left, else below or above, and always on the screen.
+void TestDialogs::satirAlaninYaninda_data()
+{
+    QTest::addColumn<QRect>("alan");
+    QTest::addColumn<QPoint>("yer");
+
+    // On a screen of 1920 x 1080 the window is 400 x 300 with its frame; 12 pixels between.
+    QTest::newRow("sagda yer var") << QRect(100, 200, 170, 51) << QPoint(282, 200);
+    QTest::newRow("sag kenarda") << QRect(1700, 200, 170, 51) << QPoint(1288, 200);
+    QTest::newRow("asagida biten alan") << QRect(100, 1000, 34, 51) << QPoint(146, 780);
+    QTest::newRow("genis alan altina") << QRect(300, 100, 1400, 100) << QPoint(300, 212);
+    QTest::newRow("genis alan ustune") << QRect(300, 700, 1400, 300) << QPoint(300, 388);
+    QTest::newRow("ekran kadar") << QRect(0, 0, 1920, 1080) << QPoint(0, 0);
+    QTest::newRow("ekranin solunda tasan") << QRect(-50, -40, 1990, 1100) << QPoint(0, 0);
+}
+
+void TestDialogs::satirAlaninYaninda()
+{
+    QFETCH(QRect, alan);
+    QFETCH(QPoint, yer);
+
+    const QRect ekran(0, 0, 1920, 1080);
+    const QSize boyut(400, 300);
+    const QPoint p = TFrmSatir::yanYeri(alan, boyut, ekran);
+    QCOMPARE(p, yer);
+    QVERIFY(ekran.contains(QRect(p, boyut)));
+    if (alan.width() < ekran.width() - boyut.width() || alan.height() < ekran.height() - boyut.height())
+        QVERIFY(!QRect(p, boyut).intersects(alan));
+
+    // The dialog itself goes there, on the screen the area is on.
+    FmtSatiri satir = ornekSatir();
+    TFrmSatir dlg(60, satir);
+    const QRect ekrandaki = dlg.screen()->availableGeometry();
+    const QRect kucukAlan(ekrandaki.topLeft() + QPoint(20, 20), QSize(34, 51));
+    dlg.alaninYanina(kucukAlan);
+    QVERIFY(!dlg.frameGeometry().intersects(kucukAlan));
+    QVERIFY(ekrandaki.contains(dlg.geometry().topLeft()));
+}
+
 // ---- New form dialog ----------------------------------------------------
 
 void TestDialogs::yeniFormVarsayilanlar()
@@ -558,8 +693,9 @@ void TestDialogs::yeniFormVarsayilanlar()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
     }, dlg.Button2);
-    const QList<QWidget *> beklenen = {dlg.edttmsay, dlg.edtsutunsay, dlg.ComboBox1, dlg.Button1,
-                                       dlg.Button2, dlg.EdtFormAd, dlg.edttmsay};
+    // The focus starts in the form name and goes down the boxes.
+    const QList<QWidget *> beklenen = {dlg.EdtFormAd, dlg.edttmsay, dlg.edtsutunsay, dlg.ComboBox1,
+                                       dlg.Button1, dlg.Button2, dlg.EdtFormAd};
     QCOMPARE(sira, beklenen);
 }
 
@@ -575,10 +711,12 @@ void TestDialogs::yeniFormDevam_data()
 
     QTest::newRow("varsayilanlar") << "Deneme" << "" << 0 << "" << "60=48=4=T=" << 60 << true;
     QTest::newRow("SAĞDA") << "Deneme" << "" << 1 << "" << "60=48=4=D=" << 60 << false;
-    QTest::newRow("7x sayi degil") << "Deneme" << "7x" << 0 << "" << "7x=48=4=T=" << 0 << true;
-    QTest::newRow("yazilan yan oge degil") << "Deneme" << "" << 0 << "ORTA" << "60=48=4=D=" << 60 << false;
+    // The side box takes only its two items: typed letters that begin
+    // neither leave the side as it was.
+    QTest::newRow("yazilan yan oge degil") << "Deneme" << "" << 0 << "ORTA" << "60=48=4=T=" << 60 << true;
     QTest::newRow("adda esittir") << "A=B" << "" << 0 << "" << "60=48=4=T=" << 60 << true;
-    QTest::newRow("bos ad") << "" << "" << 0 << "" << "60=48=4=T=" << 60 << true;
+    QTest::newRow("en az satir") << "Deneme" << "01" << 0 << "" << "01=48=4=T=" << 1 << true;
+    QTest::newRow("en cok satir") << "Deneme" << "70" << 1 << "" << "70=48=4=D=" << 70 << false;
 }
 
 void TestDialogs::yeniFormDevam()
@@ -610,7 +748,7 @@ void TestDialogs::yeniFormDevam()
         for (int i = 0; i < yukari; ++i)
             QTest::keyClick(dlg.ComboBox1, Qt::Key_Up);
         if (!yan.isEmpty())
-            yaz(dlg.ComboBox1, yan);
+            QTest::keyClicks(dlg.ComboBox1, yan);
 
         // The design window opens inside Devam; close it at once.
         QObject baglam;
@@ -669,26 +807,99 @@ void TestDialogs::yeniFormVazgec()
 void TestDialogs::yeniFormEnterVeEscape()
 {
     TFrmilkSatir dlg;
-    bool tasarimAcildi = false, acikKaldi = false, devamEdildi = false;
-    dlg.devam = [&](const YeniFormDegerleri &) { devamEdildi = true; };
-    calistir(dlg, [&] {
-        // Should Enter start a design after all, close it again so the run goes on.
-        QObject baglam;
-        QTimer::singleShot(0, &baglam, [&] {
-            if (auto *w = qobject_cast<TFrmDesign *>(QApplication::activeModalWidget())) {
-                tasarimAcildi = true;
-                w->close();
-            }
-        });
-        QTest::keyClick(dlg.edttmsay, Qt::Key_Return);
-        QTest::keyClick(dlg.EdtFormAd, Qt::Key_Enter, Qt::KeypadModifier);
+    bool escapeSonrasiAcik = false, bosAdlaAcik = false;
+    QWidget *bosAdOdagi = nullptr;
+    QString verilenAd;
+    int devamSayisi = 0;
+    dlg.devam = [&](const YeniFormDegerleri &f) {
+        ++devamSayisi;
+        verilenAd = f.formAdi;
+    };
+    const int sonuc = calistir(dlg, [&] {
+        // Escape closes nothing.
         QTest::keyClick(dlg.edttmsay, Qt::Key_Escape);
         QCoreApplication::processEvents();
-        acikKaldi = dlg.isVisible();
+        escapeSonrasiAcik = dlg.isVisible();
+        // Enter is Devam: with no name yet it goes to the name box instead.
+        QTest::keyClick(dlg.edttmsay, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        bosAdlaAcik = dlg.isVisible();
+        bosAdOdagi = QApplication::focusWidget();
+        yaz(dlg.EdtFormAd, QStringLiteral("Sınav"));
+        QTest::keyClick(dlg.EdtFormAd, Qt::Key_Enter, Qt::KeypadModifier);
     }, dlg.Button2);
-    QVERIFY(!tasarimAcildi);
-    QVERIFY(acikKaldi);
-    QVERIFY(!devamEdildi);
+    QVERIFY(escapeSonrasiAcik);
+    QVERIFY(bosAdlaAcik);
+    QCOMPARE(bosAdOdagi, dlg.EdtFormAd);
+    QCOMPARE(devamSayisi, 1);
+    QCOMPARE(verilenAd, QStringLiteral("Sınav"));
+    QCOMPARE(sonuc, int(QDialog::Accepted));
+}
+
+// A name or a count the sheet cannot take is marked at its box as it is
+// typed; Devam then goes to that box and says why instead of starting the
+// design. The counts go into the header as typed, where each value has two
+// places: 01 to 70 rows, 01 to 50 columns.
+void TestDialogs::yeniFormDenetimi_data()
+{
+    QTest::addColumn<int>("kutu");   // 0 name, 1 rows, 2 columns
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("kabul");
+
+    QTest::newRow("bos ad") << 0 << "" << false;
+    QTest::newRow("bosluktan ad") << 0 << "   " << false;
+    QTest::newRow("ad") << 0 << "Deneme" << true;
+    QTest::newRow("7x") << 1 << "7x" << false;
+    QTest::newRow("99 satir") << 1 << "99" << false;
+    QTest::newRow("71 satir") << 1 << "71" << false;
+    QTest::newRow("00 satir") << 1 << "00" << false;
+    QTest::newRow("tek basamak") << 1 << "7" << false;
+    QTest::newRow("bos satir") << 1 << "" << false;
+    QTest::newRow("70 satir") << 1 << "70" << true;
+    QTest::newRow("51 sutun") << 2 << "51" << false;
+    QTest::newRow("4x sutun") << 2 << "4x" << false;
+    QTest::newRow("50 sutun") << 2 << "50" << true;
+}
+
+void TestDialogs::yeniFormDenetimi()
+{
+    QFETCH(int, kutu);
+    QFETCH(QString, metin);
+    QFETCH(bool, kabul);
+
+    TFrmilkSatir dlg;
+    QLineEdit *const kutular[] = {dlg.EdtFormAd, dlg.edttmsay, dlg.edtsutunsay};
+    QLineEdit *hedef = kutular[kutu];
+    bool devamEdildi = false, isaretli = false, acikKaldi = false;
+    QString ipucu;
+    QWidget *odak = nullptr;
+    dlg.devam = [&](const YeniFormDegerleri &) { devamEdildi = true; };
+    calistir(dlg, [&] {
+        // The other boxes are right.
+        if (kutu != 0)
+            yaz(dlg.EdtFormAd, QStringLiteral("Deneme"));
+        // Typed over something else first, so that an empty text is typed too.
+        yaz(hedef, QStringLiteral("x"));
+        yaz(hedef, metin);
+        // Marked before Devam, as it is typed.
+        isaretli = hedef->property("hatali").toBool();
+        ipucu = hedef->toolTip();
+        // The focus elsewhere: Devam brings it back to the wrong box.
+        dlg.ComboBox1->setFocus();
+        QTest::mouseClick(dlg.Button1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        acikKaldi = dlg.isVisible();
+        odak = QApplication::focusWidget();
+    }, dlg.Button2);
+
+    QCOMPARE(devamEdildi, kabul);
+    QCOMPARE(isaretli, !kabul);
+    QCOMPARE(ipucu.isEmpty(), kabul);
+    if (!kabul) {
+        QVERIFY(acikKaldi);
+        QCOMPARE(odak, hedef);
+        QCOMPARE(hedef->toolTip(), dlg.kutuHatasi(hedef));
+    }
 }
 
 void TestDialogs::yeniFormEtiketler()

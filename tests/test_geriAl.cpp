@@ -237,6 +237,8 @@ private:
             std::unique_ptr<QTimer> pencere;
             auto ayarlar = bekle<TFrmilkSatir>([&pencere](TFrmilkSatir *d) {
                 pencere = bekle<TFrmDesign>([](TFrmDesign *w) { w->close(); });
+                // Devam takes a form with a name only.
+                d->EdtFormAd->setText(QStringLiteral("Yeni"));
                 QTest::mouseClick(d->Button1, Qt::LeftButton);
             });
             QTest::mouseClick(m_w->SpeedButton1, Qt::LeftButton);

@@ -17,10 +17,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -78,6 +84,7 @@ private slots:
     void metinlerSigiyor();
     void geriAlAdlari_data();
     void geriAlAdlari();
+    void menulerVeIpuclari();
 };
 
 void TestIngilizce::dilSecimi_data()
@@ -259,6 +266,56 @@ void TestIngilizce::geriAlAdlari()
     belge.degistir(belge.yeniNumara(), {satir, Alan{QRect(1, 1, 1, 1), 0, QStringLiteral("A"), 1}},
                    geriAl::ad(kaynak.toUtf8().constData()));
     QCOMPARE(belge.geriAlYigini()->undoText(), ingilizce);
+}
+
+// The main window's menus and status bar, the new form dialog's messages at
+// its boxes and the reading directions' tooltips speak English.
+void TestIngilizce::menulerVeIpuclari()
+{
+    QTemporaryDir kok, ayarlar;
+    QVERIFY(kok.isValid() && ayarlar.isValid());
+    qputenv("VELMORA_PROG_DIZIN", kok.path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ayarlar.path());
+    TMainFrm m;
+
+    QStringList metinler;
+    const std::function<void(QMenu *)> gez = [&](QMenu *menu) {
+        // Menus built as they open ("Recent Files") are built first.
+        emit menu->aboutToShow();
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            metinler << a->text();
+            if (QMenu *alt = QMenu::menuInAction(a))
+                gez(alt);
+        }
+    };
+    for (QAction *a : m.menuCubugu->actions()) {
+        metinler << a->text();
+        if (QMenu *menu = QMenu::menuInAction(a))
+            gez(menu);
+    }
+    metinler << m.dosyaEtiketi->text();
+
+    TFrmilkSatir yeni;
+    // Each box wrong: an empty name, counts that are not numbers.
+    for (QLineEdit *k : {yeni.EdtFormAd, yeni.edttmsay, yeni.edtsutunsay}) {
+        k->setText(k == yeni.EdtFormAd ? QString() : QStringLiteral("xx"));
+        metinler << yeni.kutuHatasi(k);
+    }
+    FmtSatiri satir;
+    TFrmSatir dlg(60, satir);
+    for (QToolButton *b : {dlg.TopToBottom, dlg.BottomToTop, dlg.LeftToRight, dlg.RightToLeft})
+        metinler << b->toolTip();
+
+    static const QRegularExpression turkce(QStringLiteral("[çğıöşüÇĞİÖŞÜ]"));
+    for (const QString &t : metinler) {
+        QVERIFY2(!t.isEmpty(), qPrintable(metinler.join(u'|')));
+        QVERIFY2(!t.contains(turkce), qPrintable(t));
+    }
+    for (const char *beklenen : {"&File", "&Edit", "&View", "&Help", "&Recent Files", "Save &As...", "&Save",
+                                 "&Undo", "&About", "The form needs a name", "Rows are read from top to bottom"})
+        QVERIFY2(metinler.contains(QString::fromUtf8(beklenen)), beklenen);
 }
 
 QTEST_MAIN(TestIngilizce)

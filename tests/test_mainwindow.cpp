@@ -4,14 +4,20 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <cerrno>
@@ -63,6 +69,8 @@ class TestMainWindow : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> m_kok;
+    // The program's settings (the files opened last), a folder per test.
+    std::unique_ptr<QTemporaryDir> m_ayarlar;
     std::unique_ptr<TMainFrm> m_w;
     QList<QTimer *> m_bekleyenler;
 
@@ -197,6 +205,9 @@ private slots:
         m_kok = std::make_unique<QTemporaryDir>();
         QVERIFY(m_kok->isValid());
         qputenv("VELMORA_PROG_DIZIN", m_kok->path().toUtf8());
+        m_ayarlar = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_ayarlar->isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_ayarlar->path());
         m_w = std::make_unique<TMainFrm>();
         m_w->show();
         QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
@@ -208,6 +219,7 @@ private slots:
         m_bekleyenler.clear();
         m_w.reset();
         m_kok.reset();
+        m_ayarlar.reset();
     }
 
     // The window is created with its "fmt" folder, and no caption, label or
@@ -217,7 +229,14 @@ private slots:
         QVERIFY(QFileInfo(fmtKlasoru()).isDir());
         QCOMPARE(m_w->ProgDizin, m_kok->path() + u'/');
         QCOMPARE(m_w->windowTitle(), QStringLiteral("Velmora FMT Hazırlama Programı"));
-        QCOMPARE(m_w->size(), QSize(679, 397));
+        // The specified client area lies whole below the menu bar, the
+        // status bar below it: the window grows by the two bars.
+        QCOMPARE(m_w->govde->size(), QSize(679, 397));
+        QCOMPARE(m_w->govde->pos(), QPoint(0, m_w->menuCubugu->height()));
+        QVERIFY(m_w->menuCubugu->height() > 0);
+        QCOMPARE(m_w->durumCubugu->y(), m_w->menuCubugu->height() + 397);
+        QCOMPARE(m_w->size(), QSize(679, m_w->menuCubugu->height() + 397 + m_w->durumCubugu->height()));
+        QCOMPARE(m_w->windowTitle(), QStringLiteral("Velmora FMT Hazırlama Programı"));
 
         const std::pair<QLabel *, QWidget *> etiketler[] = {{m_w->Label1, m_w->EdtFormAd},
                                                               {m_w->Label2, m_w->EdtTMYer},
@@ -953,6 +972,327 @@ private slots:
         QCOMPARE(m_w->tabloModeli->rowCount(), 99999);
         QCOMPARE(m_w->belge.Satirlar[son - 3][SutAlanAdi], QStringLiteral("ALAN99999"));
         QCOMPARE(m_w->belge.Satirlar[son - 3][SutBaslangic], QString::number(1 + 8 * (son - 3)));
+    }
+
+    // ---- Menus, status bar, recent files, editing in place -------------
+
+    // Every widget the window is specified with keeps its place on the panel
+    // below the menu bar.
+    void belirtilenYerler_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QRect>("yer");
+        QTest::newRow("Yeni Form") << "SpeedButton1" << QRect(612, 6, 66, 66);
+        QTest::newRow("Tasarım") << "SpeedButton2" << QRect(612, 85, 66, 66);
+        QTest::newRow("FMT Aç") << "SpeedButton3" << QRect(612, 164, 66, 66);
+        QTest::newRow("Kaydet") << "BitBtn1" << QRect(612, 243, 66, 66);
+        QTest::newRow("Kapat") << "BitBtn2" << QRect(612, 322, 66, 66);
+        QTest::newRow("panel") << "Panel1" << QRect(2, 1, 607, 27);
+        QTest::newRow("tablo") << "RzStringGrid1" << QRect(0, 28, 609, 368);
+    }
+
+    void belirtilenYerler()
+    {
+        QFETCH(QString, ad);
+        QFETCH(QRect, yer);
+        const std::pair<QString, QWidget *> bilesenler[] = {
+            {QStringLiteral("SpeedButton1"), m_w->SpeedButton1}, {QStringLiteral("SpeedButton2"), m_w->SpeedButton2},
+            {QStringLiteral("SpeedButton3"), m_w->SpeedButton3}, {QStringLiteral("BitBtn1"), m_w->BitBtn1},
+            {QStringLiteral("BitBtn2"), m_w->BitBtn2},           {QStringLiteral("Panel1"), m_w->Panel1},
+            {QStringLiteral("RzStringGrid1"), m_w->RzStringGrid1}};
+        QWidget *w = nullptr;
+        for (const auto &[isim, bilesen] : bilesenler)
+            if (isim == ad)
+                w = bilesen;
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), m_w->govde);
+        QCOMPARE(w->geometry(), yer);
+        // On screen, below the menu bar by its height and nothing else.
+        QCOMPARE(w->mapTo(m_w.get(), QPoint()), yer.topLeft() + QPoint(0, m_w->menuCubugu->height()));
+    }
+
+    // Each command sits in its menu with its key: the desktop's standard
+    // keys where the window has none of its own, the specified ones kept.
+    static QKeySequence standart(QKeySequence::StandardKey anahtar, const QKeySequence &yedek)
+    {
+        const QKeySequence tus(anahtar);
+        return tus.isEmpty() ? yedek : tus;
+    }
+
+    void menuKisayollari_data()
+    {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QKeySequence>("tus");
+        QTest::newRow("Yeni Form") << "yeni" << "&Dosya" << standart(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
+        QTest::newRow("Aç") << "ac" << "&Dosya" << standart(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+        QTest::newRow("Kaydet") << "kaydet" << "&Dosya" << QKeySequence(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("Farklı Kaydet") << "farkli" << "&Dosya" << standart(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QTest::newRow("Bilgileri Kaydet") << "bilgiler" << "&Dosya" << QKeySequence(Qt::CTRL | Qt::Key_B);
+        QTest::newRow("PDF") << "pdf" << "&Dosya" << QKeySequence();
+        QTest::newRow("Yazdır") << "yazdir" << "&Dosya" << standart(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+        QTest::newRow("Çıkış") << "cikis" << "&Dosya" << standart(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QTest::newRow("Geri Al") << "geriAl" << "D&üzen" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("Yinele") << "yinele" << "D&üzen" << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("Satır Ekle") << "satirEkle" << "D&üzen" << QKeySequence(Qt::CTRL | Qt::Key_Insert);
+        QTest::newRow("Satır Sil") << "satirSil" << "D&üzen" << QKeySequence(Qt::CTRL | Qt::Key_Delete);
+        QTest::newRow("Tasarım") << "tasarim" << "&Görünüm" << QKeySequence(Qt::CTRL | Qt::Key_T);
+        QTest::newRow("Okuyucu Çıktısı") << "okuyucu" << "&Görünüm" << QKeySequence();
+        QTest::newRow("Yardım") << "yardim" << "&Yardım" << QKeySequence();
+        QTest::newRow("Hakkında") << "hakkinda" << "&Yardım" << QKeySequence();
+    }
+
+    void menuKisayollari()
+    {
+        QFETCH(QString, eylem);
+        QFETCH(QString, menu);
+        QFETCH(QKeySequence, tus);
+        const QHash<QString, QAction *> eylemler = {
+            {QStringLiteral("yeni"), m_w->yeniEylemi},          {QStringLiteral("ac"), m_w->acEylemi},
+            {QStringLiteral("kaydet"), m_w->hizliKaydetEylemi}, {QStringLiteral("farkli"), m_w->farkliKaydetEylemi},
+            {QStringLiteral("bilgiler"), m_w->BilgileriKaydet1}, {QStringLiteral("pdf"), m_w->pdfEylemi},
+            {QStringLiteral("yazdir"), m_w->yazdirEylemi},      {QStringLiteral("cikis"), m_w->cikisEylemi},
+            {QStringLiteral("geriAl"), m_w->geriAlEylemi},      {QStringLiteral("yinele"), m_w->yineleEylemi},
+            {QStringLiteral("satirEkle"), m_w->SatrEkle1},      {QStringLiteral("satirSil"), m_w->SatrSil1},
+            {QStringLiteral("tasarim"), m_w->tasarimEylemi},    {QStringLiteral("okuyucu"), m_w->okuyucuEylemi},
+            {QStringLiteral("yardim"), m_w->yardimEylemi},      {QStringLiteral("hakkinda"), m_w->hakkindaEylemi}};
+        QAction *a = eylemler.value(eylem);
+        QVERIFY(a);
+        QMenu *bulunan = nullptr;
+        for (QAction *ust : m_w->menuCubugu->actions())
+            if (QMenu *m = QMenu::menuInAction(ust); m && ust->text() == menu)
+                bulunan = m;
+        QVERIFY2(bulunan, qPrintable(menu));
+        QVERIFY(bulunan->actions().contains(a));
+        QCOMPARE(a->shortcut(), tus);
+        QVERIFY(!a->text().isEmpty());
+
+        // No key is claimed twice: an ambiguous key runs nothing.
+        QHash<QKeySequence, QAction *> kimde;
+        for (QAction *b : m_w->findChildren<QAction *>())
+            for (const QKeySequence &k : b->shortcuts()) {
+                QVERIFY2(!kimde.contains(k) || kimde.value(k) == b, qPrintable(k.toString()));
+                kimde.insert(k, b);
+            }
+    }
+
+    // The keys run their commands from anywhere in the window.
+    void menuKomutlari_data()
+    {
+        QTest::addColumn<QKeySequence>("tus");
+        QTest::addColumn<QString>("gorulen");   // the window the command opened, or "kapandı"
+        QTest::newRow("Ctrl+N") << standart(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)) << "TFrmilkSatir";
+        QTest::newRow("Ctrl+T") << QKeySequence(Qt::CTRL | Qt::Key_T) << "TFrmDesign";
+        QTest::newRow("Ctrl+O") << standart(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)) << "QFileDialog açma";
+        QTest::newRow("Ctrl+Shift+S") << standart(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)) << "QFileDialog kayıt";
+        QTest::newRow("Ctrl+Q") << standart(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)) << "kapandı";
+    }
+
+    void menuKomutlari()
+    {
+        QFETCH(QKeySequence, tus);
+        QFETCH(QString, gorulen);
+        ac(QStringLiteral("ogrenci.fmt"));
+        QString acilan;
+        auto *t = new QTimer(this);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, this, [&acilan] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            auto *kutu = qobject_cast<QMessageBox *>(d);
+            if (kutu && kutu->objectName() == QStringLiteral("sorunluKayit")) {
+                for (QAbstractButton *b : kutu->buttons())
+                    if (b->text() == QStringLiteral("Yine de kaydet"))
+                        b->click();
+                return;
+            }
+            acilan = QString::fromLatin1(d->metaObject()->className());
+            if (auto *f = qobject_cast<QFileDialog *>(d))
+                acilan += f->acceptMode() == QFileDialog::AcceptOpen ? QStringLiteral(" açma") : QStringLiteral(" kayıt");
+            d->reject();
+        });
+        t->start();
+        m_bekleyenler << t;
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        QTest::keySequence(m_w.get(), tus);
+        if (gorulen == QStringLiteral("kapandı"))
+            QVERIFY(!m_w->isVisible());
+        else
+            QCOMPARE(acilan, gorulen);
+    }
+
+    // Undo and redo name the step; the status bar says what was done or
+    // taken back.
+    void geriAlAdlari()
+    {
+        QVERIFY(!m_w->geriAlEylemi->isEnabled());
+        kisayol(Qt::Key_Insert);
+        QCOMPARE(m_w->geriAlEylemi->text(), QStringLiteral("&Geri Al: Satır ekle"));
+        QVERIFY(m_w->geriAlEylemi->isEnabled());
+        QVERIFY(!m_w->yineleEylemi->isEnabled());
+        QCOMPARE(m_w->durumCubugu->currentMessage(), QStringLiteral("Satır ekle"));
+        m_w->geriAlEylemi->trigger();
+        QCOMPARE(m_w->tabloModeli->rowCount(), 1);
+        QCOMPARE(m_w->yineleEylemi->text(), QStringLiteral("&Yinele: Satır ekle"));
+        QVERIFY(!m_w->geriAlEylemi->isEnabled());
+        QCOMPARE(m_w->durumCubugu->currentMessage(), QStringLiteral("Geri alındı: Satır ekle"));
+    }
+
+    // The files opened and saved last, the latest first, eight at most,
+    // each once; kept for the next run; the menu lists and opens them.
+    void sonAcilanlar()
+    {
+        const auto yol = [this](int i) {
+            return QFileInfo(fmtKlasoru() + QStringLiteral("/f%1.fmt").arg(i)).absoluteFilePath();
+        };
+        for (int i = 0; i < 10; ++i)
+            fiksturKopyala(QStringLiteral("ogrenci.fmt"), QStringLiteral("f%1.fmt").arg(i));
+        QVERIFY(m_w->sonAcilanlar().isEmpty());
+        DosyaDialogu d;
+        dosyaSec(&d, QStringLiteral("f0.fmt"));
+        QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
+        QCOMPARE(m_w->sonAcilanlar(), QStringList{yol(0)});
+        for (int i = 1; i < 10; ++i)
+            m_w->sonAcilaniAc(yol(i));
+        QStringList beklenen;
+        for (int i = 9; i >= 2; --i)
+            beklenen << yol(i);
+        QCOMPARE(m_w->sonAcilanlar(), beklenen);
+
+        // Opened again: to the top, not twice.
+        m_w->sonAcilaniAc(yol(5));
+        beklenen.removeAll(yol(5));
+        beklenen.prepend(yol(5));
+        QCOMPARE(m_w->sonAcilanlar(), beklenen);
+        QCOMPARE(m_w->dosyaEtiketi->text(), QStringLiteral("f5.fmt"));
+
+        // The menu, built as it opens: numbered names; an entry opens its file.
+        emit m_w->sonAcilanlarMenusu->aboutToShow();
+        const QList<QAction *> girdiler = m_w->sonAcilanlarMenusu->actions();
+        QVERIFY(girdiler.size() >= 8);
+        QCOMPARE(girdiler[0]->text(), QStringLiteral("&1 f5.fmt"));
+        QCOMPARE(girdiler[1]->text(), QStringLiteral("&2 f9.fmt"));
+        girdiler[1]->trigger();
+        QCOMPARE(m_w->dosyaEtiketi->text(), QStringLiteral("f9.fmt"));
+        QCOMPARE(m_w->sonAcilanlar().first(), yol(9));
+
+        // A file saved under a new name goes on top as well.
+        QStringList sorulan;
+        sorunluKayitCevapla(&sorulan, true);
+        DosyaDialogu k;
+        dosyaSec(&k, QStringLiteral("yeni.fmt"));
+        m_w->farkliKaydetEylemi->trigger();
+        QVERIFY(k.goruldu);
+        QCOMPARE(m_w->sonAcilanlar().first(), QFileInfo(fmtKlasoru() + QStringLiteral("/yeni.fmt")).absoluteFilePath());
+        QCOMPARE(m_w->sonAcilanlar().size(), TMainFrm::EnFazlaSonAcilan);
+
+        // The next run finds the same list.
+        TMainFrm sonraki;
+        QCOMPARE(sonraki.sonAcilanlar(), m_w->sonAcilanlar());
+    }
+
+    // A file of the list that is gone is said so and leaves the list; the
+    // document open stays as it is.
+    void sonAcilanYok()
+    {
+        fiksturKopyala(QStringLiteral("ogrenci.fmt"), QStringLiteral("gidecek.fmt"));
+        fiksturKopyala(QStringLiteral("ogrenci.fmt"), QStringLiteral("kalan.fmt"));
+        const QString gidecek = QFileInfo(fmtKlasoru() + QStringLiteral("/gidecek.fmt")).absoluteFilePath();
+        const QString kalan = QFileInfo(fmtKlasoru() + QStringLiteral("/kalan.fmt")).absoluteFilePath();
+        m_w->sonAcilaniAc(gidecek);
+        m_w->sonAcilaniAc(kalan);
+        QCOMPARE(m_w->sonAcilanlar(), (QStringList{kalan, gidecek}));
+        yaz(m_w->EdtFormAd, QStringLiteral("YAZILAN"));
+        QVERIFY(QFile::remove(gidecek));
+
+        QString mesaj;
+        mesajiOku(&mesaj);
+        m_w->sonAcilaniAc(gidecek);
+        QVERIFY2(mesaj.contains(QStringLiteral("gidecek.fmt")), qPrintable(mesaj));
+        QCOMPARE(m_w->sonAcilanlar(), QStringList{kalan});
+        QCOMPARE(m_w->dosyaEtiketi->text(), QStringLiteral("kalan.fmt"));
+        QCOMPARE(m_w->EdtFormAd->text(), QStringLiteral("YAZILAN"));
+    }
+
+    // The status bar names the file and marks unsaved work as the history's
+    // clean state says; a save is confirmed; the caption never changes.
+    void durumCubugu()
+    {
+        const QString baslik = m_w->windowTitle();
+        QCOMPARE(m_w->dosyaEtiketi->text(), QStringLiteral("Kaydedilmemiş form"));
+        QVERIFY(!m_w->kayitEtiketi->isVisible());
+        ac(QStringLiteral("ogrenci.fmt"));
+        QCOMPARE(m_w->dosyaEtiketi->text(), QStringLiteral("ogrenci.fmt"));
+        QVERIFY(!m_w->kayitEtiketi->isVisible());
+
+        yaz(m_w->EdtFormAd, QStringLiteral("SINAV"));
+        QVERIFY(m_w->kayitEtiketi->isVisible());
+        QVERIFY(!m_w->kayitEtiketi->text().isEmpty());
+        // Taken back to where the file was: nothing unsaved.
+        m_w->geriAlEylemi->trigger();
+        QVERIFY(!m_w->kayitEtiketi->isVisible());
+        m_w->yineleEylemi->trigger();
+        QVERIFY(m_w->kayitEtiketi->isVisible());
+
+        QStringList sorulan;
+        sorunluKayitCevapla(&sorulan, true);
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        QTest::keySequence(m_w.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        const QString dosya = QFileInfo(fmtKlasoru() + QStringLiteral("/ogrenci.fmt")).absoluteFilePath();
+        QCOMPARE(m_w->durumCubugu->currentMessage(),
+                 QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(dosya));
+        QVERIFY(!m_w->kayitEtiketi->isVisible());
+        QCOMPARE(m_w->windowTitle(), baslik);
+    }
+
+    // A new row is filled in where it is: Ctrl+Insert puts the cursor on its
+    // name and typing fills it; a double click edits any cell a field is
+    // typed into. Each edit is one step, and the length and the starts
+    // follow the numbers.
+    void satirYerindeDuzenleme()
+    {
+        ac(QStringLiteral("ogrenci.fmt"));
+        SatirTablosu *tablo = m_w->RzStringGrid1;
+        kisayol(Qt::Key_Insert);
+        QCOMPARE(m_w->tabloModeli->rowCount(), 4);
+        QCOMPARE(tablo->currentIndex(), m_w->tabloModeli->index(3, SutAlanAdi));
+
+        QTest::keyClick(tablo, Qt::Key_Y);
+        auto *duzenleyici = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(duzenleyici);
+        QTest::keyClicks(duzenleyici, QStringLiteral("ENI"));
+        QTest::keyClick(duzenleyici, Qt::Key_Return);
+        // The editor hands its text over once the key is done with.
+        QTRY_COMPARE(m_w->belge.Satirlar[3][SutAlanAdi], QStringLiteral("yENI"));
+        QCOMPARE(m_w->adimlar->undoText(), QStringLiteral("Hücre düzenle"));
+
+        // The first field's end column from 10 to 12: its length 8 becomes 10.
+        // A double click is a press and release, then the second press.
+        QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {}, hucre(0, SutSonSutun).center());
+        QTest::mouseDClick(tablo->viewport(), Qt::LeftButton, {}, hucre(0, SutSonSutun).center());
+        duzenleyici = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(duzenleyici);
+        QCOMPARE(duzenleyici->text(), QStringLiteral("10"));
+        duzenleyici->selectAll();
+        QTest::keyClicks(duzenleyici, QStringLiteral("12"));
+        QTest::keyClick(duzenleyici, Qt::Key_Return);
+        QTRY_COMPARE(m_w->belge.Satirlar[0][SutSonSutun], QStringLiteral("12"));
+        QCOMPARE(m_w->belge.Satirlar[0][SutUzunluk], QStringLiteral("10"));
+        QCOMPARE(sutun(m_w->belge, SutBaslangic).mid(0, 3), (QStringList{"1", "11", "31"}));
+        QVERIFY(m_w->kayitEtiketi->isVisible());
+
+        // One undo takes the one edit back, with its length and starts.
+        m_w->geriAlEylemi->trigger();
+        QCOMPARE(m_w->belge.Satirlar[0][SutSonSutun], QStringLiteral("10"));
+        QCOMPARE(sutun(m_w->belge, SutBaslangic).mid(0, 3), (QStringList{"1", "9", "29"}));
+        QCOMPARE(m_w->belge.Satirlar[3][SutAlanAdi], QStringLiteral("yENI"));
+
+        // The handle, the start and the length are never typed.
+        for (int s : {int(SutTutamac), int(SutBaslangic), int(SutUzunluk)})
+            QVERIFY(!(m_w->tabloModeli->flags(m_w->tabloModeli->index(0, s)) & Qt::ItemIsEditable));
     }
 };
 

@@ -1761,4 +1761,165 @@ Data length given:%2</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>TMainFrm</name>
+    <message>
+        <source>&amp;Dosya</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Yeni Form</source>
+        <translation>&amp;New Form</translation>
+    </message>
+    <message>
+        <source>&amp;Aç...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Farklı Kaydet...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>&amp;PDF Olarak Kaydet...</source>
+        <translation>Save as &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Ya&amp;zdır...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Çı&amp;kış</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Kaydet</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Son Açılanlar</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>(boş)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Listeyi Temizle</source>
+        <translation>Clear List</translation>
+    </message>
+    <message>
+        <source>D&amp;üzen</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Geri Al: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Geri Al</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Yinele: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Yinele</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Görünüm</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Tasarım</source>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <source>&amp;Okuyucu Çıktısını Aç...</source>
+        <translation>Open &amp;Reader Output...</translation>
+    </message>
+    <message>
+        <source>&amp;Durum Çubuğu</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>&amp;Yardım</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Kısayollar ve Yardım</source>
+        <translation>Shortcuts and Help</translation>
+    </message>
+    <message>
+        <source>&amp;Hakkında</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Geri alındı: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Hücre düzenle</source>
+        <translation>Edit cell</translation>
+    </message>
+    <message>
+        <source>Kaydedilmemiş form</source>
+        <translation>New form, not saved yet</translation>
+    </message>
+    <message>
+        <source>● Kaydedilmemiş değişiklikler</source>
+        <translation>● Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Kaydedildi: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; bulunamadı; Son Açılanlar listesinden çıkarıldı</source>
+        <translation>&quot;%1&quot; was not found; it has been removed from Recent Files</translation>
+    </message>
+    <message>
+        <source>PDF Olarak Kaydet</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF kaydedildi: %1</source>
+        <translation>PDF saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmilkSatir</name>
+    <message>
+        <source>Formun bir adı olmalı</source>
+        <translation>The form needs a name</translation>
+    </message>
+    <message>
+        <source>Satır sayısı 01 ile %1 arasında iki basamaklı bir sayı olmalı</source>
+        <translation>The row count must be a two-digit number from 01 to %1</translation>
+    </message>
+    <message>
+        <source>Sütun sayısı 01 ile %1 arasında iki basamaklı bir sayı olmalı</source>
+        <translation>The column count must be a two-digit number from 01 to %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSatir</name>
+    <message>
+        <source>Satırlar yukarıdan aşağıya okunur</source>
+        <translation>Rows are read from top to bottom</translation>
+    </message>
+    <message>
+        <source>Satırlar aşağıdan yukarıya okunur</source>
+        <translation>Rows are read from bottom to top</translation>
+    </message>
+    <message>
+        <source>Sütunlar soldan sağa okunur</source>
+        <translation>Columns are read from left to right</translation>
+    </message>
+    <message>
+        <source>Sütunlar sağdan sola okunur</source>
+        <translation>Columns are read from right to left</translation>
+    </message>
+</context>
 </TS>
