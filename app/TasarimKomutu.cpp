@@ -39,6 +39,17 @@ void TMainFrm::tasarimPenceresiniAc(const QString &baslik, int izgaraYuksekligi,
         belge.notlar = tasarim.geriYazNotlari();
         Edit1.clear();
     };
+    // Ctrl+S in the design saves the document with the design as it stands:
+    // its text goes into the table first, as closing would put it there,
+    // since the save composes the file from the table.
+    w.kaydet = [this, &w] {
+        belge.Metin = w.model().geriYaz();
+        Edit1.clear();
+        MetniTabloyaAktar(belge);
+        BaslangiclariHesapla(belge);
+        belgeyiGoster();
+        return kaydet(false);
+    };
     w.exec();
 }
 

@@ -193,6 +193,24 @@ void TControlHandler::surukleyiBitir()
         FrameMouseUp();
 }
 
+void TControlHandler::tasimaBaslat(QPoint bas)
+{
+    if (FPressed || !FControl)
+        return;
+    FButton = Qt::LeftButton;
+    FDownParentPos = bas;
+    FrameMouseDown(mapFromParent(bas));
+    FDragHandle = 4;
+}
+
+void TControlHandler::tasimaSur(QPoint nokta)
+{
+    if (!FPressed || !FControl)
+        return;
+    FNewRect = cerceveSurukle(FOldRect, 4, nokta - FDownParentPos, FOlcek);
+    applyRect();
+}
+
 void TControlHandler::applyRect()
 {
     if (!FControl || FControlRect == FNewRect)

@@ -50,6 +50,13 @@ public:
     // reached is told by controlChanged. Nothing happens when none runs.
     void surukleyiBitir();
 
+    // A move begun elsewhere (a press inside the framed area, which the frame
+    // does not cover): `bas` is the press point in the parent's coordinates.
+    // The moves come through tasimaSur, in the same coordinates; the end
+    // through surukleyiBitir, as a release of the ring's drag.
+    void tasimaBaslat(QPoint bas);
+    void tasimaSur(QPoint nokta);
+
     // Places and shapes the frame around the framed rectangle.
     void UpdateFrame();
 

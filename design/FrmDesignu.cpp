@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -87,6 +88,7 @@ TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
     connect(m_model, &TasarimModeli::acildi, this, &TFrmDesign::sorunlariSirala);
     connect(m_model, &TasarimModeli::notlarDegisti, this, &TFrmDesign::sorunlariSirala);
     sorunlariSirala();
+    araclariKur();
 }
 
 void TFrmDesign::sorunlariSirala()
@@ -168,9 +170,15 @@ TFrmDesign::~TFrmDesign()
 
 void TFrmDesign::bilesenleriKur()
 {
-    auto *duzen = new QHBoxLayout(this);
+    // The sheet and the panel between the toolbar and the status bar
+    // (araclariKur): the window grows around them, nothing in them moves.
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(0);
+    auto *duzen = new QHBoxLayout;
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
+    dikey->addLayout(duzen);
 
     kutu = new QScrollArea(this);
     kutu->setObjectName(QStringLiteral("kutu"));
@@ -461,6 +469,12 @@ void TFrmDesign::alanDegisti(int n)
         return;
     Alan yeni = *eski;
     yeni.hucreler = geo::piksedenHucre(geo::sayfaDikdortgeni(Cerceve->kontrolDikdortgeni(), m_olcek));
+    if (yeni != *eski && !sutunlarUygun(yeni.hucreler, tr("Alan taşınmadı"))) {
+        // Back where the design has it.
+        bevelKoy(geo::hucredenPiksel(eski->hucreler));
+        alaniGoster(n);
+        return;
+    }
     bevelKoy(geo::hucredenPiksel(yeni.hucreler));
     if (yeni == *eski) {
         // A release that moved nothing makes no step; the area is shown as
@@ -528,6 +542,7 @@ void TFrmDesign::resimleriYerlestir()
     bevel1->setGeometry(ekran(m_bevelSayfa));
     for (ResimKutusu *r : {Image1, Image3, Image5, bevel1})
         r->setOlcek(m_olcek);
+    araclariYerlestir();
 }
 
 void TFrmDesign::yerlestir()
@@ -589,6 +604,10 @@ void TFrmDesign::tekerlekleYakinlastir(QWheelEvent *e)
 
 bool TFrmDesign::eventFilter(QObject *nesne, QEvent *olay)
 {
+    if (nesne == kutu && olay->type() == QEvent::KeyPress && sayfaTusu(static_cast<QKeyEvent *>(olay)))
+        return true;
+    if ((nesne == Image1 || nesne == yuzey) && olay->type() == QEvent::MouseMove)
+        imleciIzle(static_cast<QWidget *>(nesne)->mapTo(yuzey, static_cast<QMouseEvent *>(olay)->position().toPoint()));
     if (nesne == kutu->viewport() && olay->type() == QEvent::Wheel) {
         auto *w = static_cast<QWheelEvent *>(olay);
         if (w->modifiers() & Qt::ControlModifier) {
@@ -650,6 +669,18 @@ bool TFrmDesign::alanFaresi(QWidget *alici, QEvent *olay)
             return false;
         m_basilanDugme = e->button();
         komut(this, [&] { Image2MouseDown(n, e->button()); });
+        if (e->button() == Qt::LeftButton && !baskaDugme) {
+            if (olay->type() == QEvent::MouseButtonDblClick) {
+                // A double click opens the field's line, once the click
+                // has selected it; the release after it is no click.
+                m_basilanAlan = 0;
+                komut(this, [&] { Image2Click(n); });
+                QMetaObject::invokeMethod(
+                    this, [this] { komut(this, [this] { secileniDuzenle(); }); }, Qt::QueuedConnection);
+            } else {
+                icTasimaBasi(alici->mapTo(yuzey, e->position().toPoint()));
+            }
+        }
         return true;
     }
     case QEvent::MouseMove: {
@@ -660,6 +691,8 @@ bool TFrmDesign::alanFaresi(QWidget *alici, QEvent *olay)
             // The read-out follows the pointer over the grid, not over an area.
             return Alanlar->alanAt(alici->mapTo(yuzey, e->position().toPoint())) != 0;
         }
+        if (m_basilanAlan && m_basilanDugme == Qt::LeftButton && (e->buttons() & Qt::LeftButton))
+            komut(this, [&] { icTasimaSur(alici->mapTo(yuzey, e->position().toPoint())); });
         return m_basilanAlan != 0;
     }
     case QEvent::MouseButtonRelease: {
@@ -667,6 +700,17 @@ bool TFrmDesign::alanFaresi(QWidget *alici, QEvent *olay)
         const int n = m_basilanAlan;
         if (!n)
             return false;
+        // The end of a move of the area's inside: the frame's release.
+        if (e->button() == Qt::LeftButton && m_basilanDugme == Qt::LeftButton) {
+            bool tasindi = false;
+            komut(this, [&] { tasindi = icTasimaBitir(); });
+            if (tasindi) {
+                m_basilanDugme = Qt::NoButton;
+                if (e->buttons() == Qt::NoButton)
+                    m_basilanAlan = 0;
+                return true;
+            }
+        }
         // A click is a left press and release on the same area.
         const bool tik = e->button() == Qt::LeftButton && m_basilanDugme == Qt::LeftButton
                          && Alanlar->alanYeri(n).contains(alici->mapTo(yuzey, e->position().toPoint()));
@@ -782,6 +826,10 @@ void TFrmDesign::Image1MouseUp(QMouseEvent *e)
     // the bubble count against the characters holds for what is saved.
     m_cizilen = cizilenAlan(QPoint(m_bantSutun, m_bantSatir), QPoint(geo::kes(p.x()), geo::kes(p.y())),
                             m_model->ayar().TMSayi, m_model->ayar().TMSolda);
+    if (!sutunlarUygun(m_cizilen.hucreler, tr("Alan çizilmedi"))) {
+        bevel1->hide();
+        return;
+    }
     setBevel1(geo::hucredenPiksel(m_cizilen.hucreler));
     m_model->setAktifAlanNo(m_model->yeniNumara());
     alanSatiriKomutu(Kip::YeniAlan);
@@ -789,6 +837,8 @@ void TFrmDesign::Image1MouseUp(QMouseEvent *e)
 
 void TFrmDesign::keyPressEvent(QKeyEvent *event)
 {
+    if (sayfaTusu(event))
+        return;
     if (event->key() == Qt::Key_Delete) {
         event->accept();
         komut(this, [this] { AlanSil1Click(); });

@@ -27,6 +27,7 @@ class ResimKutusu;
 class SorunPaneli;
 class TControlHandler;
 class QUndoStack;
+class TasarimAraclari;
 
 // The design window: a view and controller of one design document
 // (sheet/TasarimModeli.h). It shows the answer sheet at 17 px per bubble cell
@@ -66,6 +67,11 @@ public:
 
     // The form's name: "PDF Kaydet" proposes it as the file name.
     QString formAdi;
+
+    // Saves the document this design belongs to with the design as it stands
+    // (the opener's save); true when the file was written. Ctrl+S and the
+    // toolbar's "Kaydet" call it.
+    std::function<bool()> kaydet;
 
     // ---- The design and its undo steps ------------------------------------------
     TasarimModeli &model() { return *m_model; }
@@ -254,4 +260,29 @@ private:
     // of the gesture (moves, the release) is the area's, wherever it goes.
     int m_basilanAlan = 0;
     Qt::MouseButton m_basilanDugme = Qt::NoButton;
+
+    // ---- Editing as desktop editors do (FrmDesignuDuzen.cpp) -----------------
+    // Toolbar, status bar, rulers, the shaded columns, the keyboard's
+    // commands and what they keep (the copied field, the nudge burst).
+    TasarimAraclari *m_araclar = nullptr;
+    void araclariKur();
+    void araclariYerlestir();
+    void durumYaz(const QString &metin);
+    // Whether an area's cells lie in the columns the form may use; when not,
+    // the status bar says why `ne` (what was refused) was not done.
+    bool sutunlarUygun(const QRect &hucreler, const QString &ne);
+    void alaniKopyala(bool kes);
+    void alaniYapistir(bool cogalt);
+    void alaniDurt(int dx, int dy);
+    void secileniDuzenle();
+    void kaydetKomutu();
+    // Keys on the sheet (arrows, Enter) before the scroll box takes them.
+    bool sayfaTusu(QKeyEvent *e);
+    // The pointer's last place on the sheet surface: a paste goes there.
+    void imleciIzle(QPoint yuzeyNoktasi);
+    // A left press inside an area and the moves after it: past the drag
+    // distance the area moves as the frame's ring would move it.
+    void icTasimaBasi(QPoint yuzeyNoktasi);
+    bool icTasimaSur(QPoint yuzeyNoktasi);
+    bool icTasimaBitir();
 };

@@ -72,6 +72,8 @@ void TFrmDesign::alanSatiriKomutu(Kip kip)
             // On the cell under the paste point, with the copied area's size.
             setBevel1(QRect(geo::Adim * (geo::kes(SagTikX) + 1), geo::Adim * geo::kes(SagTikY), KopyaGenislik - 10,
                             KopyaYukseklik - 10));
+            if (!sutunlarUygun(m_yapilan, tr("Alan yapıştırılmadı")))
+                return;
             bevel1->show();
         } else {
             // The line edited is the selected area's, the one measured.
@@ -145,6 +147,8 @@ void TFrmDesign::YeniAlanEkle1Click()
     const int satirNo = std::max(geo::kes(SagTikY), 0);
     const QPoint h(sutun, satirNo);
     m_cizilen = cizilenAlan(h, h, m_model->ayar().TMSayi, m_model->ayar().TMSolda);
+    if (!sutunlarUygun(m_cizilen.hucreler, tr("Alan eklenmedi")))
+        return;
     setBevel1(geo::hucredenPiksel(m_cizilen.hucreler));
     bevel1->show();
     m_model->setAktifAlanNo(m_model->yeniNumara());

@@ -61,10 +61,10 @@ struct Tasarim
     int geriYazimSayisi = 0;
     QStringList geriYazilan;
 
-    explicit Tasarim(bool solda, int tmSayi = 60)
+    explicit Tasarim(bool solda, int tmSayi = 60, const QString &baslik = QStringLiteral("60=48=4=T="))
     {
         TasarimVerisi yeni;
-        yeni.baslik() = QStringLiteral("60=48=4=T=");
+        yeni.baslik() = baslik;
         belge.ac(FormAyarlari{tmSayi, solda}, yeni);
         w = std::make_unique<TFrmDesign>(belge);
         w->resimYukseklikleri((tmSayi + 4) * 17, tmSayi * 17);
@@ -433,7 +433,9 @@ void TestDesignSurface::duzenle()
 {
     QFETCH(bool, solda);
     QFETCH(QStringList, diyalog);
-    Tasarim t(solda);
+    // The first area lies on the sheet's outer columns (49 and 50 with the
+    // strip on the right): a form that uses all fifty.
+    Tasarim t(solda, 60, QStringLiteral("60=50=4=T="));
     alanCiz(t, QPoint(8, 42), QPoint(26, 77), "ABC");
     alanCiz(t, QPoint(17 * 10 + 8, 42), QPoint(17 * 10 + 8, 42), "A");
     alanCiz(t, QPoint(17 * 20 + 8, 42), QPoint(17 * 20 + 8, 42), "A");

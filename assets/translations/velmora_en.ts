@@ -1922,4 +1922,155 @@ Data length given:%2</translation>
         <translation>Columns are read from right to left</translation>
     </message>
 </context>
+<context>
+    <name>TFrmDesign</name>
+    <message>
+        <source>%1 kesildi</source>
+        <translation>%1 cut</translation>
+    </message>
+    <message>
+        <source>%1 kopyalandı</source>
+        <translation>%1 copied</translation>
+    </message>
+    <message>
+        <source>%1 yapıştırıldı: satır %2, sütun %3</source>
+        <translation>%1 pasted: row %2, column %3</translation>
+    </message>
+    <message>
+        <source>%1 çoğaltıldı: satır %2, sütun %3</source>
+        <translation>%1 duplicated: row %2, column %3</translation>
+    </message>
+    <message>
+        <source>%1: alan formun %2 satırının dışına taşıyor</source>
+        <translation>%1: the field would run past the form&apos;s %2 rows</translation>
+    </message>
+    <message>
+        <source>%1: alan sayfanın %2 sütununun dışına taşıyor</source>
+        <translation>%1: the field would run past the sheet&apos;s %2 columns</translation>
+    </message>
+    <message>
+        <source>%1: form %2 sütunlu, %3 ile %4 arasındaki sütunlar kullanılamaz</source>
+        <translation>%1: the form has %2 columns, columns %3 to %4 cannot be used</translation>
+    </message>
+    <message>
+        <source>%1: yanında alanın sığacağı yer yok</source>
+        <translation>%1: there is no room for the field beside it</translation>
+    </message>
+    <message>
+        <source>Alan %1</source>
+        <translation>Field %1</translation>
+    </message>
+    <message>
+        <source>Alan eklenmedi</source>
+        <translation>Field not added</translation>
+    </message>
+    <message>
+        <source>Alan kaydırıldı: satır %1-%2, sütun %3-%4</source>
+        <translation>Field nudged: rows %1-%2, columns %3-%4</translation>
+    </message>
+    <message>
+        <source>Alan kaydırılmadı</source>
+        <translation>Field not nudged</translation>
+    </message>
+    <message>
+        <source>Alan kaydırılmadı: formun %1 satırının dışına çıkardı</source>
+        <translation>Field not nudged: it would leave the form&apos;s %1 rows</translation>
+    </message>
+    <message>
+        <source>Alan taşınmadı</source>
+        <translation>Field not moved</translation>
+    </message>
+    <message>
+        <source>Alan yapıştırılmadı</source>
+        <translation>Field not pasted</translation>
+    </message>
+    <message>
+        <source>Alan çizilmedi</source>
+        <translation>Field not drawn</translation>
+    </message>
+    <message>
+        <source>Alan çoğaltılmadı</source>
+        <translation>Field not duplicated</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek alan seçili değil</source>
+        <translation>No field is selected to edit</translation>
+    </message>
+    <message>
+        <source>Geri Al: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Kaydedildi</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Kaydedilemedi: bu pencere kaydedemiyor</source>
+        <translation>Not saved: this window cannot save</translation>
+    </message>
+    <message>
+        <source>Kaydedilmedi</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Kes</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Kesilecek alan seçili değil</source>
+        <translation>No field is selected to cut</translation>
+    </message>
+    <message>
+        <source>Kopyala</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopyalanacak alan seçili değil</source>
+        <translation>No field is selected to copy</translation>
+    </message>
+    <message>
+        <source>Satırı Düzenle</source>
+        <translation>Edit Line</translation>
+    </message>
+    <message>
+        <source>Seçili alanı sil (Delete)</source>
+        <translation>Delete the selected field (Delete)</translation>
+    </message>
+    <message>
+        <source>Seçili alanın FMT satırını düzenle (Enter, çift tıklama)</source>
+        <translation>Edit the selected field&apos;s FMT line (Enter, double click)</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Silinecek alan seçili değil</source>
+        <translation>No field is selected to delete</translation>
+    </message>
+    <message>
+        <source>Yapıştır</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Yapıştırılacak alan yok: önce bir alanı kopyalayın</source>
+        <translation>Nothing to paste: copy a field first</translation>
+    </message>
+    <message>
+        <source>Yinele: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Çoğalt</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Çoğaltılacak alan seçili değil</source>
+        <translation>No field is selected to duplicate</translation>
+    </message>
+</context>
 </TS>
