@@ -349,7 +349,9 @@ bool NotKatmani::fare(QWidget *alici, QEvent *olay)
         auto *e = static_cast<QMouseEvent *>(olay);
         const std::optional<NotYeri> yer = notNoktada(alici->mapTo(m_yuzey, e->position().toPoint()));
         if (!yer) {
-            if (e->button() == Qt::LeftButton && m_secili)
+            // A press anywhere else (an area, the grid) ends the note's
+            // selection, so that Delete then goes to what was pressed.
+            if (m_secili)
                 sec(std::nullopt);
             return false;
         }

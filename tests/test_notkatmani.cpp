@@ -11,6 +11,9 @@
 #include "sheet/GeriAlKomutlari.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -28,6 +31,8 @@ private slots:
     void basligiDuzenle();
     void blokTasi_data();
     void blokTasi();
+    void alanNotlari_data();
+    void alanNotlari();
 };
 
 namespace {
@@ -39,19 +44,20 @@ struct Pencere
     TasarimModeli belge;
     std::unique_ptr<TFrmDesign> w;
 
-    Pencere()
+    explicit Pencere(bool dikey = true)
     {
         TasarimVerisi veri;
         veri.baslik() = QStringLiteral("60=48=3=T=DENEME");
         FmtSatiri s;
         s[FsBasSatir] = QStringLiteral("06");
         s[FsHarf] = QStringLiteral("H");
-        s[FsDuzen] = QStringLiteral("D");
+        s[FsDuzen] = dikey ? QStringLiteral("D") : QStringLiteral("Y");
         s[FsVeri] = QStringLiteral("0123456789");
         s[FsAd] = QStringLiteral("NUMARA");
         veri.satir(1) = s;
         veri.AlanSayisi = 1;
-        belge.ac(FormAyarlari{60, true}, veri, {{1, Alan{QRect(10, 5, 1, 10), 0, QStringLiteral("0123456789"), 1}}});
+        belge.ac(FormAyarlari{60, true}, veri,
+                 {{1, Alan{QRect(10, 5, 1, 10), dikey ? 0 : 1, QStringLiteral("0123456789"), 1}}});
         w = std::make_unique<TFrmDesign>(belge);
         w->resimYukseklikleri(62 * 17, 62 * 17);
         w->setWindowState(Qt::WindowNoState);
@@ -142,22 +148,48 @@ void TestNotKatmani::blokTasi_data()
 
 void TestNotKatmani::blokTasi()
 {
-    // A text block clicked is framed; its frame moves it and resizes it in
-    // whole cells at every zoom, one step each; Delete removes it.
+    // A text block added at the cell where the grid's menu was asked for,
+    // clicked and framed; its frame moves it and resizes it in whole cells at
+    // every zoom, one step each; Delete removes it.
     QFETCH(int, yuzde);
     Pencere t;
-    SayfaNotlari notlar;
-    notlar.metinler.append({QRect(20, 2, 10, 2), QStringLiteral("SINAV"), 14, true, Qt::AlignCenter});
-    t.belge.notlariAc(notlar);
     t.w->setYakinlastirma(yuzde);
     ici(*t.w).kutu->verticalScrollBar()->setValue(0);
     ici(*t.w).kutu->horizontalScrollBar()->setValue(0);
-    QVERIFY(t.murekkep(QRect(20, 2, 10, 2)) > 0);
-    QCOMPARE(t.murekkep(QRect(20, 4, 13, 1)), 0);
+    QWidget *yuzey = ici(*t.w).yuzey;
 
-    const QRect yer = t.katman()->ekranYeri(QRect(20, 2, 10, 2));
+    const QPoint menuYeri = t.katman()->ekranYeri(QRect(14, 2, 1, 1)).center();
+    QWidget *izgara = yuzeydekiAlici(*t.w, menuYeri);
+    QTest::mouseClick(izgara, Qt::RightButton, {}, izgara->mapFrom(yuzey, menuYeri));
+    menuyuKapat();
+    QAction *ekle = ici(*t.w).Popup1->findChild<QAction *>(QStringLiteral("MetinEkle1"));
+    QVERIFY(ekle);
+    auto yanit = bekle<MetinBloguDuzenleyici>([](MetinBloguDuzenleyici *d) {
+        d->metinKutusu->setPlainText(QStringLiteral("SINAV"));
+        d->punto->setValue(14);
+        d->kalin->setChecked(true);
+        d->hizaSecimi->setCurrentIndex(1);
+        d->accept();
+    });
+    ekle->trigger();
+    QUndoStack *yigin = t.w->geriAlYigini();
+    QCOMPARE(yigin->count(), 1);
+    QCOMPARE(yigin->undoText(), geriAl::ad(geriAl::MetinEkle));
+    QCOMPARE(t.belge.notlar().metinler,
+             QList<MetinBlogu>({{QRect(14, 2, 12, 2), QStringLiteral("SINAV"), 14, true, Qt::AlignCenter}}));
+    QVERIFY(t.murekkep(QRect(14, 2, 12, 2)) > 0);
+
+    // A press elsewhere lets it go (a right one: a left one on the grid
+    // would draw a field); a click on it frames it.
+    QVERIFY(t.katman()->secili());
+    const QPoint bosYer = t.katman()->ekranYeri(QRect(3, 20, 1, 1)).center();
+    QTest::mouseClick(izgara, Qt::RightButton, {}, izgara->mapFrom(yuzey, bosYer));
+    menuyuKapat();
+    QVERIFY(!t.katman()->secili());
+    QCOMPARE(t.murekkep(QRect(14, 4, 13, 1)), 0);
+    const QRect yer = t.katman()->ekranYeri(QRect(14, 2, 12, 2));
     QWidget *alici = yuzeydekiAlici(*t.w, yer.center());
-    QTest::mouseClick(alici, Qt::LeftButton, {}, alici->mapFrom(ici(*t.w).yuzey, yer.center()));
+    QTest::mouseClick(alici, Qt::LeftButton, {}, alici->mapFrom(yuzey, yer.center()));
     QVERIFY(t.katman()->secili());
     TControlHandler *c = t.cerceve();
     QVERIFY(c->isVisible());
@@ -171,24 +203,23 @@ void TestNotKatmani::blokTasi()
     QTest::mousePress(c, Qt::LeftButton, {}, halka);
     QTest::mouseMove(c, halka + QPoint(3 * hucre, hucre));
     QTest::mouseRelease(c, Qt::LeftButton, {}, halka + QPoint(3 * hucre, hucre));
-    QUndoStack *yigin = t.w->geriAlYigini();
-    QCOMPARE(yigin->count(), 1);
+    QCOMPARE(yigin->count(), 2);
     QCOMPARE(yigin->undoText(), geriAl::ad(geriAl::NotTasi));
-    QCOMPARE(t.belge.notlar().metinler.at(0).hucreler, QRect(23, 3, 10, 2));
-    QCOMPARE(c->geometry(), t.katman()->ekranYeri(QRect(23, 3, 10, 2)).adjusted(-5, -5, 5, 5));
+    QCOMPARE(t.belge.notlar().metinler.at(0).hucreler, QRect(17, 3, 12, 2));
+    QCOMPARE(c->geometry(), t.katman()->ekranYeri(QRect(17, 3, 12, 2)).adjusted(-5, -5, 5, 5));
     // The text has gone down a row with its block.
-    QVERIFY(t.murekkep(QRect(20, 4, 13, 1)) > 0);
+    QVERIFY(t.murekkep(QRect(14, 4, 13, 1)) > 0);
 
     const QPoint kose(c->width() - 3, c->height() - 3);
     QTest::mousePress(c, Qt::LeftButton, {}, kose);
     QTest::mouseMove(c, kose + QPoint(-2 * hucre, hucre));
     QTest::mouseRelease(c, Qt::LeftButton, {}, kose + QPoint(-2 * hucre, hucre));
-    QCOMPARE(yigin->count(), 2);
+    QCOMPARE(yigin->count(), 3);
     QCOMPARE(yigin->undoText(), geriAl::ad(geriAl::NotBoyutlandir));
-    QCOMPARE(t.belge.notlar().metinler.at(0).hucreler, QRect(23, 3, 8, 3));
+    QCOMPARE(t.belge.notlar().metinler.at(0).hucreler, QRect(17, 3, 10, 3));
 
     QTest::keyClick(t.w.get(), Qt::Key_Delete);
-    QCOMPARE(yigin->count(), 3);
+    QCOMPARE(yigin->count(), 4);
     QCOMPARE(yigin->undoText(), geriAl::ad(geriAl::MetinSil));
     QVERIFY(t.belge.notlar().metinler.isEmpty());
     QVERIFY(!c->isVisible());
@@ -197,7 +228,91 @@ void TestNotKatmani::blokTasi()
 
     yigin->undo();
     yigin->undo();
-    QCOMPARE(t.belge.notlar().metinler.at(0).hucreler, QRect(23, 3, 10, 2));
+    QCOMPARE(t.belge.notlar().metinler.at(0).hucreler, QRect(17, 3, 12, 2));
+}
+
+Q_DECLARE_METATYPE(AlanNotu)
+
+void TestNotKatmani::alanNotlari_data()
+{
+    // What the field's notes dialog gives back, and the name of the step.
+    QTest::addColumn<bool>("dikey");
+    QTest::addColumn<AlanNotu>("once");
+    QTest::addColumn<QString>("hareket");
+    QTest::addColumn<AlanNotu>("sonra");
+    QTest::addColumn<QString>("adim");   // empty: no step
+
+    const AlanNotu bos;
+    QTest::newRow("nothing changed: no step") << true << bos << "" << bos << "";
+    AlanNotu adli;
+    adli.baslik = QStringLiteral("ÖĞRENCİ NO");
+    QTest::newRow("caption typed") << true << bos << "başlık:ÖĞRENCİ NO" << adli
+                                   << geriAl::ad(geriAl::BaslikDuzenle);
+    AlanNotu gizli;
+    gizli.baslikGoster = false;
+    QTest::newRow("caption hidden") << true << bos << "gizle" << gizli << geriAl::ad(geriAl::BaslikDuzenle);
+
+    AlanNotu tasinmis;
+    tasinmis.baslikHucreleri = QRect(30, 1, 6, 1);
+    AlanNotu solda;
+    solda.yer = BaslikYeri::Sol;
+    QTest::newRow("another side puts a moved caption back beside the field")
+        << true << tasinmis << "sol" << solda << geriAl::ad(geriAl::BaslikDuzenle);
+
+    AlanNotu kutulu;
+    kutulu.yazmaKutulari = true;
+    QTest::newRow("boxes on a vertical field") << true << bos << "kutular" << kutulu
+                                               << geriAl::ad(geriAl::YazmaKutulari);
+    QTest::newRow("no numbers on a vertical field") << true << bos << "numaralar:21" << bos << "";
+
+    AlanNotu numarali;
+    numarali.soruNumaralari = true;
+    numarali.ilkSoru = 21;
+    QTest::newRow("numbers from 21 on a horizontal field")
+        << false << bos << "numaralar:21" << numarali << geriAl::ad(geriAl::SoruNumaralari);
+    QTest::newRow("no boxes on a horizontal field") << false << bos << "kutular" << bos << "";
+}
+
+void TestNotKatmani::alanNotlari()
+{
+    QFETCH(bool, dikey);
+    QFETCH(AlanNotu, once);
+    QFETCH(QString, hareket);
+    QFETCH(AlanNotu, sonra);
+    QFETCH(QString, adim);
+    Pencere t(dikey);
+    SayfaNotlari notlar;
+    notlar.alanlar.insert(1, once);
+    t.belge.notlariAc(notlar);
+
+    bool acildi = false;
+    auto yanit = bekle<AlanNotuDuzenleyici>([&](AlanNotuDuzenleyici *d) {
+        acildi = true;
+        const QString deger = hareket.section(QLatin1Char(':'), 1);
+        if (hareket.startsWith(QStringLiteral("başlık")))
+            d->baslikKutusu->setText(deger);
+        else if (hareket == QLatin1String("gizle"))
+            d->baslikGoster->setChecked(false);
+        else if (hareket == QLatin1String("sol"))
+            d->yerSecimi->setCurrentIndex(1);
+        else if (hareket == QLatin1String("kutular"))
+            d->yazmaKutulari->setChecked(true);
+        else if (hareket.startsWith(QLatin1String("numaralar"))) {
+            d->soruNumaralari->setChecked(true);
+            d->ilkSoru->setValue(deger.toInt());
+        }
+        d->accept();
+    });
+    t.katman()->alanNotlariniDuzenle(1);
+    QVERIFY(acildi);
+    QCOMPARE(t.belge.notlar().alan(1), sonra);
+    QUndoStack *yigin = t.w->geriAlYigini();
+    QCOMPARE(yigin->count(), adim.isEmpty() ? 0 : 1);
+    if (!adim.isEmpty()) {
+        QCOMPARE(yigin->undoText(), adim);
+        yigin->undo();
+        QCOMPARE(t.belge.notlar().alan(1), once);
+    }
 }
 
 QTEST_MAIN(TestNotKatmani)
