@@ -144,6 +144,20 @@ void TFrmDesign::araclariKur()
         }
     });
 
+    // Where a frame drag (or a drag of the inside) left the area; a refused
+    // one leaves it where it was, and the reason stands.
+    connect(Cerceve, &TControlHandler::controlChanged, this, [this](int n) {
+        const std::optional<Alan> al = m_model->alan(n);
+        if (!al || geo::hucredenPiksel(al->hucreler) == geo::sayfaDikdortgeni(Cerceve->eskiDikdortgen(), m_olcek))
+            return;
+        const SatirSutun olcu = alanOlcusu(al->hucreler, m_model->ayar().TMSolda);
+        durumYaz(tr("Alanın yeri: satır %1-%2, sütun %3-%4")
+                     .arg(olcu.basSat)
+                     .arg(olcu.bitSat)
+                     .arg(olcu.basSut)
+                     .arg(olcu.bitSut));
+    });
+
     // Undo and redo name the step they take.
     const auto adimlariGoster = [this] {
         GeriAl->setEnabled(m_geriAl->canUndo());
@@ -185,6 +199,8 @@ void TFrmDesign::araclariKur()
     a.durumCubugu = new QStatusBar(this);
     a.durumCubugu->setObjectName(QStringLiteral("durumCubugu"));
     a.durumCubugu->setSizeGripEnabled(false);
+    a.durumCubugu->setAutoFillBackground(true);
+    a.durumCubugu->setPalette(gri);
     dikey->addWidget(a.durumCubugu);
 
     // A pause ends a burst of nudges.
@@ -380,10 +396,12 @@ void TFrmDesign::alaniYapistir(bool cogalt)
         a.sonYapistirilan = hedef;
     Image2Click(n);
     gorunurYap(Alanlar->alanYeri(n), 0, geo::Adim);
-    durumYaz((cogalt ? tr("%1 çoğaltıldı: satır %2, sütun %3") : tr("%1 yapıştırıldı: satır %2, sütun %3"))
+    durumYaz((cogalt ? tr("%1 çoğaltıldı: satır %2-%3, sütun %4-%5") : tr("%1 yapıştırıldı: satır %2-%3, sütun %4-%5"))
                  .arg(alanAdi(yeni.satir, n))
                  .arg(olcu.basSat)
-                 .arg(olcu.basSut));
+                 .arg(olcu.bitSat)
+                 .arg(olcu.basSut)
+                 .arg(olcu.bitSut));
 }
 
 // ---- Nudge, edit, save --------------------------------------------------------------

@@ -631,6 +631,47 @@ private slots:
         QVERIFY(dialogGoruldu);
         QCOMPARE(dosya(fmtKlasoru() + QStringLiteral("/yeni.fmt")), QByteArray("==3=D=\r\n"));
     }
+
+    // Ctrl+S in the design window saves the opened file with the design as
+    // it stands, the field just drawn included, without closing the design.
+    void tasarimdaKaydet()
+    {
+        ac();
+        const QByteArray once = dosya(formDosyasi());
+        QByteArray kaydedilen;
+        bool acikti = false;
+        std::unique_ptr<QTimer> tanim;
+        auto pencere = bekle<TFrmDesign>([&](TFrmDesign *w) {
+            tanim = bekle<TFrmSatir>([](TFrmSatir *d) {
+                d->cmbduzen->setCurrentIndex(1);
+                yaz(d->cmbveriler->lineEdit(), QStringLiteral("ABCDE"));
+                yaz(d->EdtAlanAd, QStringLiteral("CEVAP"));
+                QTest::mouseClick(d->Devam, Qt::LeftButton);
+            });
+            const QPoint bas(17 * 0 + 8, 17 * 1 + 8);
+            const QPoint son(17 * 4 + 10, 17 * 1 + 10);
+            QTest::mouseMove(ici(w).Image1, bas);
+            QTest::mousePress(ici(w).Image1, Qt::LeftButton, {}, bas);
+            QTest::mouseMove(ici(w).Image1, son);
+            QTest::mouseRelease(ici(w).Image1, Qt::LeftButton, {}, son);
+            // The dialog closed may leave the window inactive; a person clicks it.
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+            kaydedilen = dosya(formDosyasi());
+            acikti = w->isVisible();
+            w->close();
+        });
+        QTest::mouseClick(m_w->SpeedButton2, Qt::LeftButton);
+        QVERIFY(acikti);
+        QVERIFY2(kaydedilen != once && kaydedilen.contains("=X=[CEVAP]"), kaydedilen.constData());
+        QVERIFY(kaydedilen.contains("\r\n05=14=03=10=H=D=0123456789=X=["));
+        // Closing the design wrote back what was saved: the file and the
+        // text a save would write now agree.
+        FmtDocument kopya = m_w->belge;
+        TablodanMetinOlustur(kopya);
+        QCOMPARE(fmtMetniniKodla(kopya.Metin), kaydedilen);
+    }
 };
 
 QTEST_MAIN(TestGeriAl)

@@ -284,6 +284,7 @@ void TestTasarimDuzeni::icindenTasima()
     surukle(*t.w, ic, ic + fark);
     QCOMPARE(t.hucreleri(a), QRect(7, 4, 2, 3));
     QCOMPARE(t.yigin()->index(), adim + 1);
+    QVERIFY2(t.durum().contains("5-7"), qPrintable(t.durum()));
     QCOMPARE(t.w->seciliAlan(), a);
     t.yigin()->undo();
     QCOMPARE(t.hucreleri(a), QRect(5, 3, 2, 3));

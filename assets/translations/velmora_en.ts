@@ -1933,12 +1933,12 @@ Data length given:%2</translation>
         <translation>%1 copied</translation>
     </message>
     <message>
-        <source>%1 yapıştırıldı: satır %2, sütun %3</source>
-        <translation>%1 pasted: row %2, column %3</translation>
+        <source>%1 yapıştırıldı: satır %2-%3, sütun %4-%5</source>
+        <translation>%1 pasted: rows %2-%3, columns %4-%5</translation>
     </message>
     <message>
-        <source>%1 çoğaltıldı: satır %2, sütun %3</source>
-        <translation>%1 duplicated: row %2, column %3</translation>
+        <source>%1 çoğaltıldı: satır %2-%3, sütun %4-%5</source>
+        <translation>%1 duplicated: rows %2-%3, columns %4-%5</translation>
     </message>
     <message>
         <source>%1: alan formun %2 satırının dışına taşıyor</source>
@@ -1959,6 +1959,10 @@ Data length given:%2</translation>
     <message>
         <source>Alan %1</source>
         <translation>Field %1</translation>
+    </message>
+    <message>
+        <source>Alanın yeri: satır %1-%2, sütun %3-%4</source>
+        <translation>Field now at rows %1-%2, columns %3-%4</translation>
     </message>
     <message>
         <source>Alan eklenmedi</source>
