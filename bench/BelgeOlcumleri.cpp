@@ -334,9 +334,8 @@ QList<Olcum> belgeOlcumleri(const QString &klasor)
     bellek.birim = QStringLiteral("MB");
     bellek.tekrar = 3;
     bellek.taban = [uzunMb] { return uzunMb; };
-    // Measured in a process of its own, with the allocator as the program
-    // has it: here freed memory is kept for the next sample (see main()),
-    // which would hide the peak of the next.
+    // Measured in a process of its own: here the memory the earlier
+    // figures freed and the allocator kept would hide the peak.
     bellek.olculen = [uzun] {
         QProcess p;
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--acma-bellegi"), uzun});
