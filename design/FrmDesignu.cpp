@@ -3,6 +3,7 @@
 
 #include "common/Komut.h"
 #include "design/AlanKatmani.h"
+#include "design/AlanListesi.h"
 #include "design/ControlHandler.h"
 #include "sheet/FmtSatirlari.h"
 #include "sheet/GeriAlKomutlari.h"
@@ -77,6 +78,12 @@ TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
     sorunPaneli = new SorunPaneli(Panel1, sonDugme->geometry().bottom() + 10);
     connect(sorunPaneli, &SorunPaneli::alanSecildi, this,
             [this](int n) { komut(this, [&] { sorunluAlaniSec(n); }); });
+    // The field list to the right of the panel: the window grows by its width.
+    alanListesi = new AlanListesi(*m_model, this);
+    static_cast<QBoxLayout *>(layout())->addWidget(alanListesi);
+    resize(width() + alanListesi->sizeHint().width(), height());
+    connect(alanListesi, &AlanListesi::alanSecildi, this,
+            [this](int n) { komut(this, [&] { sorunluAlaniSec(n); }); });
     connect(m_model, &TasarimModeli::alanDegisti, this, &TFrmDesign::sorunlariSirala);
     connect(m_geriAl, &QUndoStack::indexChanged, this, &TFrmDesign::sorunlariSirala);
     // The document's areas as it has them, in number order.
@@ -110,10 +117,11 @@ void TFrmDesign::sorunlariGoster()
         // fail on records the window never makes. The panel says so instead
         // of showing a stale list; anything else goes to the error box.
         TasarimSorunu s;
-        s.metin = tr("Form denetlenemedi");
+        s.sorun = Sorun::hazir(SorunTuru::SatirBicimi, SorunOnemi::Hata, 1, tr("Form denetlenemedi"));
         sorunlar = {s};
     }
     sorunPaneli->goster(sorunlar);
+    alanListesi->setSorunlar(sorunlar);
     m_model->setSorunluAlanlar(sorunluAlanNumaralari(sorunlar));
 }
 
@@ -276,6 +284,11 @@ void TFrmDesign::bilesenleriKur()
     Label2 = etiket(tr("Sütun"), 22, 60, 16, Qt::black);
     LblSutun = etiket(QStringLiteral("0"), 34, 81, 27, Qt::red);
     LblSutun->setObjectName(QStringLiteral("LblSutun"));
+    // The read-out counts as the sheet prints its rows, not as the file does.
+    for (QLabel *l : {Label1, LblSatir})
+        l->setToolTip(tr("Sayfada satırın yanında yazan numara (üstten sayılır)"));
+    for (QLabel *l : {Label2, LblSutun})
+        l->setToolTip(tr("Şeritten sayılan sütun, dosyadakiyle aynı numara"));
 
     // No button may be pressed by Enter: a stray Enter would print.
     Button1 = new QPushButton(tr("Yazdır"), Panel1);

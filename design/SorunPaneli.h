@@ -12,12 +12,15 @@ class QScrollArea;
 class QVBoxLayout;
 class TasarimModeli;
 
-// One problem of the design as the panel lists it: the check's text and the
-// area numbers it is about, the one to select first (0 when it is about the
-// header, which no area stands for).
+// One problem of the design as the panel lists it: the check's problem, its
+// text asked for with rows as the sheet numbers them, and the area numbers it
+// is about, the one to select first (0 when it is about the header, which no
+// area stands for).
 struct TasarimSorunu
 {
-    QString metin;
+    Sorun sorun;
+    SayfaNumaralari sayfa;
+    QString metin() const { return sorun.metin(sayfa); }
     SorunOnemi onem = SorunOnemi::Hata;
     int alan = 0;
     QList<int> ilgiliAlanlar;   // the other areas involved (the one it overlaps)
