@@ -21,32 +21,18 @@ void yaz(std::FILE *akis, const QByteArray &b)
     std::fflush(akis);
 }
 
-// Check's lines for the form's problems, "FILE:LINE: message", written as
-// they are made, a block at a time: a form with a clash on every line has as
-// many texts, which need not all be held at once. True when there was one.
-bool sorunlariYaz(std::FILE *akis, const QString &dosya, const QStringList &satirlar)
-{
-    constexpr qsizetype Blok = 1 << 16;
-    const QList<Sorun> sorunlar = formuDenetle(satirlar);
-    QString metin;
-    for (const Sorun &s : sorunlar) {
-        metin += QStringLiteral("%1:%2: %3\n").arg(dosya, QString::number(s.satir), s.metin());
-        if (metin.size() >= Blok) {
-            yaz(akis, metin.toLocal8Bit());
-            metin.clear();
-        }
-    }
-    if (!metin.isEmpty())
-        yaz(akis, metin.toLocal8Bit());
-    return !sorunlar.isEmpty();
-}
-
 // The problems check finds in the form, in check's lines, on stderr: the
 // command's output is written all the same, and the exit code says the form
 // is not clean. True when there was one.
 bool sorunlariUyar(const QString &dosya, const QStringList &satirlar)
 {
-    return sorunlariYaz(stderr, dosya, satirlar);
+    QString metin;
+    for (const Sorun &s : formuDenetle(satirlar))
+        metin += QStringLiteral("%1:%2: %3\n").arg(dosya, QString::number(s.satir), s.metin());
+    if (metin.isEmpty())
+        return false;
+    yaz(stderr, metin.toLocal8Bit());
+    return true;
 }
 
 } // namespace
@@ -79,8 +65,13 @@ int checkKomutu(const QStringList &dosyalar)
             dosyaHatasi = true;
             continue;
         }
-        if (sorunlariYaz(stdout, dosya, satirlar))
+        QString cikti;
+        for (const Sorun &s : formuDenetle(satirlar))
+            cikti += QStringLiteral("%1:%2: %3\n").arg(dosya, QString::number(s.satir), s.metin());
+        if (!cikti.isEmpty()) {
             sorunVar = true;
+            yaz(stdout, cikti.toLocal8Bit());
+        }
     }
     return dosyaHatasi ? 2 : sorunVar ? 1 : 0;
 }

@@ -10,6 +10,7 @@
 #include "sheet/TasarimModeli.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -20,6 +21,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The least width the table is worth showing at.
+constexpr int EnAzGenislik = 200;
 
 const char *const AdimAd = QT_TRANSLATE_NOOP("GeriAl", "Alan adı değiştir");
 const char *const AdimKarakter = QT_TRANSLATE_NOOP("GeriAl", "Alan karakterleri değiştir");
@@ -168,11 +172,13 @@ QVariant AlanListesiModeli::data(const QModelIndex &index, int role) const
                          .arg(s.dosyaSatirlari);
         else if (index.column() == SutSutunlar)
             ipucu << tr("Sütunlar şeritten sayılır; dosyada da aynı numaralar.");
+        else if (index.column() == SutKarakterler && !s.veri.isEmpty())
+            ipucu << s.veri;
         else if (index.column() == SutDizilim)
             ipucu << (s.dizilim == QLatin1String("DİKEY") ? tr("DİKEY: karakterler sütunlar boyunca aşağı dizilir")
                                                            : tr("YATAY: karakterler satırlar boyunca dizilir"));
         for (const TasarimSorunu &t : sorunlar)
-            ipucu << t.metin();
+            ipucu << t.yazi();
         return ipucu.isEmpty() ? QVariant() : QVariant(ipucu.join(u'\n'));
     }
     case Qt::TextAlignmentRole:
@@ -248,9 +254,12 @@ bool AlanListesiModeli::setData(const QModelIndex &index, const QVariant &value,
     return true;
 }
 
-AlanListesi::AlanListesi(TasarimModeli &model, QWidget *parent) : QWidget(parent), m_model(model)
+AlanListesi::AlanListesi(TasarimModeli &model, int oncekiGenislik, QWidget *parent)
+    : QWidget(parent), m_oncekiGenislik(oncekiGenislik), m_model(model)
 {
     setObjectName(QStringLiteral("AlanListesi"));
+    setMinimumWidth(EnAzGenislik);
+    parent->installEventFilter(this);
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(4, 4, 4, 4);
     duzen->setSpacing(4);
@@ -271,6 +280,7 @@ AlanListesi::AlanListesi(TasarimModeli &model, QWidget *parent) : QWidget(parent
     m_tablo->verticalHeader()->hide();
     m_tablo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_tablo->horizontalHeader()->setSectionResizeMode(AlanListesiModeli::SutKarakterler, QHeaderView::Stretch);
+    m_tablo->setTextElideMode(Qt::ElideRight);
     duzen->addWidget(m_tablo, 1);
 
     connect(m_tablo->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -285,9 +295,23 @@ AlanListesi::AlanListesi(TasarimModeli &model, QWidget *parent) : QWidget(parent
     connect(m_modeli, &QAbstractItemModel::modelReset, this, [this] { secimiGoster(m_model.AktifAlanNo()); });
 }
 
+bool AlanListesi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == parentWidget() && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show))
+        yeriVarsaGoster();
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void AlanListesi::yeriVarsaGoster()
+{
+    const bool yerVar = parentWidget()->width() >= m_oncekiGenislik + EnAzGenislik;
+    if (isHidden() == yerVar)
+        setVisible(yerVar);
+}
+
 QSize AlanListesi::sizeHint() const
 {
-    return QSize(420, QWidget::sizeHint().height());
+    return QSize(460, QWidget::sizeHint().height());
 }
 
 void AlanListesi::secimiGoster(int n)

@@ -22,7 +22,9 @@ class AlanListesiModeli : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Sutun { SutAd, SutSatirlar, SutSutunlar, SutDizilim, SutKarakterler, SutBaslangic, SutUzunluk, SutunSayisi };
+    // The characters come last: the one column that may be long, it takes
+    // what width is left and the start and length stay in view.
+    enum Sutun { SutAd, SutSatirlar, SutSutunlar, SutDizilim, SutBaslangic, SutUzunluk, SutKarakterler, SutunSayisi };
 
     explicit AlanListesiModeli(TasarimModeli &model, QObject *parent = nullptr);
 
@@ -62,12 +64,16 @@ private:
 // The field list beside the design window's panel: a heading and the table.
 // Selecting a row asks for its area (alanSecildi); the area selected on the
 // sheet is selected here.
+//
+// It takes no room from the sheet and the panel: `oncekiGenislik` is what
+// they need, and in a window narrower than that and the list's least width
+// the list stays hidden.
 class AlanListesi : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit AlanListesi(TasarimModeli &model, QWidget *parent = nullptr);
+    AlanListesi(TasarimModeli &model, int oncekiGenislik, QWidget *parent);
 
     AlanListesiModeli *modeli() const { return m_modeli; }
     QTableView *tablo() const { return m_tablo; }
@@ -78,8 +84,14 @@ public:
 signals:
     void alanSecildi(int n);
 
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
 private:
     void secimiGoster(int n);
+    void yeriVarsaGoster();
+
+    int m_oncekiGenislik;
 
     TasarimModeli &m_model;
     AlanListesiModeli *m_modeli = nullptr;

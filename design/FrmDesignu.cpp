@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -78,10 +79,12 @@ TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
     sorunPaneli = new SorunPaneli(Panel1, sonDugme->geometry().bottom() + 10);
     connect(sorunPaneli, &SorunPaneli::alanSecildi, this,
             [this](int n) { komut(this, [&] { sorunluAlaniSec(n); }); });
-    // The field list to the right of the panel: the window grows by its width.
-    alanListesi = new AlanListesi(*m_model, this);
+    // The field list to the right of the panel: the window grows by its
+    // width where the screen has room for it.
+    alanListesi = new AlanListesi(*m_model, width(), this);
     static_cast<QBoxLayout *>(layout())->addWidget(alanListesi);
-    resize(width() + alanListesi->sizeHint().width(), height());
+    if (const int genis = width() + alanListesi->sizeHint().width(); screen()->availableGeometry().width() >= genis)
+        resize(genis, height());
     connect(alanListesi, &AlanListesi::alanSecildi, this,
             [this](int n) { komut(this, [&] { sorunluAlaniSec(n); }); });
     connect(m_model, &TasarimModeli::alanDegisti, this, &TFrmDesign::sorunlariSirala);
@@ -117,7 +120,7 @@ void TFrmDesign::sorunlariGoster()
         // fail on records the window never makes. The panel says so instead
         // of showing a stale list; anything else goes to the error box.
         TasarimSorunu s;
-        s.sorun = Sorun::hazir(SorunTuru::SatirBicimi, SorunOnemi::Hata, 1, tr("Form denetlenemedi"));
+        s.metin = tr("Form denetlenemedi");
         sorunlar = {s};
     }
     sorunPaneli->goster(sorunlar);

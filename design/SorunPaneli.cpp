@@ -148,7 +148,7 @@ void SorunPaneli::goster(const QList<TasarimSorunu> &sorunlar)
     int yer = 0;
     for (const TasarimSorunu &s : sorunlar.mid(0, EnFazla)) {
         // The text is made now, for the problems shown only.
-        const QString metin = s.metin();
+        const QString metin = s.yazi();
         auto *l = new QLabel(kirilabilir(metin), m_icerik);
         l->setWordWrap(true);
         l->setTextFormat(Qt::PlainText);

@@ -44,10 +44,14 @@ struct Tasarim
         if (!QTest::qWaitForWindowExposed(w.get()))
             qWarning("design window not exposed");
         liste = w->findChild<AlanListesi *>(QStringLiteral("AlanListesi"));
+        // The test screen is narrower than the sheet: the window is given
+        // its own width with the list beside it.
+        w->resize(1032 + liste->sizeHint().width(), 746);
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
 
-    // Every row as "name|rows|columns|layout|characters|start|length".
+    // Every row as "name|rows|columns|layout|start|length|characters".
     QStringList satirlar() const
     {
         QStringList s;
@@ -84,16 +88,16 @@ void TestAlanListesi::satirlarIzler_data()
 {
     QTest::addColumn<QString>("islem");
     QTest::addColumn<QStringList>("beklenen");
-    QTest::newRow("açılınca") << "" << QStringList{"AD|3–5|5|DİKEY|ABC|1|1", "NO|11–20|10–12|DİKEY|0123456789|2|3"};
+    QTest::newRow("açılınca") << "" << QStringList{"AD|3–5|5|DİKEY|1|1|ABC", "NO|11–20|10–12|DİKEY|2|3|0123456789"};
     QTest::newRow("ekle") << "ekle"
-                          << QStringList{"AD|3–5|5|DİKEY|ABC|1|1", "NO|11–20|10–12|DİKEY|0123456789|2|3",
-                                         "YENİ|3–5|25|DİKEY|ABC|5|1"};
-    QTest::newRow("taşı") << "taşı" << QStringList{"AD|13–15|5|DİKEY|ABC|1|1", "NO|11–20|10–12|DİKEY|0123456789|2|3"};
-    QTest::newRow("sil") << "sil" << QStringList{"NO|11–20|10–12|DİKEY|0123456789|1|3"};
+                          << QStringList{"AD|3–5|5|DİKEY|1|1|ABC", "NO|11–20|10–12|DİKEY|2|3|0123456789",
+                                         "YENİ|3–5|25|DİKEY|5|1|ABC"};
+    QTest::newRow("taşı") << "taşı" << QStringList{"AD|13–15|5|DİKEY|1|1|ABC", "NO|11–20|10–12|DİKEY|2|3|0123456789"};
+    QTest::newRow("sil") << "sil" << QStringList{"NO|11–20|10–12|DİKEY|1|3|0123456789"};
     QTest::newRow("sil, geri al") << "sil geri"
-                                  << QStringList{"AD|3–5|5|DİKEY|ABC|1|1", "NO|11–20|10–12|DİKEY|0123456789|2|3"};
+                                  << QStringList{"AD|3–5|5|DİKEY|1|1|ABC", "NO|11–20|10–12|DİKEY|2|3|0123456789"};
     QTest::newRow("taşı, geri al, yinele")
-        << "taşı geri yinele" << QStringList{"AD|13–15|5|DİKEY|ABC|1|1", "NO|11–20|10–12|DİKEY|0123456789|2|3"};
+        << "taşı geri yinele" << QStringList{"AD|13–15|5|DİKEY|1|1|ABC", "NO|11–20|10–12|DİKEY|2|3|0123456789"};
 }
 
 void TestAlanListesi::satirlarIzler()
@@ -213,18 +217,23 @@ void TestAlanListesi::sorunlarSatirda()
 }
 
 // The list lies to the right of the panel: the sheet and the panel keep the
-// places and widths they have without it.
+// places and widths they have without it; where there is no room for it, it
+// stays hidden.
 void TestAlanListesi::pencereYanindaBuyur()
 {
     Tasarim t;
-    // As wide as the window is at its own size with the list beside it (the
-    // test screen is narrower than the sheet).
-    t.w->resize(1032 + t.liste->sizeHint().width(), 746);
-    QCoreApplication::processEvents();
     QCOMPARE(ici(t.w).kutu->geometry().left(), 0);
     QCOMPARE(ici(t.w).Panel1->geometry().left(), 908);
     QCOMPARE(ici(t.w).Panel1->width(), 1032 - 908);
+    QVERIFY(t.liste->isVisible());
     QVERIFY(t.liste->geometry().left() >= ici(t.w).Panel1->geometry().right());
+
+    // A window too narrow for the list beside the sheet and the panel leaves
+    // them as they are without it.
+    t.w->resize(1032 + 100, 746);
+    QCoreApplication::processEvents();
+    QVERIFY(!t.liste->isVisible());
+    QCOMPARE(ici(t.w).Panel1->geometry(), QRect(908, 0, t.w->width() - 908, 746));
 }
 
 QTEST_MAIN(TestAlanListesi)

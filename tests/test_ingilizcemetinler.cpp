@@ -198,6 +198,12 @@ void TestIngilizceMetinler::turkceKalmaz()
     }
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // The design window as wide as it is with its field list (the test
+    // screen is narrower than the sheet).
+    if (auto *d = qobject_cast<TFrmDesign *>(w.get())) {
+        d->resize(1500, 746);
+        QVERIFY(d->findChild<AlanListesi *>()->isVisible());
+    }
     // The problems are checked once the window is up.
     QTest::qWait(50);
     QCoreApplication::processEvents();
