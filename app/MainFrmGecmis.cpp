@@ -46,9 +46,9 @@ QStringList kayitSorunlari(const QStringList &eski, const QStringList &yeni)
     }
     QSet<QString> gorulen(sonuc.cbegin(), sonuc.cend());
     for (const Sorun &s : formuDenetle(yeni))
-        if (!gorulen.contains(s.metin)) {
-            gorulen.insert(s.metin);
-            sonuc << s.metin;
+        if (const QString metin = s.metin(); !gorulen.contains(metin)) {
+            gorulen.insert(metin);
+            sonuc << metin;
         }
     return sonuc;
 }

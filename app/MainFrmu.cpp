@@ -215,6 +215,10 @@ void TMainFrm::bilesenleriKur()
     EdtTMYer = new QComboBox(Panel1);
     EdtTMYer->setEditable(true);
     EdtTMYer->addItems({QString(), QStringLiteral("SOLDA"), QStringLiteral("SAĞDA")});
+    // The side words are the form's values in every language; the tooltip
+    // says what they mean.
+    EdtTMYer->setItemData(1, tr("SOLDA: zamanlama işaretleri şeridi solda"), Qt::ToolTipRole);
+    EdtTMYer->setItemData(2, tr("SAĞDA: zamanlama işaretleri şeridi sağda"), Qt::ToolTipRole);
     // Any text may be typed and is taken as it stands: nothing completes it
     // and Enter does not add it to the list.
     EdtTMYer->setInsertPolicy(QComboBox::NoInsert);

@@ -71,9 +71,15 @@ QVariant SatirModeli::data(const QModelIndex &index, int role) const
             return QBrush(s->hata ? QColor(255, 205, 205) : QColor(255, 243, 196));
         return {};
     case Qt::ToolTipRole:
-        if (const auto s = m_sorunlar.constFind(index.row()); s != m_sorunlar.cend())
-            return s->digerleri == 0 ? s->metinler.join(u'\n')
-                                     : s->metinler.join(u'\n') + u'\n' + tr("… ve %1 sorun daha").arg(s->digerleri);
+        if (const auto s = m_sorunlar.constFind(index.row()); s != m_sorunlar.cend()) {
+            // Rows and columns in the file's numbers: the table's own.
+            QStringList metinler;
+            for (const Sorun &sorun : s->sorunlar)
+                if (const QString m = sorun.metin(); !metinler.contains(m))
+                    metinler << m;
+            return s->digerleri == 0 ? metinler.join(u'\n')
+                                     : metinler.join(u'\n') + u'\n' + tr("… ve %1 sorun daha").arg(s->digerleri);
+        }
         return {};
     default:
         return {};
@@ -84,6 +90,15 @@ QVariant SatirModeli::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return m_basliklar.value(section);
+    // The table shows the numbers the file holds, which with the strip on
+    // the left are not the ones printed beside the rows on the sheet.
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
+        if (section == SutBasSatir || section == SutSonSatir)
+            return tr("Dosyadaki (okuyucunun) satır numarası: şerit soldaysa satırlar alttan sayılır, "
+                      "sayfada yazan numaralar üstten sayılır");
+        if (section == SutBasSutun || section == SutSonSutun)
+            return tr("Dosyadaki (okuyucunun) sütun numarası, şeritten sayılır");
+    }
     return {};
 }
 
@@ -170,15 +185,15 @@ SatirModeli::SorunTablosu satirSorunlari(FmtDocument belge, std::shared_ptr<cons
             ss.hata = ss.hata || s.onem == SorunOnemi::Hata;
             // A row every other row clashes with would gather thousands of
             // texts: the tooltip keeps a screenful and counts the rest.
-            if (ss.metinler.size() >= EnFazlaIpucu)
+            if (ss.sorunlar.size() >= EnFazlaIpucu)
                 ++ss.digerleri;
-            else if (!ss.metinler.contains(s.metin))
-                ss.metinler.append(s.metin);
+            else
+                ss.sorunlar.append(s);
         };
         for (const Sorun &s : bulunanlar) {
             isaretle(s.satir, s);
             // Both fields of a clash are marked.
-            for (int diger : s.ilgiliSatirlar)
+            for (int diger : s.ilgiliSatirlar())
                 isaretle(diger, s);
         }
     } catch (const std::exception &e) {

@@ -77,10 +77,13 @@ public:
     // they are done. A result that arrives after the table changed again is
     // dropped; at most one check runs, and of the changes made meanwhile only
     // the last is checked next.
+    // A row keeps its problems, not their texts: a table where every row
+    // clashes with another would otherwise keep a text per clash. The
+    // tooltip composes them when it is asked for.
     struct SatirSorunu
     {
-        QStringList metinler;
-        int digerleri = 0;   // more texts than the tooltip shows
+        QList<Sorun> sorunlar;
+        int digerleri = 0;   // more problems than the tooltip shows
         bool hata = false;   // at least one that the reader would misread
     };
     using SorunTablosu = QHash<int, SatirSorunu>;

@@ -32,7 +32,7 @@ bool sorunlariUyar(const QString &dosya, const QStringList &satirlar)
 {
     QString metin;
     for (const Sorun &s : formuDenetle(satirlar))
-        metin += QStringLiteral("%1:%2: %3\n").arg(dosya, QString::number(s.satir), s.metin);
+        metin += QStringLiteral("%1:%2: %3\n").arg(dosya, QString::number(s.satir), s.metin());
     if (metin.isEmpty())
         return false;
     yaz(stderr, metin.toLocal8Bit());
@@ -78,7 +78,7 @@ int checkKomutu(const QStringList &dosyalar)
         }
         QString cikti;
         for (const Sorun &s : formuDenetle(satirlar))
-            cikti += QStringLiteral("%1:%2: %3\n").arg(dosya, QString::number(s.satir), s.metin);
+            cikti += QStringLiteral("%1:%2: %3\n").arg(dosya, QString::number(s.satir), s.metin());
         cikti += notDenetimi(dosya, satirlar);
         if (!cikti.isEmpty()) {
             sorunVar = true;

@@ -7,6 +7,7 @@
 #include "scan/OkumaFormu.h"
 #include "scan/TopluOkuma.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -26,7 +27,7 @@ void hataSatiri(const QString &metin)
 int kullanimHatasi(const QString &mesaj)
 {
     hataYaz(mesaj);
-    hataYaz(QStringLiteral("Yardım için: velmora-fmt --help"));
+    hataYaz(QCoreApplication::translate("KomutSatiri", "Yardım için: velmora-fmt --help"));
     return 2;
 }
 
@@ -65,7 +66,11 @@ int readKomutu(const QString &formDosyasi, const QStringList &taramalar, const Q
     std::function<void(int, int)> ilerleme;
     if (terminal)
         ilerleme = [](int bitti, int toplam) {
-            std::fprintf(stderr, "\rokunuyor: %d/%d sayfa", bitti, toplam);
+            const QByteArray satir = QCoreApplication::translate("OkumaKomutlari", "okunuyor: %1/%2 sayfa")
+                                         .arg(bitti)
+                                         .arg(toplam)
+                                         .toLocal8Bit();
+            std::fprintf(stderr, "\r%s", satir.constData());
             std::fflush(stderr);
         };
     tarama::OkumaAyarlari ayar;
@@ -154,25 +159,25 @@ int okumaKomutuCalistir(const QString &komut, const QStringList &konumlu, const 
     const bool okuma = komut == QLatin1String("read");
     for (const char *secenek : {"csv", "blank", "multi"})
         if (!okuma && p.isSet(QString::fromLatin1(secenek)))
-            return kullanimHatasi(QStringLiteral("--%1 yalnız read komutuyla kullanılır").arg(QLatin1String(secenek)));
+            return kullanimHatasi(QCoreApplication::translate("OkumaKomutlari", "--%1 yalnız read komutuyla kullanılır").arg(QLatin1String(secenek)));
     if (!okuma) {
         if (konumlu.size() != 2 || cikti.isEmpty())
-            return kullanimHatasi(QStringLiteral("split: bir FMT dosyası, bir okuyucu çıktısı ve -o ile bir .csv ya da .xlsx dosyası verin"));
+            return kullanimHatasi(QCoreApplication::translate("OkumaKomutlari", "split: bir FMT dosyası, bir okuyucu çıktısı ve -o ile bir .csv ya da .xlsx dosyası verin"));
         const QString tur = QFileInfo(cikti).suffix().toLower();
         if (tur != QLatin1String("csv") && tur != QLatin1String("xlsx"))
-            return kullanimHatasi(QStringLiteral("split: çıktı dosyasının uzantısı .csv ya da .xlsx olmalı: \"%1\"").arg(cikti));
+            return kullanimHatasi(QCoreApplication::translate("OkumaKomutlari", "split: çıktı dosyasının uzantısı .csv ya da .xlsx olmalı: \"%1\"").arg(cikti));
         return splitKomutu(konumlu[0], konumlu[1], cikti);
     }
 
     if (konumlu.size() < 2 || cikti.isEmpty())
-        return kullanimHatasi(QStringLiteral("read: bir FMT dosyası, en az bir tarama ve -o ile bir çıktı dosyası verin"));
+        return kullanimHatasi(QCoreApplication::translate("OkumaKomutlari", "read: bir FMT dosyası, en az bir tarama ve -o ile bir çıktı dosyası verin"));
     QChar bos = u' ', coklu = u'*';
     if (p.isSet(QStringLiteral("blank")) && !tekKarakter(p.value(QStringLiteral("blank")), &bos))
-        return kullanimHatasi(QStringLiteral("read: --blank tek bir Windows-1254 karakteri olmalı"));
+        return kullanimHatasi(QCoreApplication::translate("OkumaKomutlari", "read: --blank tek bir Windows-1254 karakteri olmalı"));
     if (p.isSet(QStringLiteral("multi")) && !tekKarakter(p.value(QStringLiteral("multi")), &coklu))
-        return kullanimHatasi(QStringLiteral("read: --multi tek bir Windows-1254 karakteri olmalı"));
+        return kullanimHatasi(QCoreApplication::translate("OkumaKomutlari", "read: --multi tek bir Windows-1254 karakteri olmalı"));
     const QString csv = p.value(QStringLiteral("csv"));
     if (p.isSet(QStringLiteral("csv")) && csv.isEmpty())
-        return kullanimHatasi(QStringLiteral("read: --csv için bir dosya adı verin"));
+        return kullanimHatasi(QCoreApplication::translate("OkumaKomutlari", "read: --csv için bir dosya adı verin"));
     return readKomutu(konumlu.first(), konumlu.mid(1), cikti, csv, bos, coklu);
 }

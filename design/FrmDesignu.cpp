@@ -3,6 +3,7 @@
 
 #include "common/Komut.h"
 #include "design/AlanKatmani.h"
+#include "design/AlanListesi.h"
 #include "design/ControlHandler.h"
 #include "design/NotKatmani.h"
 #include "design/NotSorunlari.h"
@@ -29,6 +30,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -80,6 +82,14 @@ TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
     sorunPaneli = new SorunPaneli(Panel1, CevapKagidi->geometry().bottom() + 10);
     connect(sorunPaneli, &SorunPaneli::alanSecildi, this,
             [this](int n) { komut(this, [&] { sorunluAlaniSec(n); }); });
+    // The field list to the right of the panel: the window grows by its
+    // width where the screen has room for it.
+    alanListesi = new AlanListesi(*m_model, width(), this);
+    static_cast<QBoxLayout *>(layout())->addWidget(alanListesi);
+    if (const int genis = width() + alanListesi->sizeHint().width(); screen()->availableGeometry().width() >= genis)
+        resize(genis, height());
+    connect(alanListesi, &AlanListesi::alanSecildi, this,
+            [this](int n) { komut(this, [&] { sorunluAlaniSec(n); }); });
     connect(m_model, &TasarimModeli::alanDegisti, this, &TFrmDesign::sorunlariSirala);
     connect(m_geriAl, &QUndoStack::indexChanged, this, &TFrmDesign::sorunlariSirala);
     // The document's areas as it has them, in number order.
@@ -120,6 +130,7 @@ void TFrmDesign::sorunlariGoster()
         sorunlar = {s};
     }
     sorunPaneli->goster(sorunlar);
+    alanListesi->setSorunlar(sorunlar);
     m_model->setSorunluAlanlar(sorunluAlanNumaralari(sorunlar));
 }
 
@@ -288,6 +299,11 @@ void TFrmDesign::bilesenleriKur()
     Label2 = etiket(tr("Sütun"), 22, 60, 16, Qt::black);
     LblSutun = etiket(QStringLiteral("0"), 34, 81, 27, Qt::red);
     LblSutun->setObjectName(QStringLiteral("LblSutun"));
+    // The read-out counts as the sheet prints its rows, not as the file does.
+    for (QLabel *l : {Label1, LblSatir})
+        l->setToolTip(tr("Sayfada satırın yanında yazan numara (üstten sayılır)"));
+    for (QLabel *l : {Label2, LblSutun})
+        l->setToolTip(tr("Şeritten sayılan sütun, dosyadakiyle aynı numara"));
 
     // No button may be pressed by Enter: a stray Enter would print.
     Button1 = new QPushButton(tr("Yazdır"), Panel1);

@@ -12,6 +12,7 @@
 #include <functional>
 
 class AlanKatmani;
+class AlanListesi;
 class QAction;
 class QCheckBox;
 class QPainter;
@@ -164,6 +165,8 @@ private:
     // The problems of the form: the list below the buttons, following every
     // change of the design.
     SorunPaneli *sorunPaneli = nullptr;
+    // Every field as a table, beside the panel.
+    AlanListesi *alanListesi = nullptr;
 
     // What the field line command works on: the area drawn with the rubber
     // band, the copied area pasted, or the selected area's line.

@@ -61,10 +61,11 @@ QList<TasarimSorunu> tasarimSorunlari(TasarimModeli &model, int tmSayi, bool tmS
     QList<TasarimSorunu> sonuc;
     for (const Sorun &s : formuDenetle(satirlar)) {
         TasarimSorunu t;
-        t.metin = s.metin;
+        t.sorun = s;
+        t.sayfa = SayfaNumaralari{tmSayi, tmSolda};
         t.onem = s.onem;
         t.alan = alanNo(s.satir);
-        for (int satir : s.ilgiliSatirlar)
+        for (int satir : s.ilgiliSatirlar())
             if (const int n = alanNo(satir); n > 0 && n != t.alan && !t.ilgiliAlanlar.contains(n))
                 t.ilgiliAlanlar.append(n);
         sonuc.append(t);
@@ -146,11 +147,13 @@ void SorunPaneli::goster(const QList<TasarimSorunu> &sorunlar)
     constexpr qsizetype EnFazla = 100;
     int yer = 0;
     for (const TasarimSorunu &s : sorunlar.mid(0, EnFazla)) {
-        auto *l = new QLabel(kirilabilir(s.metin), m_icerik);
+        // The text is made now, for the problems shown only.
+        const QString metin = s.yazi();
+        auto *l = new QLabel(kirilabilir(metin), m_icerik);
         l->setWordWrap(true);
         l->setTextFormat(Qt::PlainText);
-        l->setToolTip(s.metin);
-        l->setProperty("metin", s.metin);
+        l->setToolTip(metin);
+        l->setProperty("metin", metin);
         l->setProperty("alan", s.alan);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, s.onem == SorunOnemi::Hata ? QColor(170, 0, 0) : QColor(120, 80, 0));

@@ -12,12 +12,16 @@ class QScrollArea;
 class QVBoxLayout;
 class TasarimModeli;
 
-// One problem of the design as the panel lists it: the check's text and the
-// area numbers it is about, the one to select first (0 when it is about the
-// header, which no area stands for).
+// One problem of the design as the panel lists it: the check's problem, its
+// text asked for with rows as the sheet numbers them (or a text given as it
+// stands, by a check of its own), and the area numbers it is about, the one
+// to select first (0 when it is about the header, which no area stands for).
 struct TasarimSorunu
 {
-    QString metin;
+    QString metin;          // given as it stands; empty: composed from `sorun`
+    Sorun sorun;
+    SayfaNumaralari sayfa;
+    QString yazi() const { return metin.isEmpty() ? sorun.metin(sayfa) : metin; }
     SorunOnemi onem = SorunOnemi::Hata;
     int alan = 0;
     QList<int> ilgiliAlanlar;   // the other areas involved (the one it overlaps)

@@ -96,6 +96,11 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     edtbitsat = duzKutu(this, 124, 39, 41, 19);
     edtbassutun = duzKutu(this, 314, 18, 41, 19);
     edtbitsutun = duzKutu(this, 314, 39, 41, 19);
+    // Which numbering the boxes speak: the sheet's, not the file's.
+    for (QLineEdit *e : {edtbassat, edtbitsat})
+        e->setToolTip(tr("Sayfada satırın yanında yazan numara (üstten sayılır); dosyaya okuyucunun numarasıyla yazılır"));
+    for (QLineEdit *e : {edtbassutun, edtbitsutun})
+        e->setToolTip(tr("Şeritten sayılan sütun, dosyadakiyle aynı numara"));
     etiketKoy(this, tr("Başlangıç Satırı:"), 48, 24, 124);
     etiketKoy(this, tr("Bitiş Satırı:"), 75, 45, 124);
     etiketKoy(this, tr("Başlangıç Sütunu:"), 227, 24, 314);
@@ -127,6 +132,10 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     yazilabilir(cmbduzen);
     cmbduzen->setFrame(false);
     cmbduzen->addItems({QStringLiteral("DİKEY"), QStringLiteral("YATAY")});
+    // The words stay as the file writes them, in every language; the tooltip
+    // says what they mean.
+    cmbduzen->setItemData(0, tr("DİKEY: karakterler sütunlar boyunca aşağı dizilir"), Qt::ToolTipRole);
+    cmbduzen->setItemData(1, tr("YATAY: karakterler satırlar boyunca dizilir"), Qt::ToolTipRole);
     cmbduzen->setCurrentIndex(0);
     cmbduzen->setGeometry(163, 153, 62, 21);
     etiketKoy(this, tr("Veri Düzeni:"), 104, 159, 163);

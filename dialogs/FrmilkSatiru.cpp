@@ -70,6 +70,10 @@ TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
     // begins.
     ComboBox1->setEditable(false);
     ComboBox1->addItems({QStringLiteral("SAĞDA"), QStringLiteral("SOLDA")});
+    // The side words are the form's values in every language; the tooltip
+    // says what they mean.
+    ComboBox1->setItemData(0, tr("SAĞDA: zamanlama işaretleri şeridi sağda"), Qt::ToolTipRole);
+    ComboBox1->setItemData(1, tr("SOLDA: zamanlama işaretleri şeridi solda"), Qt::ToolTipRole);
     ComboBox1->setCurrentIndex(1);
     ComboBox1->setGeometry(176, 47, 65, 21);
     etiketKoy(this, tr("TM Çizgileri:"), 112, 50, 176);

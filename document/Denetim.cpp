@@ -12,6 +12,16 @@
 #include <algorithm>
 #include <vector>
 
+// The lines one check was run on and the limits it found in the header: what
+// the texts of its problems are made from when asked for.
+struct SorunKaynagi
+{
+    QStringList satirlar;
+    int sinirSatir = 70;
+    int sinirSutun = 50;
+    bool tmBiliniyor = false;
+};
+
 namespace {
 
 // The sheet: at most 70 rows of bubbles and 50 columns.
@@ -147,13 +157,15 @@ QString digerAlanla(const AlanSatiri &a)
 }
 
 // Problems in the order they are found; formuDenetle hands them out in line
-// order, each line's in the order found.
+// order, each line's in the order found. Each keeps what its text is made
+// of; the lines checked are kept once for all of them.
 struct Toplayici
 {
     std::vector<Sorun> sorunlar;
+    std::shared_ptr<const SorunKaynagi> kaynak;
 
-    void ekle(SorunTuru tur, SorunOnemi onem, int satir, QStringList alanlar, QString metin,
-              QList<int> ilgili = {})
+    // A problem whose text is composed from the lines when asked for.
+    void ekle(SorunTuru tur, SorunOnemi onem, int satir, int ilgili = 0, std::initializer_list<int> sayilar = {})
     {
         if (satir < 1)
             return;
@@ -161,10 +173,21 @@ struct Toplayici
         s.tur = tur;
         s.onem = onem;
         s.satir = satir;
-        s.ilgiliSatirlar = std::move(ilgili);
-        s.alanlar = std::move(alanlar);
-        s.metin = std::move(metin);
+        s.ilgili = ilgili;
+        int i = 0;
+        for (int sayi : sayilar)
+            s.sayilar[i++] = sayi;
+        s.kaynak = kaynak;
         sorunlar.push_back(std::move(s));
+    }
+
+    // A problem whose text is made now: one that cannot be made again from
+    // the lines alone.
+    void hazirEkle(SorunTuru tur, SorunOnemi onem, int satir, QStringList alanlar, QString metin)
+    {
+        if (satir < 1)
+            return;
+        sorunlar.push_back(Sorun::hazir(tur, onem, satir, metin, std::move(alanlar)));
     }
 
     QList<Sorun> satirSirasiyla()
@@ -263,6 +286,8 @@ QStringList bozanlar(QStringView metin)
 
 // The sheet's limits for the fields: the header's numbers where they can be
 // read, the sheet's own otherwise.
+// The sheet's limits for the fields: the header's numbers where they can be
+// read, the sheet's own otherwise.
 struct Sinirlar
 {
     int satir = SayfaSatiri;
@@ -281,10 +306,7 @@ Sinirlar basligiDenetle(const QString &baslik, Toplayici &t)
         s.satir = deger;
         s.tmBiliniyor = true;
     } else {
-        t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
-               QCoreApplication::translate("Denetim", "Başlıktaki TM sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
-                              "sayı olmalı")
-                   .arg(tm.left(12), QString::number(SayfaSatiri)));
+        t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, 0, {0});
     }
     if (ikiBasamak(sutun, &deger) && deger >= 1 && deger <= SayfaSutunu) {
         // Behind a TM number of the wrong width the column count is read
@@ -294,86 +316,46 @@ Sinirlar basligiDenetle(const QString &baslik, Toplayici &t)
             s.sutunBiliniyor = true;
         }
     } else {
-        t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
-               QCoreApplication::translate("Denetim", "Başlıktaki sütun sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
-                              "sayı olmalı")
-                   .arg(sutun.left(12), QString::number(SayfaSutunu)));
+        t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, 0, {1});
     }
     return s;
 }
 
+// Which of a field's kinds of problem its line has; the texts are made from
+// the same tests when asked for (sorunMetni).
 void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
 {
-    // The texts naming the field are made only for a field with a problem.
-    const auto ad = [&a] { return QStringList{a.gorunenAd().toString()}; };
-    const auto ozne = [&a] { return alanAdi(a.gorunenAd()); };
     if (!a.bicimHatalari.isEmpty())
-        t.ekle(SorunTuru::SatirBicimi, SorunOnemi::Hata, a.satirNo, ad(),
-               QCoreApplication::translate("Denetim", "%1 FMT biçiminde okunamıyor: %2")
-                   .arg(a.gorunenAd().isEmpty() ? QCoreApplication::translate("Denetim", "Bu alan satırı") : ozne(),
-                        a.bicimHatalari.join(QStringLiteral("; "))));
+        t.ekle(SorunTuru::SatirBicimi, SorunOnemi::Hata, a.satirNo);
 
     if (a.konumlarVar) {
         if (a.ustSatir() < 1 || a.altSatir() > sinir.satir)
-            t.ekle(SorunTuru::SatirTasmasi, SorunOnemi::Hata, a.satirNo, ad(),
-                   QCoreApplication::translate("Denetim", "%1 %2 satırının dışına taşıyor (alanın satırları: %3)")
-                       .arg(ozne(),
-                            sinir.tmBiliniyor ? QCoreApplication::translate("Denetim", "formun %1 TM").arg(sinir.satir)
-                                              : QCoreApplication::translate("Denetim", "sayfanın %1 kabarcık").arg(sinir.satir),
-                            aralik(a.basSatir, a.sonSatir)));
+            t.ekle(SorunTuru::SatirTasmasi, SorunOnemi::Hata, a.satirNo);
         if (a.solSutun() < 1 || a.sagSutun() > SayfaSutunu)
-            t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad(),
-                   QCoreApplication::translate("Denetim", "%1 sayfanın %2 sütununun dışına taşıyor (alanın sütunları: %3)")
-                       .arg(ozne(), QString::number(SayfaSutunu), aralik(a.basSutun, a.sonSutun)));
+            t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, 0, {0});
         else if (sinir.sutunBiliniyor && a.sagSutun() > sinir.sutun)
-            t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, ad(),
-                   QCoreApplication::translate("Denetim", "%1 formun %2 sütununun dışına taşıyor (alanın sütunları: %3)")
-                       .arg(ozne(), QString::number(sinir.sutun), aralik(a.basSutun, a.sonSutun)));
+            t.ekle(SorunTuru::SutunTasmasi, SorunOnemi::Hata, a.satirNo, 0, {1});
 
         const bool dikey = a.dizilim == QLatin1String("D");
         if (dikey || a.dizilim == QLatin1String("Y")) {
             const int gereken = dikey ? a.altSatir() - a.ustSatir() + 1 : a.sagSutun() - a.solSutun() + 1;
             const QStringView veri = a.isaretVar ? a.veri : QStringView();
             if (veri.size() != gereken)
-                t.ekle(SorunTuru::KarakterSayisi, SorunOnemi::Hata, a.satirNo, ad(),
-                       QCoreApplication::translate("Denetim", "%1 %2 dizilimli ve %3 %4 ama verisi %5 karakter")
-                           .arg(ozne(), dikey ? QCoreApplication::translate("Denetim", "DİKEY") : QCoreApplication::translate("Denetim", "YATAY"),
-                                QString::number(gereken),
-                                dikey ? QCoreApplication::translate("Denetim", "satırlık") : QCoreApplication::translate("Denetim", "sütunluk"),
-                                QString::number(veri.size())));
+                t.ekle(SorunTuru::KarakterSayisi, SorunOnemi::Hata, a.satirNo);
         }
     }
 
     if (a.isaretVar) {
-        QStringList veride;
-        const QStringList karakterler = bozanlar(a.veri);
-        if (!karakterler.isEmpty())
-            veride << QCoreApplication::translate("Denetim", "verisinde FMT satırını bozan %1 var").arg(tirnakliListe(karakterler));
-        // The design reader finds the end of the data by the first "X=",
-        // which a data text ending in "X" brings forward.
-        if (a.veri.endsWith(u'X'))
-            veride << QCoreApplication::translate("Denetim", "verisi \"X\" ile bitiyor");
-        if (!veride.isEmpty()) {
-            const QString sahibi = a.gorunenAd().isEmpty()
-                                       ? QCoreApplication::translate("Denetim", "Adı olmayan alanın")
-                                       : QCoreApplication::translate("Denetim", "\"%1\" alanının").arg(a.gorunenAd());
-            t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, ad(),
-                   QCoreApplication::translate("Denetim", "%1 %2; satır geri okunurken veri ile ad yanlış ayrılır")
-                       .arg(sahibi, veride.join(QStringLiteral(", "))));
-        }
-        const QStringList adda = bozanlar(a.yazilanAd);
-        if (!adda.isEmpty())
-            t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, ad(),
-                   QCoreApplication::translate("Denetim", "\"%1\" alanının adında FMT satırını bozan %2 var; satır geri okunurken ad "
-                                  "yanlış ayrılır")
-                       .arg(a.yazilanAd, tirnakliListe(adda)));
+        if (!bozanlar(a.veri).isEmpty() || a.veri.endsWith(u'X'))
+            t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, 0, {0});
+        if (!bozanlar(a.yazilanAd).isEmpty())
+            t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, 0, {1});
     }
 
     // Without its "=X=[" ... "]" the line has no place for a name at all;
     // the line's shape is the problem then.
     if (a.ad.isEmpty() && a.yazilanAd.isEmpty() && a.isaretVar)
-        t.ekle(SorunTuru::BosAd, SorunOnemi::Uyari, a.satirNo, ad(),
-               QCoreApplication::translate("Denetim", "%1. satırdaki alanın adı yok").arg(a.satirNo));
+        t.ekle(SorunTuru::BosAd, SorunOnemi::Uyari, a.satirNo);
 }
 
 // Every bubble of the sheet remembers the first field that took it; a later
@@ -381,9 +363,6 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
 void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sinirlar &sinir, Toplayici &t)
 {
     std::vector<int> sahip(std::size_t(SayfaSatiri + 1) * (SayfaSutunu + 1), -1);
-    // Looked up once: a form laid over itself has a clash on every line.
-    const QString ortakKalip = QCoreApplication::translate(
-        "Denetim", "%1, %2 aynı kabarcıkları kullanıyor (ortak kabarcıklar: satır %3, sütun %4)");
     std::vector<int> digerleri;
     for (int i = 0; i < int(alanlar.size()); ++i) {
         const AlanSatiri &a = alanlar[std::size_t(i)];
@@ -406,9 +385,7 @@ void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sini
             const AlanSatiri &b = alanlar[std::size_t(j)];
             const int r1 = std::max(ust, b.ustSatir()), r2 = std::min(alt, b.altSatir());
             const int c1 = std::max(sol, b.solSutun()), c2 = std::min(sag, b.sagSutun());
-            QString metin = ortakKalip.arg(alanAdi(a.gorunenAd()), digerAlanla(b), aralik(r1, r2), aralik(c1, c2));
-            t.ekle(SorunTuru::OrtakKabarcik, SorunOnemi::Hata, a.satirNo,
-                   {a.gorunenAd().toString(), b.gorunenAd().toString()}, std::move(metin), {b.satirNo});
+            t.ekle(SorunTuru::OrtakKabarcik, SorunOnemi::Hata, a.satirNo, b.satirNo, {r1, r2, c1, c2});
         }
     }
 }
@@ -425,10 +402,7 @@ void adlariDenetle(const std::vector<AlanSatiri> &alanlar, Toplayici &t)
             ilkSatir.insert(a.ad, a.satirNo);
             continue;
         }
-        t.ekle(SorunTuru::TekrarlananAd, SorunOnemi::Uyari, a.satirNo, {a.ad.toString()},
-               QCoreApplication::translate("Denetim", "\"%1\" adı %2. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır")
-                   .arg(a.ad, QString::number(*bulunan)),
-               {*bulunan});
+        t.ekle(SorunTuru::TekrarlananAd, SorunOnemi::Uyari, a.satirNo, *bulunan);
     }
 }
 
@@ -436,7 +410,8 @@ void adlariDenetle(const std::vector<AlanSatiri> &alanlar, Toplayici &t)
 // changed in between: open (form name from the header, then the table) and
 // save (the text composed from the table). The digit "4" of a new form's
 // header and the direction suffix are dropped on every save by design, so
-// they do not count as changes.
+// they do not count as changes. Their texts quote what a save writes: they
+// are made here.
 void kayitDenetle(const QStringList &satirlar, Toplayici &t)
 {
     FmtDocument belge;
@@ -449,10 +424,10 @@ void kayitDenetle(const QStringList &satirlar, Toplayici &t)
             ++hatali;
         const int satirNo = hatali + 2;
         const QString ad = koseliAd(satirlar.value(satirNo - 1));
-        t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, satirNo, {ad},
-               QCoreApplication::translate("Denetim", "%1 açılırken okunamıyor (%2): dosya açıldığında bu satır ve sonrakiler tabloya "
-                              "gelmez, kaydedilirse kaybolur")
-                   .arg(ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satır") : alanAdi(ad), e.mesaj()));
+        t.hazirEkle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, satirNo, {ad},
+                    QCoreApplication::translate("Denetim", "%1 açılırken okunamıyor (%2): dosya açıldığında bu satır ve sonrakiler tabloya "
+                                   "gelmez, kaydedilirse kaybolur")
+                        .arg(ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satır") : alanAdi(ad), e.mesaj()));
         return;
     }
     TablodanMetinOlustur(belge);
@@ -460,13 +435,13 @@ void kayitDenetle(const QStringList &satirlar, Toplayici &t)
 
     const QString baslikSorunu = baslikKayitSorunu(baslik, yeni.value(0));
     if (!baslikSorunu.isEmpty())
-        t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 1, {}, baslikSorunu);
+        t.hazirEkle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 1, {}, baslikSorunu);
 
     if (yeni.size() < satirlar.size()) {
-        t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 2, {koseliAd(satirlar[1])},
-               QCoreApplication::translate("Denetim", "Kaydedildiğinde %1 alan satırının hepsi kaybolur: ilk alan satırının başlangıç "
-                              "satırı boş")
-                   .arg(satirlar.size() - 1));
+        t.hazirEkle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 2, {koseliAd(satirlar[1])},
+                    QCoreApplication::translate("Denetim", "Kaydedildiğinde %1 alan satırının hepsi kaybolur: ilk alan satırının başlangıç "
+                                   "satırı boş")
+                        .arg(satirlar.size() - 1));
         return;
     }
     for (int i = 1; i < satirlar.size() && i < yeni.size(); ++i) {
@@ -476,9 +451,9 @@ void kayitDenetle(const QStringList &satirlar, Toplayici &t)
             eski.truncate(kapa + 1);
         if (eski != yeni[i]) {
             const QString ad = koseliAd(satirlar[i]);
-            t.ekle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, i + 1, {ad},
-                   QCoreApplication::translate("Denetim", "%1 kaydedildiğinde değişir: \"%2\" yerine \"%3\" yazılır")
-                       .arg(ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satır") : alanAdi(ad), eski, yeni[i]));
+            t.hazirEkle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, i + 1, {ad},
+                        QCoreApplication::translate("Denetim", "%1 kaydedildiğinde değişir: \"%2\" yerine \"%3\" yazılır")
+                            .arg(ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satır") : alanAdi(ad), eski, yeni[i]));
         }
     }
 }
@@ -487,10 +462,16 @@ QList<Sorun> denetle(const QStringList &satirlar)
 {
     Toplayici t;
     if (satirlar.isEmpty()) {
-        t.ekle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
-               QCoreApplication::translate("Denetim", "Form boş: başlık satırı yok"));
+        t.hazirEkle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
+                    QCoreApplication::translate("Denetim", "Form boş: başlık satırı yok"));
     } else {
+        auto kaynak = std::make_shared<SorunKaynagi>();
+        kaynak->satirlar = satirlar;
+        t.kaynak = kaynak;
         const Sinirlar sinir = basligiDenetle(satirlar.first(), t);
+        kaynak->sinirSatir = sinir.satir;
+        kaynak->sinirSutun = sinir.sutun;
+        kaynak->tmBiliniyor = sinir.tmBiliniyor;
 
         std::vector<AlanSatiri> alanlar;
         alanlar.reserve(std::size_t(satirlar.size()));
@@ -502,23 +483,126 @@ QList<Sorun> denetle(const QStringList &satirlar)
         adlariDenetle(alanlar, t);
 
         KodSayfasi kodSayfasi;
-        for (int i = 0; i < satirlar.size(); ++i) {
-            const QStringList yok = kodlanamayanlar(satirlar[i], kodSayfasi);
-            if (yok.isEmpty())
-                continue;
-            const QString ad = i == 0 ? QString() : koseliAd(satirlar[i]);
-            t.ekle(SorunTuru::KodlanamazKarakter, SorunOnemi::Hata, i + 1, {ad},
-                   QCoreApplication::translate("Denetim", "%1 Windows-1254 (Türkçe) kod sayfasında olmayan %2 var; dosya bu "
-                                  "karakterlerle yazılamaz")
-                       .arg(i == 0 ? QCoreApplication::translate("Denetim", "Başlıkta")
-                                   : ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satırda")
-                                                  : QCoreApplication::translate("Denetim", "\"%1\" alanının satırında").arg(ad),
-                            tirnakliListe(yok)));
-        }
+        for (int i = 0; i < satirlar.size(); ++i)
+            if (!kodlanamayanlar(satirlar[i], kodSayfasi).isEmpty())
+                t.ekle(SorunTuru::KodlanamazKarakter, SorunOnemi::Hata, i + 1);
         kayitDenetle(satirlar, t);
     }
 
     return t.satirSirasiyla();
+}
+
+// A range of rows in the file's numbers, or as the sheet numbers them with
+// the file's after them when the two differ.
+QString satirAraligi(int a, int b, const SayfaNumaralari *sayfa)
+{
+    if (!sayfa || !sayfa->tmSolda)
+        return aralik(a, b);
+    const auto ustten = [sayfa](int r) { return sayfa->tmSayi - r + 1; };
+    return QCoreApplication::translate("Denetim", "sayfada %1; dosyada %2").arg(aralik(ustten(a), ustten(b)), aralik(a, b));
+}
+
+// The text of a problem the checks found, made from the lines they checked:
+// the same tests again, on the one line (or two) it is about.
+QString sorunMetni(const Sorun &s, const SayfaNumaralari *sayfa)
+{
+    if (!s.kaynak)
+        return s.hazirBilgi ? s.hazirBilgi->metin : QString();
+    const SorunKaynagi &k = *s.kaynak;
+    const QString &satir = k.satirlar.value(s.satir - 1);
+    if (s.tur == SorunTuru::BaslikSayisi) {
+        const bool tm = s.sayilar[0] == 0;
+        const QString deger = satir.section(u'=', tm ? 0 : 1, tm ? 0 : 1);
+        return (tm ? QCoreApplication::translate("Denetim", "Başlıktaki TM sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
+                                    "sayı olmalı")
+                   : QCoreApplication::translate("Denetim", "Başlıktaki sütun sayısı \"%1\" geçerli değil: 01 ile %2 arasında iki basamaklı bir "
+                                    "sayı olmalı"))
+            .arg(deger.left(12), QString::number(tm ? SayfaSatiri : SayfaSutunu));
+    }
+    if (s.tur == SorunTuru::KodlanamazKarakter) {
+        KodSayfasi kodSayfasi;
+        const int i = s.satir - 1;
+        const QString ad = i == 0 ? QString() : koseliAd(satir);
+        return QCoreApplication::translate("Denetim", "%1 Windows-1254 (Türkçe) kod sayfasında olmayan %2 var; dosya bu "
+                              "karakterlerle yazılamaz")
+            .arg(i == 0 ? QCoreApplication::translate("Denetim", "Başlıkta")
+                 : ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satırda")
+                                : QCoreApplication::translate("Denetim", "\"%1\" alanının satırında").arg(ad),
+                 tirnakliListe(kodlanamayanlar(satir, kodSayfasi)));
+    }
+
+    const AlanSatiri a = alanSatiriOku(satir, s.satir);
+    const QString ozne = alanAdi(a.gorunenAd());
+    switch (s.tur) {
+    case SorunTuru::SatirBicimi:
+        return QCoreApplication::translate("Denetim", "%1 FMT biçiminde okunamıyor: %2")
+            .arg(a.gorunenAd().isEmpty() ? QCoreApplication::translate("Denetim", "Bu alan satırı") : ozne,
+                 a.bicimHatalari.join(QStringLiteral("; ")));
+    case SorunTuru::SatirTasmasi:
+        return QCoreApplication::translate("Denetim", "%1 %2 satırının dışına taşıyor (alanın satırları: %3)")
+            .arg(ozne,
+                 k.tmBiliniyor ? QCoreApplication::translate("Denetim", "formun %1 TM").arg(k.sinirSatir)
+                               : QCoreApplication::translate("Denetim", "sayfanın %1 kabarcık").arg(k.sinirSatir),
+                 satirAraligi(a.basSatir, a.sonSatir, sayfa));
+    case SorunTuru::SutunTasmasi:
+        if (s.sayilar[0] == 0)
+            return QCoreApplication::translate("Denetim", "%1 sayfanın %2 sütununun dışına taşıyor (alanın sütunları: %3)")
+                .arg(ozne, QString::number(SayfaSutunu), aralik(a.basSutun, a.sonSutun));
+        return QCoreApplication::translate("Denetim", "%1 formun %2 sütununun dışına taşıyor (alanın sütunları: %3)")
+            .arg(ozne, QString::number(k.sinirSutun), aralik(a.basSutun, a.sonSutun));
+    case SorunTuru::KarakterSayisi: {
+        const bool dikey = a.dizilim == QLatin1String("D");
+        const int gereken = dikey ? a.altSatir() - a.ustSatir() + 1 : a.sagSutun() - a.solSutun() + 1;
+        const QStringView veri = a.isaretVar ? a.veri : QStringView();
+        return QCoreApplication::translate("Denetim", "%1 %2 dizilimli ve %3 %4 ama verisi %5 karakter")
+            .arg(ozne, dikey ? QCoreApplication::translate("Denetim", "DİKEY") : QCoreApplication::translate("Denetim", "YATAY"),
+                 QString::number(gereken),
+                 dikey ? QCoreApplication::translate("Denetim", "satırlık") : QCoreApplication::translate("Denetim", "sütunluk"),
+                 QString::number(veri.size()));
+    }
+    case SorunTuru::BozucuKarakter: {
+        if (s.sayilar[0] == 1)
+            return QCoreApplication::translate("Denetim", "\"%1\" alanının adında FMT satırını bozan %2 var; satır geri okunurken ad "
+                                  "yanlış ayrılır")
+                .arg(a.yazilanAd, tirnakliListe(bozanlar(a.yazilanAd)));
+        QStringList veride;
+        const QStringList karakterler = bozanlar(a.veri);
+        if (!karakterler.isEmpty())
+            veride << QCoreApplication::translate("Denetim", "verisinde FMT satırını bozan %1 var").arg(tirnakliListe(karakterler));
+        // The design reader finds the end of the data by the first "X=",
+        // which a data text ending in "X" brings forward.
+        if (a.veri.endsWith(u'X'))
+            veride << QCoreApplication::translate("Denetim", "verisi \"X\" ile bitiyor");
+        const QString sahibi = a.gorunenAd().isEmpty()
+                                   ? QCoreApplication::translate("Denetim", "Adı olmayan alanın")
+                                   : QCoreApplication::translate("Denetim", "\"%1\" alanının").arg(a.gorunenAd());
+        return QCoreApplication::translate("Denetim", "%1 %2; satır geri okunurken veri ile ad yanlış ayrılır")
+            .arg(sahibi, veride.join(QStringLiteral(", ")));
+    }
+    case SorunTuru::BosAd:
+        return QCoreApplication::translate("Denetim", "%1. satırdaki alanın adı yok").arg(a.satirNo);
+    case SorunTuru::OrtakKabarcik: {
+        const QString diger = k.satirlar.value(s.ilgili - 1);
+        const AlanSatiri b = alanSatiriOku(diger, s.ilgili);
+        const int r1 = s.sayilar[0], r2 = s.sayilar[1];
+        const QString sutunlar = aralik(s.sayilar[2], s.sayilar[3]);
+        if (sayfa && sayfa->tmSolda) {
+            const auto ustten = [sayfa](int r) { return sayfa->tmSayi - r + 1; };
+            return QCoreApplication::translate(
+                       "Denetim", "%1, %2 aynı kabarcıkları kullanıyor (ortak kabarcıklar: sayfada satır %3, sütun %4; "
+                                  "dosyada satır %5, sütun %4)")
+                .arg(ozne, digerAlanla(b), aralik(ustten(r1), ustten(r2)), sutunlar, aralik(r1, r2));
+        }
+        return QCoreApplication::translate("Denetim",
+                                           "%1, %2 aynı kabarcıkları kullanıyor (ortak kabarcıklar: satır %3, sütun %4)")
+            .arg(ozne, digerAlanla(b), aralik(r1, r2), sutunlar);
+    }
+    case SorunTuru::TekrarlananAd:
+        return QCoreApplication::translate("Denetim", "\"%1\" adı %2. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır")
+            .arg(a.ad, QString::number(s.ilgili));
+    default:
+        return s.hazirBilgi ? s.hazirBilgi->metin : QString();
+    }
 }
 
 } // namespace
@@ -544,14 +628,59 @@ QList<Sorun> formuDenetle(const QStringList &satirlar)
     try {
         return denetle(satirlar);
     } catch (const std::exception &e) {
-        Sorun s;
-        s.satir = 1;
-        s.metin = QCoreApplication::translate("Denetim", "Form denetlenemedi: %1").arg(QString::fromUtf8(e.what()));
-        return {s};
+        return {Sorun::hazir(SorunTuru::SatirBicimi, SorunOnemi::Hata, 1,
+                             QCoreApplication::translate("Denetim", "Form denetlenemedi: %1").arg(QString::fromUtf8(e.what())))};
     } catch (...) {
-        Sorun s;
-        s.satir = 1;
-        s.metin = QCoreApplication::translate("Denetim", "Form denetlenemedi");
-        return {s};
+        return {Sorun::hazir(SorunTuru::SatirBicimi, SorunOnemi::Hata, 1,
+                             QCoreApplication::translate("Denetim", "Form denetlenemedi"))};
+    }
+}
+
+Sorun Sorun::hazir(SorunTuru tur, SorunOnemi onem, int satir, const QString &metin, QStringList alanlar,
+                   QList<int> ilgili)
+{
+    Sorun s;
+    s.tur = tur;
+    s.onem = onem;
+    s.satir = satir;
+    s.hazirBilgi = std::make_shared<const Hazir>(Hazir{metin, std::move(alanlar), std::move(ilgili)});
+    return s;
+}
+
+QString Sorun::metin() const
+{
+    return sorunMetni(*this, nullptr);
+}
+
+QString Sorun::metin(const SayfaNumaralari &sayfa) const
+{
+    return sorunMetni(*this, &sayfa);
+}
+
+QList<int> Sorun::ilgiliSatirlar() const
+{
+    if (!kaynak)
+        return hazirBilgi ? hazirBilgi->ilgili : QList<int>{};
+    return ilgili > 0 ? QList<int>{ilgili} : QList<int>{};
+}
+
+QStringList Sorun::alanlar() const
+{
+    if (!kaynak)
+        return hazirBilgi ? hazirBilgi->alanlar : QStringList{};
+    const QStringList &satirlar = kaynak->satirlar;
+    const QString &satir = satirlar.value(this->satir - 1);
+    switch (tur) {
+    case SorunTuru::BaslikSayisi:
+        return {};
+    case SorunTuru::KodlanamazKarakter:
+        return {this->satir == 1 ? QString() : koseliAd(satir)};
+    case SorunTuru::TekrarlananAd:
+        return {alanSatiriOku(satir, this->satir).ad.toString()};
+    case SorunTuru::OrtakKabarcik:
+        return {alanSatiriOku(satir, this->satir).gorunenAd().toString(),
+                alanSatiriOku(satirlar.value(ilgili - 1), ilgili).gorunenAd().toString()};
+    default:
+        return {alanSatiriOku(satir, this->satir).gorunenAd().toString()};
     }
 }

@@ -4,11 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The checks of a form: what the optical mark reader would misread, and what
 // the program itself would change. They only warn: a form with problems can
 // still be saved, the format accepts it.
 
-enum class SorunTuru {
+enum class SorunTuru : quint8 {
     OrtakKabarcik,       // two fields use the same bubble
     SatirTasmasi,        // a field reaches past the form's timing-mark rows
     SutunTasmasi,        // past the form's column count or the sheet's 50 columns
@@ -22,19 +24,59 @@ enum class SorunTuru {
     KayittaDegisir,      // the line would not come back unchanged from opening and saving
 };
 
-enum class SorunOnemi {
+enum class SorunOnemi : quint8 {
     Uyari,  // worth a look; the reader reads the form all the same
     Hata,   // the reader would misread the form, or a save would change it
 };
 
+struct SorunKaynagi;
+
+// How a text names rows: as the file (and the reader) numbers them, or as the
+// sheet prints them beside the rows, from the top, with the file's numbers
+// after them. Columns are counted from the strip in both.
+struct SayfaNumaralari
+{
+    int tmSayi = 0;
+    bool tmSolda = false;
+};
+
+// One problem. What it is about is kept, not its text: a form laid over itself
+// has a clash on every line, and its texts would take far more memory than
+// the form. The text is composed when it is asked for, from the checked lines
+// (shared by all problems of one check, never copied).
 struct Sorun
 {
     SorunTuru tur = SorunTuru::SatirBicimi;
     SorunOnemi onem = SorunOnemi::Hata;
     int satir = 0;              // the line of the document text it is about, counted from 1 (1 = header)
-    QList<int> ilgiliSatirlar;  // other lines involved (the field it overlaps, the earlier name)
-    QStringList alanlar;        // names of the fields involved, this line's first
-    QString metin;              // the Turkish text shown to the user, naming the field(s)
+
+    // Other lines involved (the field it overlaps, the earlier name).
+    QList<int> ilgiliSatirlar() const;
+    // Names of the fields involved, this line's first.
+    QStringList alanlar() const;
+    // The Turkish text shown to the user (the program's language), naming the
+    // field(s), with rows in the file's numbers.
+    QString metin() const;
+    // The same with rows as the sheet numbers them (the file's numbers follow).
+    QString metin(const SayfaNumaralari &sayfa) const;
+
+    // A problem whose text is given as it stands (a check of its own, or one
+    // that failed).
+    static Sorun hazir(SorunTuru tur, SorunOnemi onem, int satir, const QString &metin, QStringList alanlar = {},
+                       QList<int> ilgili = {});
+
+    // What the text is composed from; the checks fill them. A problem given
+    // as it stands has no kaynak and keeps its text in `hazirBilgi`.
+    int ilgili = 0;                       // the other line, 0 for none
+    int sayilar[4] = {0, 0, 0, 0};        // the kind's numbers (a clash's rows and columns, a variant)
+    std::shared_ptr<const SorunKaynagi> kaynak;
+    struct Hazir
+    {
+        QString metin;
+        QStringList alanlar;
+        QList<int> ilgili;
+    };
+    std::shared_ptr<const Hazir> hazirBilgi;
 };
 
 // Checks FMT lines, header first: the document text, the text the design

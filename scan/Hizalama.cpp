@@ -5,6 +5,7 @@
 #include "sheet/SayfaCizimi.h"
 #include "sheet/SayfaGeometrisi.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -109,7 +110,7 @@ Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
 {
     Hizalama sonuc;
     if (gri.bos() || gri.genislik() < 200 || gri.yukseklik() < 200) {
-        sonuc.neden = QStringLiteral("resim bir sayfa olamayacak kadar küçük");
+        sonuc.neden = QCoreApplication::translate("Tarama", "resim bir sayfa olamayacak kadar küçük");
         return sonuc;
     }
     const QTransform mm = resimdenMm(form.tmSolda);
@@ -132,20 +133,20 @@ Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
     adaylariBul(gri, 0, bantGenisligi, k, beklenenX, beklenenY, adaylar, karsitlik);
     adaylariBul(gri, gri.genislik() - bantGenisligi, gri.genislik(), k, beklenenX, beklenenY, adaylar, karsitlik);
     if (karsitlik < 60) {
-        sonuc.neden = QStringLiteral("sayfa boş: üzerinde basılı bir şey yok");
+        sonuc.neden = QCoreApplication::translate("Tarama", "sayfa boş: üzerinde basılı bir şey yok");
         return sonuc;
     }
     if (adaylar.size() < 3) {
-        sonuc.neden = QStringLiteral("zamanlama işaretleri bulunamadı");
+        sonuc.neden = QCoreApplication::translate("Tarama", "zamanlama işaretleri bulunamadı");
         return sonuc;
     }
     if (adaylar.size() > 3000) {
-        sonuc.neden = QStringLiteral("zamanlama işaretleri seçilemedi: sayfada çok fazla leke var");
+        sonuc.neden = QCoreApplication::translate("Tarama", "zamanlama işaretleri seçilemedi: sayfada çok fazla leke var");
         return sonuc;
     }
     IsaretSirasi sira = isaretSirasiniBul(adaylar, adim0, 0.45 * s0);
     if (!sira.neden.isEmpty() || sira.satirlar.empty()) {
-        sonuc.neden = sira.neden.isEmpty() ? QStringLiteral("zamanlama işaretleri bulunamadı") : sira.neden;
+        sonuc.neden = sira.neden.isEmpty() ? QCoreApplication::translate("Tarama", "zamanlama işaretleri bulunamadı") : sira.neden;
         return sonuc;
     }
     eksikUcuTamamla(gri, sira, N);
@@ -154,14 +155,14 @@ Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
     const int bulunan = int(sira.satirlar.size());
 
     if (son - ilk + 1 != N) {
-        sonuc.neden = QStringLiteral("zamanlama işaretleri formla uyuşmuyor: sayfada %1 satırlık işaret var, formda %2 "
+        sonuc.neden = QCoreApplication::translate("Tarama", "zamanlama işaretleri formla uyuşmuyor: sayfada %1 satırlık işaret var, formda %2 "
                                      "(başka bir formun sayfası mı?)")
                           .arg(son - ilk + 1)
                           .arg(N);
         return sonuc;
     }
     if (bulunan < N - std::max(2, N / 10)) {
-        sonuc.neden = QStringLiteral("zamanlama işaretlerinin %1 tanesi okunamadı").arg(N - bulunan);
+        sonuc.neden = QCoreApplication::translate("Tarama", "zamanlama işaretlerinin %1 tanesi okunamadı").arg(N - bulunan);
         return sonuc;
     }
 
@@ -190,7 +191,7 @@ Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
                 sonuc.isaretler.append(x);
             const double olcek = std::hypot(b.c, b.s);
             if (b.hata > 0.5 * olcek || olcek < 0.6 * s0 || olcek > 1.6 * s0) {
-                sonuc.neden = QStringLiteral("zamanlama işaretleri düzgün bir sıra oluşturmuyor");
+                sonuc.neden = QCoreApplication::translate("Tarama", "zamanlama işaretleri düzgün bir sıra oluşturmuyor");
                 continue;
             }
             sonuc.neden.clear();
@@ -199,7 +200,7 @@ Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
     if (!sonuc.neden.isEmpty())
         return sonuc;
     if (enIyiOrtusme < 0.75) {
-        sonuc.neden = QStringLiteral("sayfa resmin dışına taşıyor ya da başka bir formun sayfası");
+        sonuc.neden = QCoreApplication::translate("Tarama", "sayfa resmin dışına taşıyor ya da başka bir formun sayfası");
         return sonuc;
     }
 
@@ -226,13 +227,13 @@ Hizalama hizala(const GriResim &gri, const OkumaFormu &form)
     sonuc.kagit = ortanca(kagit);
     sonuc.murekkep = ortanca(murekkep);
     if (sonuc.kagit - sonuc.murekkep < 50) {
-        sonuc.neden = QStringLiteral("kâğıt ile baskı arasında fark yok: sayfa çok soluk ya da çok koyu");
+        sonuc.neden = QCoreApplication::translate("Tarama", "kâğıt ile baskı arasında fark yok: sayfa çok soluk ya da çok koyu");
         return sonuc;
     }
 
     // Another form with the same strip fails here.
     if (!form.alanBalonlari.isEmpty() && alanHalkalari(gri, form, sonuc) < 0.2) {
-        sonuc.neden = QStringLiteral("alanların baloncukları beklenen yerde değil (başka bir formun sayfası mı?)");
+        sonuc.neden = QCoreApplication::translate("Tarama", "alanların baloncukları beklenen yerde değil (başka bir formun sayfası mı?)");
         return sonuc;
     }
     sonuc.tamam = true;

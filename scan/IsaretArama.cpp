@@ -1,5 +1,6 @@
 #include "scan/IsaretArama.h"
 
+#include <QCoreApplication>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -126,7 +127,7 @@ IsaretSirasi isaretSirasiniBul(const std::vector<QPointF> &noktalar, double adim
             }
         }
     if (enIyi < 3) {
-        sonuc.neden = QStringLiteral("zamanlama işaretleri bulunamadı");
+        sonuc.neden = QCoreApplication::translate("Tarama", "zamanlama işaretleri bulunamadı");
         return sonuc;
     }
 
@@ -169,7 +170,7 @@ IsaretSirasi isaretSirasiniBul(const std::vector<QPointF> &noktalar, double adim
             farklar.push_back(f);
     }
     if (farklar.size() < 2) {
-        sonuc.neden = QStringLiteral("zamanlama işaretleri bulunamadı");
+        sonuc.neden = QCoreApplication::translate("Tarama", "zamanlama işaretleri bulunamadı");
         return sonuc;
     }
     double adim = ortanca(farklar);

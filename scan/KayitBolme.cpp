@@ -6,6 +6,7 @@
 #include "document/FmtError.h"
 #include "document/Sayi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,9 +88,9 @@ BolunmusKayit kayitBol(const QString &satir, const QList<KayitAlani> &alanlar, Q
     }
     QStringList sorun;
     if (k.uzunlukHatali)
-        sorun.append(QStringLiteral("uzunluk %1, kayıt %2 karakter olmalı").arg(satir.size()).arg(uzunluk));
+        sorun.append(QCoreApplication::translate("Tarama", "uzunluk %1, kayıt %2 karakter olmalı").arg(satir.size()).arg(uzunluk));
     if (!gecersizler.isEmpty())
-        sorun.append(QStringLiteral("alanın verisinde olmayan karakter: %1").arg(gecersizler.join(QStringLiteral(", "))));
+        sorun.append(QCoreApplication::translate("Tarama", "alanın verisinde olmayan karakter: %1").arg(gecersizler.join(QStringLiteral(", "))));
     k.sorun = sorun.join(QStringLiteral("; "));
     return k;
 }
@@ -180,7 +181,7 @@ void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo)
 
     lxw_workbook *kitap = workbook_new(geciciAd.constData());
     if (!kitap)
-        throw FmtError(olusturulamadi(dosyaAdi, QStringLiteral("Excel dosyası oluşturulamadı")));
+        throw FmtError(olusturulamadi(dosyaAdi, QCoreApplication::translate("Tarama", "Excel dosyası oluşturulamadı")));
     lxw_worksheet *sayfa = workbook_add_worksheet(kitap, nullptr);
     lxw_format *baslik = workbook_add_format(kitap);
     format_set_bold(baslik);
@@ -211,7 +212,7 @@ void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo)
     QFile::setPermissions(gecici.fileName(), izinler);
     if (std::rename(geciciAd.constData(), QFile::encodeName(hedef.absoluteFilePath()).constData()) != 0) {
         QFile::remove(gecici.fileName());
-        throw FmtError(olusturulamadi(dosyaAdi, QStringLiteral("geçici dosya yerine konamadı")));
+        throw FmtError(olusturulamadi(dosyaAdi, QCoreApplication::translate("Tarama", "geçici dosya yerine konamadı")));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "sheet/TasarimModeli.h"
 #include "sheet/TasarimYukleyici.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -47,7 +48,7 @@ const QList<QPointF> &icOrnekleri()
 OkumaFormu okumaFormuKur(const QStringList &satirlar)
 {
     if (satirlar.isEmpty())
-        throw FmtError(QStringLiteral("Form boş: başlık satırı yok"));
+        throw FmtError(QCoreApplication::translate("Tarama", "Form boş: başlık satırı yok"));
 
     // Order, starts and lengths exactly as the table and the summary give them.
     FmtDocument belge;
@@ -57,7 +58,7 @@ OkumaFormu okumaFormuKur(const QStringList &satirlar)
     TasarimModeli model;
     const FormAyarlari ayar = tasarimiYukle(satirlar, model);
     if (ayar.TMSayi < 1)
-        throw FmtError(QStringLiteral("Formun zamanlama işareti satırı yok (başlıkta %1)").arg(ayar.TMSayi));
+        throw FmtError(QCoreApplication::translate("Tarama", "Formun zamanlama işareti satırı yok (başlıkta %1)").arg(ayar.TMSayi));
 
     OkumaFormu form;
     form.tmSayi = ayar.TMSayi;

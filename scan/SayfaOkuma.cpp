@@ -1,5 +1,6 @@
 #include "scan/SayfaOkuma.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -154,9 +155,9 @@ SayfaOkumasi sayfaOku(const QImage &resim, const OkumaFormu &form, const OkumaAy
                 sonuc.kayit[yer] = o.karakter;
             const QString konum = QStringLiteral("%1 position %2: ").arg(a.ad).arg(p + 1);
             if (o.isaretSayisi > 1)
-                sonuc.ikiliIsaretler.append(konum + QStringLiteral("birden çok işaret (%1)").arg(isaretliler));
+                sonuc.ikiliIsaretler.append(konum + QCoreApplication::translate("Tarama", "birden çok işaret (%1)").arg(isaretliler));
             if (o.supheli)
-                sonuc.supheliIsaretler.append(konum + QStringLiteral("şüpheli işaret (%1)").arg(supheliler));
+                sonuc.supheliIsaretler.append(konum + QCoreApplication::translate("Tarama", "şüpheli işaret (%1)").arg(supheliler));
         }
     }
     return sonuc;

@@ -2,6 +2,7 @@
 
 #include "scan/GriResim.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -27,12 +28,12 @@ TaramaDosyasi::TaramaDosyasi(const QString &dosyaAdi) : m_dosyaAdi(dosyaAdi)
 {
     QFile dosya(dosyaAdi);
     if (!dosya.open(QIODevice::ReadOnly)) {
-        m_hata = QStringLiteral("dosya açılamadı: %1").arg(dosya.errorString());
+        m_hata = QCoreApplication::translate("Tarama", "dosya açılamadı: %1").arg(dosya.errorString());
         return;
     }
     dosya.close();
     if (QFileInfo(dosyaAdi).isDir()) {
-        m_hata = QStringLiteral("bir klasör, resim değil");
+        m_hata = QCoreApplication::translate("Tarama", "bir klasör, resim değil");
         return;
     }
 
@@ -44,10 +45,10 @@ TaramaDosyasi::TaramaDosyasi(const QString &dosyaAdi) : m_dosyaAdi(dosyaAdi)
             break;
         case QPdfDocument::Error::IncorrectPassword:
         case QPdfDocument::Error::UnsupportedSecurityScheme:
-            m_hata = QStringLiteral("PDF parolayla korunuyor; parolasız bir kopyasını verin");
+            m_hata = QCoreApplication::translate("Tarama", "PDF parolayla korunuyor; parolasız bir kopyasını verin");
             return;
         default:
-            m_hata = QStringLiteral("PDF okunamadı (bozuk ya da eksik dosya)");
+            m_hata = QCoreApplication::translate("Tarama", "PDF okunamadı (bozuk ya da eksik dosya)");
             return;
         }
         m_sayfaSayisi = m_pdf->pageCount();
@@ -61,7 +62,7 @@ TaramaDosyasi::TaramaDosyasi(const QString &dosyaAdi) : m_dosyaAdi(dosyaAdi)
     // before decoding, and Qt refuses anything beyond this on its own.
     m_okuyucu->setAllocationLimit(int(EnCokPiksel * 4 / (1024 * 1024)) + 1);
     if (!m_okuyucu->canRead()) {
-        m_hata = QStringLiteral("resim değil ya da bu resim biçimi okunamıyor");
+        m_hata = QCoreApplication::translate("Tarama", "resim değil ya da bu resim biçimi okunamıyor");
         return;
     }
     // A TIFF tells how many pages it holds; other pictures are one page.
@@ -73,23 +74,23 @@ TaramaDosyasi::~TaramaDosyasi() = default;
 QImage TaramaDosyasi::sayfa(int i, QString *neden)
 {
     if (!m_hata.isEmpty() || i < 0 || i >= m_sayfaSayisi) {
-        *neden = m_hata.isEmpty() ? QStringLiteral("böyle bir sayfa yok") : m_hata;
+        *neden = m_hata.isEmpty() ? QCoreApplication::translate("Tarama", "böyle bir sayfa yok") : m_hata;
         return QImage();
     }
     if (!QFile::exists(m_dosyaAdi)) {
-        *neden = QStringLiteral("dosya artık yok");
+        *neden = QCoreApplication::translate("Tarama", "dosya artık yok");
         return QImage();
     }
     if (m_pdf) {
         const QSizeF pt = m_pdf->pagePointSize(i);
         const QSize boyut(int(std::lround(pt.width() / 72.0 * PdfDpi)), int(std::lround(pt.height() / 72.0 * PdfDpi)));
         if (boyut.isEmpty() || qint64(boyut.width()) * boyut.height() > EnCokPiksel) {
-            *neden = QStringLiteral("PDF sayfasının boyutu okunamayacak kadar büyük ya da boş");
+            *neden = QCoreApplication::translate("Tarama", "PDF sayfasının boyutu okunamayacak kadar büyük ya da boş");
             return QImage();
         }
         QImage resim = m_pdf->render(i, boyut);
         if (resim.isNull()) {
-            *neden = QStringLiteral("PDF sayfası çizilemedi");
+            *neden = QCoreApplication::translate("Tarama", "PDF sayfası çizilemedi");
             return QImage();
         }
         // The page is drawn with its paper transparent: laid on white, as printed.
@@ -102,17 +103,17 @@ QImage TaramaDosyasi::sayfa(int i, QString *neden)
     QImageReader okuyucu(m_dosyaAdi, m_okuyucu->format());
     okuyucu.setAllocationLimit(m_okuyucu->allocationLimit());
     if (i > 0 && !okuyucu.jumpToImage(i)) {
-        *neden = QStringLiteral("TIFF sayfasına gidilemedi");
+        *neden = QCoreApplication::translate("Tarama", "TIFF sayfasına gidilemedi");
         return QImage();
     }
     const QSize boyut = okuyucu.size();
     if (boyut.isValid() && qint64(boyut.width()) * boyut.height() > EnCokPiksel) {
-        *neden = QStringLiteral("resim çok büyük (%1 x %2 piksel)").arg(boyut.width()).arg(boyut.height());
+        *neden = QCoreApplication::translate("Tarama", "resim çok büyük (%1 x %2 piksel)").arg(boyut.width()).arg(boyut.height());
         return QImage();
     }
     QImage resim = okuyucu.read();
     if (resim.isNull()) {
-        *neden = QStringLiteral("resim çözülemedi: %1").arg(okuyucu.errorString());
+        *neden = QCoreApplication::translate("Tarama", "resim çözülemedi: %1").arg(okuyucu.errorString());
         return QImage();
     }
     return resim;

@@ -140,12 +140,118 @@ private slots:
         QString metinler;
         for (const Sorun &s : sorunlar) {
             bulunan << QStringLiteral("%1:%2").arg(s.satir).arg(turAdi(s.tur));
-            metinler += s.metin + u'\n';
-            QVERIFY2(!s.metin.isEmpty(), qPrintable(bulunan.last()));
+            metinler += s.metin() + u'\n';
+            QVERIFY2(!s.metin().isEmpty(), qPrintable(bulunan.last()));
         }
         QVERIFY2(bulunan == beklenen, qPrintable(metinler));
         for (const QString &parca : metinde)
             QVERIFY2(metinler.contains(parca), qPrintable(parca + QStringLiteral("\n---\n") + metinler));
+    }
+
+    // The texts are made when asked for, from what each problem keeps: for
+    // every kind they read word for word as "check" has always printed them
+    // (these were taken from its output before the texts were made on demand).
+    void metinlerAyni_data()
+    {
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::addColumn<QStringList>("beklenen");
+
+        QTest::newRow("başlık") << QStringList{"60=99=3=T=S", "05=05=05=05=H=D=A=X=[A]"}
+                                << QStringList{"1: Başlıktaki sütun sayısı \"99\" geçerli değil: 01 ile 50 arasında iki "
+                                               "basamaklı bir sayı olmalı"};
+        QTest::newRow("biçim") << QStringList{"7x=48=3=T=S", "05=1=03=10=H=D=0123=X=[A]",
+                                              "05=14=03=10=H=Q=0123456789=X=[B]", "05=14=03=10=H=D=0123456789", "",
+                                              "06=06=06=06=H=D=€=X=[EURO€]"}
+                               << QStringList{
+                                      "1: Başlıktaki TM sayısı \"7x\" geçerli değil: 01 ile 70 arasında iki basamaklı bir sayı olmalı",
+                                      "2: \"A\" alanı FMT biçiminde okunamıyor: bitiş satırı \"1\" iki basamaklı bir sayı değil",
+                                      "2: \"A\" alanı açılırken okunamıyor ('1=' is not a valid integer value): dosya açıldığında bu "
+                                      "satır ve sonrakiler tabloya gelmez, kaydedilirse kaybolur",
+                                      "3: \"B\" alanı FMT biçiminde okunamıyor: dizilim harfi \"Q\" (D ya da Y olmalı)",
+                                      "4: Bu alan satırı FMT biçiminde okunamıyor: veriyi addan ayıran \"=X=[\" ve adı kapatan \"]\" yok",
+                                      "4: Adı olmayan alan DİKEY dizilimli ve 10 satırlık ama verisi 0 karakter",
+                                      "4: Adı olmayan alan, 3. satırdaki \"B\" alanıyla aynı kabarcıkları kullanıyor (ortak "
+                                      "kabarcıklar: satır 5–14, sütun 3–10)",
+                                      "5: Bu alan satırı FMT biçiminde okunamıyor: satır boş",
+                                      "6: \"EURO€\" alanı, 3. satırdaki \"B\" alanıyla aynı kabarcıkları kullanıyor (ortak "
+                                      "kabarcıklar: satır 6, sütun 6)"};
+        QTest::newRow("karakterler ve adlar")
+            << QStringList{"60=48=3=T=SINAV", "05=13=03=10=H=D=0123456789=X=[DİKEY]", "01=30=20=16=H=Y=ABCD=X=[YATAY EKSİK]",
+                           "40=40=30=31=H=Y=A=B=X=[BOZUK=AD]", "41=41=30=31=H=Y=AX=X=[]", "42=42=30=30=H=Y=A=X=[ÇİFT]",
+                           "43=43=30=30=H=Y=B=X=[ÇİFT]"}
+            << QStringList{
+                   "2: \"DİKEY\" alanı DİKEY dizilimli ve 9 satırlık ama verisi 10 karakter",
+                   "3: \"YATAY EKSİK\" alanı YATAY dizilimli ve 5 sütunluk ama verisi 4 karakter",
+                   "4: \"BOZUK=AD\" alanı YATAY dizilimli ve 2 sütunluk ama verisi 3 karakter",
+                   "4: \"BOZUK=AD\" alanının verisinde FMT satırını bozan \"=\" var; satır geri okunurken veri ile ad yanlış ayrılır",
+                   "4: \"BOZUK=AD\" alanının adında FMT satırını bozan \"=\" var; satır geri okunurken ad yanlış ayrılır",
+                   "5: Adı olmayan alanın verisi \"X\" ile bitiyor; satır geri okunurken veri ile ad yanlış ayrılır",
+                   "5: 5. satırdaki alanın adı yok",
+                   "7: \"ÇİFT\" adı 6. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır"};
+        QTest::newRow("ortak kabarcıklar")
+            << QStringList{"60=48=3=T=SINAV", "05=14=03=10=H=D=0123456789=X=[NUMARA]", "19=10=05=12=H=D=0123456789=X=[KOD]",
+                           "10=10=01=20=H=Y=ABCDEFGHIJKLMNOPQRST=X=[]"}
+            << QStringList{"3: \"KOD\" alanı, 2. satırdaki \"NUMARA\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: "
+                           "satır 10–14, sütun 5–10)",
+                           "4: 4. satırdaki alanın adı yok",
+                           "4: Adı olmayan alan, 2. satırdaki \"NUMARA\" alanıyla aynı kabarcıkları kullanıyor (ortak "
+                           "kabarcıklar: satır 10, sütun 3–10)",
+                           "4: Adı olmayan alan, 3. satırdaki \"KOD\" alanıyla aynı kabarcıkları kullanıyor (ortak "
+                           "kabarcıklar: satır 10, sütun 5–12)"};
+        QTest::newRow("taşanlar")
+            << QStringList{"30=48=3=D=S", "25=34=01=01=H=D=0123456789=X=[UZUN]", "00=00=02=02=H=D=0=X=[SIFIR]",
+                           "-2=02=03=03=H=D=ABCDE=X=[EKSİ]", "01=01=45=49=H=Y=ABCDE=X=[FORMDAN TAŞAN]",
+                           "02=02=47=51=H=Y=ABCDE=X=[SAYFADAN TAŞAN]"}
+            << QStringList{"2: \"UZUN\" alanı formun 30 TM satırının dışına taşıyor (alanın satırları: 25–34)",
+                           "3: \"SIFIR\" alanı formun 30 TM satırının dışına taşıyor (alanın satırları: 0)",
+                           "4: \"EKSİ\" alanı formun 30 TM satırının dışına taşıyor (alanın satırları: -2–2)",
+                           "5: \"FORMDAN TAŞAN\" alanı formun 48 sütununun dışına taşıyor (alanın sütunları: 45–49)",
+                           "6: \"SAYFADAN TAŞAN\" alanı sayfanın 50 sütununun dışına taşıyor (alanın sütunları: 47–51)"};
+    }
+
+    void metinlerAyni()
+    {
+        QFETCH(QStringList, satirlar);
+        QFETCH(QStringList, beklenen);
+        QStringList bulunan;
+        for (const Sorun &s : formuDenetle(satirlar))
+            bulunan << QStringLiteral("%1: %2").arg(s.satir).arg(s.metin());
+        QCOMPARE(bulunan, beklenen);
+    }
+
+    // In the design window rows are named as the sheet prints them beside
+    // the rows (from the top), the file's numbers after them. With the strip
+    // on the right the two are the same and the text is the file's.
+    void sayfaNumaralari_data()
+    {
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::addColumn<int>("tmSayi");
+        QTest::addColumn<bool>("tmSolda");
+        QTest::addColumn<QString>("beklenen");
+
+        const QStringList ortak{"60=48=3=T=SINAV", "58=56=05=05=H=D=ABC=X=[AD]", "57=55=04=06=H=Y=ABC=X=[SOYAD]"};
+        QTest::newRow("ortak, şerit solda") << ortak << 60 << true
+            << "\"SOYAD\" alanı, 2. satırdaki \"AD\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: sayfada "
+               "satır 4–5, sütun 5; dosyada satır 56–57, sütun 5)";
+        QTest::newRow("ortak, şerit sağda") << ortak << 60 << false
+            << "\"SOYAD\" alanı, 2. satırdaki \"AD\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: satır "
+               "56–57, sütun 5)";
+        const QStringList tasan{"30=48=3=D=S", "25=34=01=01=H=D=0123456789=X=[UZUN]"};
+        QTest::newRow("taşan, şerit solda") << tasan << 30 << true
+            << "\"UZUN\" alanı formun 30 TM satırının dışına taşıyor (alanın satırları: sayfada -3–6; dosyada 25–34)";
+        QTest::newRow("taşan, şerit sağda") << tasan << 30 << false
+            << "\"UZUN\" alanı formun 30 TM satırının dışına taşıyor (alanın satırları: 25–34)";
+    }
+
+    void sayfaNumaralari()
+    {
+        QFETCH(QStringList, satirlar);
+        QFETCH(int, tmSayi);
+        QFETCH(bool, tmSolda);
+        QFETCH(QString, beklenen);
+        const QList<Sorun> sorunlar = formuDenetle(satirlar);
+        QCOMPARE(sorunlar.size(), 1);
+        QCOMPARE(sorunlar[0].metin(SayfaNumaralari{tmSayi, tmSolda}), beklenen);
     }
 
     // A problem carries the lines and names of every field it is about:
@@ -161,11 +267,11 @@ private slots:
         QCOMPARE(sorunlar.size(), 2);
         QCOMPARE(sorunlar[0].tur, SorunTuru::OrtakKabarcik);
         QCOMPARE(sorunlar[0].satir, 4);
-        QCOMPARE(sorunlar[0].ilgiliSatirlar, QList<int>{2});
-        QCOMPARE(sorunlar[0].alanlar, (QStringList{"AD", "NUMARA"}));
+        QCOMPARE(sorunlar[0].ilgiliSatirlar(), QList<int>{2});
+        QCOMPARE(sorunlar[0].alanlar(), (QStringList{"AD", "NUMARA"}));
         QCOMPARE(sorunlar[0].onem, SorunOnemi::Hata);
         QCOMPARE(sorunlar[1].tur, SorunTuru::TekrarlananAd);
-        QCOMPARE(sorunlar[1].ilgiliSatirlar, QList<int>{3});
+        QCOMPARE(sorunlar[1].ilgiliSatirlar(), QList<int>{3});
         QCOMPARE(sorunlar[1].onem, SorunOnemi::Uyari);
     }
 
@@ -190,7 +296,7 @@ private slots:
         for (const Sorun &s : sorunlar) {
             QVERIFY(s.satir >= 1);
             QVERIFY(s.satir <= std::max<qsizetype>(1, satirlar.size()));
-            QVERIFY(!s.metin.isEmpty());
+            QVERIFY(!s.metin().isEmpty());
         }
     }
 };

@@ -352,6 +352,9 @@ başlatıldığında o dosyayı penceresinde açar. Aşağıdaki komutlar pencer
 ekran olmadan çalışır:
 
   check     formları denetler; her sorunu &quot;DOSYA:SATIR: ileti&quot; olarak yazar
+            (SATIR dosyanın satırı; iletilerdeki satır ve sütun numaraları
+            dosyadaki, okuyucunun numaralarıdır: şerit soldaysa satırlar
+            alttan sayılır, sütunlar hep şeritten)
   summary   alan özeti dosyasını ana pencerenin &quot;Bilgileri Kaydet&quot; komutuyla
             aynı baytlarla yazar; -o verilmezse standart çıktıya
   render    formun basılı sayfasını &quot;PDF Kaydet&quot; ile aynı PDF ya da A4 sayfanın
@@ -388,6 +391,9 @@ file name, it opens that file in its window. The commands below run without a
 window and without a display:
 
   check     checks the forms; writes every problem as &quot;FILE:LINE: message&quot;
+            (LINE is the file's line; the row and column numbers in the
+            messages are the file's, the reader's: with the strip on the
+            left rows count from the bottom, columns always from the strip)
   summary   writes the field summary file with the same bytes as the main
             window&apos;s &quot;Bilgileri Kaydet&quot;; to standard output without -o
   render    draws the form&apos;s printed sheet as the same PDF as &quot;PDF Kaydet&quot;, or
@@ -2075,6 +2081,322 @@ Data length given:%2</translation>
     <message>
         <source>Çoğaltılacak alan seçili değil</source>
         <translation>No field is selected to duplicate</translation>
+    </message>
+</context>
+<context>
+    <name>Denetim</name>
+    <message>
+        <source>sayfada %1; dosyada %2</source>
+        <translation>on the sheet %1; in the file %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 aynı kabarcıkları kullanıyor (ortak kabarcıklar: sayfada satır %3, sütun %4; dosyada satır %5, sütun %4)</source>
+        <translation>%1 uses the same bubbles as %2 (shared bubbles: on the sheet row %3, column %4; in the file row %5, column %4)</translation>
+    </message>
+</context>
+<context>
+    <name>GeriAl</name>
+    <message>
+        <source>Alan adı değiştir</source>
+        <translation>Rename field</translation>
+    </message>
+    <message>
+        <source>Alan karakterleri değiştir</source>
+        <translation>Change field characters</translation>
+    </message>
+</context>
+<context>
+    <name>AlanListesi</name>
+    <message>
+        <source>Alanlar</source>
+        <translation>Fields</translation>
+    </message>
+</context>
+<context>
+    <name>AlanListesiModeli</name>
+    <message>
+        <source>Sayfada satırların yanında yazan numaralar (üstten). Dosyada (okuyucunun numaralarıyla): %1</source>
+        <translation>The numbers printed beside the rows on the sheet (from the top). In the file (the reader's numbers): %1</translation>
+    </message>
+    <message>
+        <source>Sütunlar şeritten sayılır; dosyada da aynı numaralar.</source>
+        <translation>Columns are counted from the strip; the file has the same numbers.</translation>
+    </message>
+    <message>
+        <source>DİKEY: karakterler sütunlar boyunca aşağı dizilir</source>
+        <translation>DİKEY (vertical): the characters run down the columns</translation>
+    </message>
+    <message>
+        <source>YATAY: karakterler satırlar boyunca dizilir</source>
+        <translation>YATAY (horizontal): the characters run along the rows</translation>
+    </message>
+    <message>
+        <source>Alan Adı</source>
+        <translation>Field Name</translation>
+    </message>
+    <message>
+        <source>Satırlar</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Sütunlar</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Dizilim</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Karakterler</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>Başlangıç</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Uzunluk</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Sayfada satırların yanında yazan numaralar (üstten sayılır)</source>
+        <translation>The numbers printed beside the rows on the sheet (counted from the top)</translation>
+    </message>
+    <message>
+        <source>Şeritten sayılan sütun numaraları, dosyadakilerle aynı</source>
+        <translation>Column numbers counted from the strip, the same as in the file</translation>
+    </message>
+    <message>
+        <source>Alanın okunan kayıttaki ilk karakterinin yeri</source>
+        <translation>Where the field's first character lies in the record read</translation>
+    </message>
+    <message>
+        <source>Alanın okunan kayıtta kapladığı karakter sayısı</source>
+        <translation>How many characters the field takes in the record read</translation>
+    </message>
+</context>
+<context>
+    <name>SatirModeli</name>
+    <message>
+        <source>Dosyadaki (okuyucunun) satır numarası: şerit soldaysa satırlar alttan sayılır, sayfada yazan numaralar üstten sayılır</source>
+        <translation>The row number in the file (the reader's): with the strip on the left rows count from the bottom, while the numbers printed on the sheet count from the top</translation>
+    </message>
+    <message>
+        <source>Dosyadaki (okuyucunun) sütun numarası, şeritten sayılır</source>
+        <translation>The column number in the file (the reader's), counted from the strip</translation>
+    </message>
+</context>
+<context>
+    <name>Tarama</name>
+    <message>
+        <source>resim bir sayfa olamayacak kadar küçük</source>
+        <translation>the picture is too small to be a page</translation>
+    </message>
+    <message>
+        <source>sayfa boş: üzerinde basılı bir şey yok</source>
+        <translation>the page is blank: nothing is printed on it</translation>
+    </message>
+    <message>
+        <source>zamanlama işaretleri bulunamadı</source>
+        <translation>the timing marks were not found</translation>
+    </message>
+    <message>
+        <source>zamanlama işaretleri seçilemedi: sayfada çok fazla leke var</source>
+        <translation>the timing marks could not be told apart: the page has too many spots</translation>
+    </message>
+    <message>
+        <source>zamanlama işaretleri formla uyuşmuyor: sayfada %1 satırlık işaret var, formda %2 (başka bir formun sayfası mı?)</source>
+        <translation>the timing marks do not match the form: the page has marks for %1 rows, the form %2 (a page of another form?)</translation>
+    </message>
+    <message>
+        <source>zamanlama işaretlerinin %1 tanesi okunamadı</source>
+        <translation>%1 of the timing marks could not be read</translation>
+    </message>
+    <message>
+        <source>zamanlama işaretleri düzgün bir sıra oluşturmuyor</source>
+        <translation>the timing marks do not form a straight row</translation>
+    </message>
+    <message>
+        <source>sayfa resmin dışına taşıyor ya da başka bir formun sayfası</source>
+        <translation>the page reaches past the picture or is a page of another form</translation>
+    </message>
+    <message>
+        <source>kâğıt ile baskı arasında fark yok: sayfa çok soluk ya da çok koyu</source>
+        <translation>no difference between paper and print: the page is too pale or too dark</translation>
+    </message>
+    <message>
+        <source>alanların baloncukları beklenen yerde değil (başka bir formun sayfası mı?)</source>
+        <translation>the fields' bubbles are not where they should be (a page of another form?)</translation>
+    </message>
+    <message>
+        <source>uzunluk %1, kayıt %2 karakter olmalı</source>
+        <translation>length %1, the record must have %2 characters</translation>
+    </message>
+    <message>
+        <source>alanın verisinde olmayan karakter: %1</source>
+        <translation>a character the field's data does not have: %1</translation>
+    </message>
+    <message>
+        <source>Excel dosyası oluşturulamadı</source>
+        <translation>the Excel file could not be made</translation>
+    </message>
+    <message>
+        <source>geçici dosya yerine konamadı</source>
+        <translation>the temporary file could not be put in place</translation>
+    </message>
+    <message>
+        <source>Form boş: başlık satırı yok</source>
+        <translation>The form is empty: it has no header line</translation>
+    </message>
+    <message>
+        <source>Formun zamanlama işareti satırı yok (başlıkta %1)</source>
+        <translation>The form has no timing-mark rows (the header says %1)</translation>
+    </message>
+    <message>
+        <source>birden çok işaret (%1)</source>
+        <translation>more than one mark (%1)</translation>
+    </message>
+    <message>
+        <source>şüpheli işaret (%1)</source>
+        <translation>doubtful mark (%1)</translation>
+    </message>
+    <message>
+        <source>dosya açılamadı: %1</source>
+        <translation>the file could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>bir klasör, resim değil</source>
+        <translation>a folder, not a picture</translation>
+    </message>
+    <message>
+        <source>PDF parolayla korunuyor; parolasız bir kopyasını verin</source>
+        <translation>the PDF is protected by a password; give a copy without one</translation>
+    </message>
+    <message>
+        <source>PDF okunamadı (bozuk ya da eksik dosya)</source>
+        <translation>the PDF could not be read (a damaged or incomplete file)</translation>
+    </message>
+    <message>
+        <source>resim değil ya da bu resim biçimi okunamıyor</source>
+        <translation>not a picture, or a picture format that cannot be read</translation>
+    </message>
+    <message>
+        <source>böyle bir sayfa yok</source>
+        <translation>there is no such page</translation>
+    </message>
+    <message>
+        <source>dosya artık yok</source>
+        <translation>the file is gone</translation>
+    </message>
+    <message>
+        <source>PDF sayfasının boyutu okunamayacak kadar büyük ya da boş</source>
+        <translation>the PDF page's size is too large to read, or empty</translation>
+    </message>
+    <message>
+        <source>PDF sayfası çizilemedi</source>
+        <translation>the PDF page could not be drawn</translation>
+    </message>
+    <message>
+        <source>TIFF sayfasına gidilemedi</source>
+        <translation>the TIFF page could not be reached</translation>
+    </message>
+    <message>
+        <source>resim çok büyük (%1 x %2 piksel)</source>
+        <translation>the picture is too large (%1 x %2 pixels)</translation>
+    </message>
+    <message>
+        <source>resim çözülemedi: %1</source>
+        <translation>the picture could not be decoded: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OkumaKomutlari</name>
+    <message>
+        <source>--%1 yalnız read komutuyla kullanılır</source>
+        <translation>--%1 is used with the read command only</translation>
+    </message>
+    <message>
+        <source>split: bir FMT dosyası, bir okuyucu çıktısı ve -o ile bir .csv ya da .xlsx dosyası verin</source>
+        <translation>split: give an FMT file, a reader's output and, with -o, a .csv or .xlsx file</translation>
+    </message>
+    <message>
+        <source>split: çıktı dosyasının uzantısı .csv ya da .xlsx olmalı: &quot;%1&quot;</source>
+        <translation>split: the output file's extension must be .csv or .xlsx: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>read: bir FMT dosyası, en az bir tarama ve -o ile bir çıktı dosyası verin</source>
+        <translation>read: give an FMT file, at least one scan and, with -o, an output file</translation>
+    </message>
+    <message>
+        <source>read: --blank tek bir Windows-1254 karakteri olmalı</source>
+        <translation>read: --blank must be one Windows-1254 character</translation>
+    </message>
+    <message>
+        <source>read: --multi tek bir Windows-1254 karakteri olmalı</source>
+        <translation>read: --multi must be one Windows-1254 character</translation>
+    </message>
+    <message>
+        <source>read: --csv için bir dosya adı verin</source>
+        <translation>read: give a file name for --csv</translation>
+    </message>
+    <message>
+        <source>okunuyor: %1/%2 sayfa</source>
+        <translation>reading: %1/%2 pages</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSatir</name>
+    <message>
+        <source>DİKEY: karakterler sütunlar boyunca aşağı dizilir</source>
+        <translation>DİKEY (vertical): the characters run down the columns</translation>
+    </message>
+    <message>
+        <source>YATAY: karakterler satırlar boyunca dizilir</source>
+        <translation>YATAY (horizontal): the characters run along the rows</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSatir</name>
+    <message>
+        <source>Sayfada satırın yanında yazan numara (üstten sayılır); dosyaya okuyucunun numarasıyla yazılır</source>
+        <translation>The number printed beside the row on the sheet (counted from the top); the file gets the reader's number</translation>
+    </message>
+    <message>
+        <source>Şeritten sayılan sütun, dosyadakiyle aynı numara</source>
+        <translation>The column counted from the strip, the same number as in the file</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmDesign</name>
+    <message>
+        <source>Sayfada satırın yanında yazan numara (üstten sayılır)</source>
+        <translation>The number printed beside the row on the sheet (counted from the top)</translation>
+    </message>
+    <message>
+        <source>Şeritten sayılan sütun, dosyadakiyle aynı numara</source>
+        <translation>The column counted from the strip, the same number as in the file</translation>
+    </message>
+</context>
+<context>
+    <name>TMainFrm</name>
+    <message>
+        <source>SOLDA: zamanlama işaretleri şeridi solda</source>
+        <translation>SOLDA: the timing-mark strip on the left</translation>
+    </message>
+    <message>
+        <source>SAĞDA: zamanlama işaretleri şeridi sağda</source>
+        <translation>SAĞDA: the timing-mark strip on the right</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmilkSatir</name>
+    <message>
+        <source>SOLDA: zamanlama işaretleri şeridi solda</source>
+        <translation>SOLDA: the timing-mark strip on the left</translation>
+    </message>
+    <message>
+        <source>SAĞDA: zamanlama işaretleri şeridi sağda</source>
+        <translation>SAĞDA: the timing-mark strip on the right</translation>
     </message>
 </context>
 </TS>

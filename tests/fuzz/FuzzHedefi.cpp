@@ -48,7 +48,7 @@ void denetimiSina(const QStringList &satirlar)
     for (const Sorun &s : sorunlar) {
         if (s.satir < 1 || s.satir > enCok)
             bozuldu("a problem names a line the form does not have");
-        if (s.metin.isEmpty())
+        if (s.metin().isEmpty())
             bozuldu("a problem without a text");
     }
 }
