@@ -221,6 +221,9 @@ void TMainFrm::menuleriKur()
         onceki = simdiki;
     });
     durumuYaz();
+    // The window's size is known now, not only once it is shown: it is
+    // centred on the screen before it first appears.
+    duzen->activate();
 
     // ---- The table's cells, typed in place ---------------------------------
     // A double click, F2 or typing over a cell edits it; each edit is one
