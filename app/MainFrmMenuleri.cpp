@@ -97,8 +97,12 @@ void TMainFrm::menuleriKur()
 
     dosyaEtiketi = new QLabel(durumCubugu);
     kayitEtiketi = new QLabel(durumCubugu);
-    durumCubugu->addPermanentWidget(kayitEtiketi);
-    durumCubugu->addPermanentWidget(dosyaEtiketi);
+    // Without the size grip nothing keeps the last text off the window's
+    // edge: a few pixels of room on each side.
+    for (QLabel *l : {kayitEtiketi, dosyaEtiketi}) {
+        l->setContentsMargins(4, 0, 6, 0);
+        durumCubugu->addPermanentWidget(l);
+    }
 
     // ---- Dosya ------------------------------------------------------------
     // The keys are the desktop's own; none of them is one the window's
