@@ -97,8 +97,12 @@ void TMainFrm::menuleriKur()
 
     dosyaEtiketi = new QLabel(durumCubugu);
     kayitEtiketi = new QLabel(durumCubugu);
-    durumCubugu->addPermanentWidget(kayitEtiketi);
-    durumCubugu->addPermanentWidget(dosyaEtiketi);
+    // Without the size grip nothing keeps the last text off the window's
+    // edge: a few pixels of room on each side.
+    for (QLabel *l : {kayitEtiketi, dosyaEtiketi}) {
+        l->setContentsMargins(4, 0, 6, 0);
+        durumCubugu->addPermanentWidget(l);
+    }
 
     // ---- Dosya ------------------------------------------------------------
     // The keys are the desktop's own; none of them is one the window's
@@ -221,6 +225,9 @@ void TMainFrm::menuleriKur()
         onceki = simdiki;
     });
     durumuYaz();
+    // The window's size is known now, not only once it is shown: it is
+    // centred on the screen before it first appears.
+    duzen->activate();
 
     // ---- The table's cells, typed in place ---------------------------------
     // A double click, F2 or typing over a cell edits it; each edit is one

@@ -147,13 +147,13 @@ TMainFrm::TMainFrm(QWidget *parent)
 
 TMainFrm::~TMainFrm()
 {
-    // The children go after this class's part of the window is gone: what they
-    // signal on the way (an undo stack clearing itself, a field losing the
-    // focus as the window hides) must not reach it any more.
     // A cell still being edited is given up, not written into a document
     // that is already gone.
     if (tabloModeli)
         tabloModeli->hucreDuzenle = nullptr;
+    // The children go after this class's part of the window is gone: what they
+    // signal on the way (an undo stack clearing itself, a field losing the
+    // focus as the window hides) must not reach it any more.
     const QList<QObject *> cocuklar = findChildren<QObject *>();
     for (QObject *c : cocuklar)
         disconnect(c, nullptr, this, nullptr);
