@@ -6,6 +6,7 @@
 #include "document/FmtDocument.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
+#include "document/NotDosyasi.h"
 #include "sheet/CevapKagidi.h"
 #include "sheet/SayfaCiktisi.h"
 #include "sheet/TasarimModeli.h"
@@ -40,10 +41,12 @@ bool sorunlariUyar(const QString &dosya, const QStringList &satirlar)
 }
 
 // The sheet's notes (captions, numbers, boxes, texts, pictures) from the
-// notes file beside the form, as the main window opens them with it. Until
-// that file is read here, the answer sheet shows the fields alone.
-void yandakiNotlariYukle(const QString &, TasarimModeli &)
+// notes file beside the form, as the main window opens them with it: field
+// line n is area n of the loaded design. What of it could not be read is
+// left out; check's lines about it follow the page on stderr.
+void yandakiNotlariYukle(const QString &dosya, const QStringList &satirlar, TasarimModeli &model)
 {
+    model.notlariAc(formunNotlariniOku(dosya, satirlar).notlar);
 }
 
 } // namespace
@@ -126,7 +129,7 @@ int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi, 
         TasarimModeli model;
         const FormAyarlari ayar = tasarimiYukle(satirlar, model);
         if (cevapKagidi) {
-            yandakiNotlariYukle(dosya, model);
+            yandakiNotlariYukle(dosya, satirlar, model);
             const sayfaCiktisi::SayfaCizici ciz =
                 cevapKagidi::tasarimCizici(model, QFileInfo(dosya).absolutePath());
             if (png)
@@ -141,6 +144,15 @@ int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi, 
                 sayfaCiktisi::pdfKaydet(sayfa, cikti);
         }
         sorunVar = sorunlariUyar(dosya, satirlar);
+        if (cevapKagidi) {
+            // The answer sheet prints the notes: what check says of them
+            // (unreadable parts, notes over bubbles) is said here too.
+            const QString notlar = notDenetimi(dosya, satirlar);
+            if (!notlar.isEmpty()) {
+                yaz(stderr, notlar.toLocal8Bit());
+                sorunVar = true;
+            }
+        }
     } catch (const FmtError &e) {
         // As summary says it: the file errors name the file themselves.
         hataYaz(dosya, e);

@@ -71,6 +71,10 @@ private slots:
                    AlanNotu a;
                    a.soruNumaralari = true;
                    n.alanlar.insert(3, a);
+                   // KİTAPÇIK's own caption, as wide as its name, would reach ADI.
+                   AlanNotu kitapcik;
+                   kitapcik.baslikGoster = false;
+                   n.alanlar.insert(4, kitapcik);
                })
             << QStringList{"3:4:0", "3:4:0"} << "\"ADI\" alanının";
         QTest::newRow("yazma kutusu bir alanın üstünde")

@@ -13,6 +13,35 @@
 
 namespace {
 
+struct Sonuc
+{
+    int kod = -1;
+    QString cikti;
+    QString hata;
+};
+
+Sonuc calistir(const QStringList &argumanlar)
+{
+    QProcess p;
+    QProcessEnvironment ortam;
+    ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(ortam);
+    p.start(QStringLiteral(VM_PROGRAM), argumanlar);
+    Sonuc s;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return s;
+    s.kod = p.exitCode();
+    s.cikti = QString::fromUtf8(p.readAllStandardOutput());
+    s.hata = QString::fromUtf8(p.readAllStandardError());
+    return s;
+}
+
+QByteArray baytlar(const QString &ad)
+{
+    QFile f(ad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+}
+
 const QStringList Form{
     QStringLiteral("60=48=3=T=SINAV"),
     QStringLiteral("05=14=03=10=H=D=0123456789=X=[NO]"),
@@ -67,18 +96,51 @@ private slots:
             f.write(json);
         }
 
-        QProcess p;
-        QProcessEnvironment ortam;
-        ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        p.setProcessEnvironment(ortam);
-        p.start(QStringLiteral(VM_PROGRAM), {QStringLiteral("check"), fmt});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+        const Sonuc s = calistir({QStringLiteral("check"), fmt});
+        QCOMPARE(s.hata, QString());
         QStringList beklenen;
-        for (QString s : satirlar)
-            beklenen << s.replace(u'@', fmt).replace(u'#', notDosyasiAdi(fmt));
-        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts), beklenen);
-        QCOMPARE(p.exitCode(), kod);
+        for (QString b : satirlar)
+            beklenen << b.replace(u'@', fmt).replace(u'#', notDosyasiAdi(fmt));
+        QCOMPARE(s.cikti.split(u'\n', Qt::SkipEmptyParts), beklenen);
+        QCOMPARE(s.kod, kod);
+    }
+
+    // render --answer-sheet takes the notes of the file beside the form and
+    // says on stderr what check says of them; the layout proof stays as it
+    // was, notes or not.
+    void cevapKagidi()
+    {
+        QTemporaryDir dizin;
+        const QString fmt = dizin.filePath(QStringLiteral("SINAV.FMT"));
+        fmtDosyasiYaz(fmt, Form);
+        const QString notsuz = dizin.filePath(QStringLiteral("notsuz.png"));
+        const QString kanit = dizin.filePath(QStringLiteral("kanit.png"));
+        const QStringList cevap{QStringLiteral("--answer-sheet"), QStringLiteral("--dpi"), QStringLiteral("50")};
+        Sonuc s = calistir(QStringList{QStringLiteral("render"), fmt, QStringLiteral("-o"), notsuz} + cevap);
+        QCOMPARE(s.kod, 0);
+        s = calistir({QStringLiteral("render"), fmt, QStringLiteral("-o"), kanit, QStringLiteral("--dpi"),
+                      QStringLiteral("50")});
+        QCOMPARE(s.kod, 0);
+
+        SayfaNotlari notlar;
+        notlar.metinler << MetinBlogu{QRect(20, 0, 10, 2), QStringLiteral("Deneme Sınavı"), 14.0, true};
+        AlanNotu a;
+        a.baslikHucreleri = QRect(3, 50, 4, 1);   // over NO's bubbles
+        notlar.alanlar.insert(2, a);
+        formuNotlariylaYaz(fmt, Form, notlar);
+
+        const QString notlu = dizin.filePath(QStringLiteral("notlu.png"));
+        s = calistir(QStringList{QStringLiteral("render"), fmt, QStringLiteral("-o"), notlu} + cevap);
+        QCOMPARE(s.kod, 1);
+        QVERIFY2(s.hata.contains(fmt + QStringLiteral(":3: \"ŞUBE\" alanının başlığı")), qPrintable(s.hata));
+        QVERIFY(QFile::exists(notlu));
+
+        const QString kanit2 = dizin.filePath(QStringLiteral("kanit2.png"));
+        s = calistir({QStringLiteral("render"), fmt, QStringLiteral("-o"), kanit2, QStringLiteral("--dpi"),
+                      QStringLiteral("50")});
+        QCOMPARE(s.kod, 0);
+        QCOMPARE(s.hata, QString());
+        QCOMPARE(baytlar(kanit2), baytlar(kanit));
     }
 };
 
