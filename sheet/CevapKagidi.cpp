@@ -1,5 +1,6 @@
 #include "sheet/CevapKagidi.h"
 
+#include "sheet/NotCizimi.h"
 #include "sheet/TasarimModeli.h"
 
 #include <QPainter>
@@ -46,9 +47,10 @@ void kutuyaCiz(QPainter &p, const QRectF &kutu, const sayfaCizimi::SayfaTanimi &
     p.restore();
 }
 
-NotCizici notCizici(const TasarimModeli &, const QString &)
+NotCizici notCizici(const TasarimModeli &model, const QString &klasor)
 {
-    return {};
+    // Drawn while the page is drawn: the design is the caller's and lives on.
+    return [&model, klasor](QPainter &p) { notlariCiz(p, model, klasor); };
 }
 
 sayfaCiktisi::SayfaCizici tasarimCizici(const TasarimModeli &model, const QString &klasor)

@@ -42,8 +42,9 @@ void kutuyaCiz(QPainter &p, const QRectF &kutu, const sayfaCizimi::SayfaTanimi &
 // `klasor` (the form file's folder). The design must outlive the drawing.
 sayfaCiktisi::SayfaCizici tasarimCizici(const TasarimModeli &model, const QString &klasor);
 
-// The notes' painter of a design. Until the notes' own painter is there,
-// none: the answer sheet shows the fields alone.
+// The notes' painter of a design: captions (by default the field's name),
+// question numbers, write-in boxes, texts and pictures, as the design
+// window shows them. The design must outlive it.
 NotCizici notCizici(const TasarimModeli &model, const QString &klasor);
 
 } // namespace cevapKagidi

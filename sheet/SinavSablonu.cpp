@@ -36,24 +36,29 @@ void aralikDenetle(int deger, int en, int cok, const char *ne)
         throw FmtError(tr("%1 %2 ile %3 arasında olmalı; %4 verildi").arg(tr(ne)).arg(en).arg(cok).arg(deger));
 }
 
-// One column of questions: the caption's row on top, the numbers' cell on
-// the left, the choices' bubbles beside it, one row a question.
+// The cells left of a row that hold its question number (three digits at
+// the size the numbers are printed).
+constexpr int NumaraHucresi = 2;
+
+// One column of questions: the caption's row on top, the numbers' cells on
+// the left, the choices' bubbles beside them, one row a question. The
+// numbers' cells also keep the column clear of the one before it.
 void soruSutunu(SablonParcasi &p, const QString &ad, const QString &baslik, bool baslikGoster, int secenek, int ilk,
                 int adet, int x, int ust)
 {
     SablonAlani a;
     a.ad = ad;
-    a.alan.hucreler = QRect(x + 1, ust + 1, secenek, adet);
+    a.alan.hucreler = QRect(x + NumaraHucresi, ust + 1, secenek, adet);
     a.alan.duzen = 1;
     a.alan.veri = Secenekler.left(secenek);
     a.alan.tekrar = adet;
     a.notu.baslik = baslik;
     a.notu.baslikGoster = baslikGoster;
-    a.notu.baslikHucreleri = QRect(x, ust, secenek + 1, 1);
+    a.notu.baslikHucreleri = QRect(x, ust, secenek + NumaraHucresi, 1);
     a.notu.soruNumaralari = true;
     a.notu.ilkSoru = ilk;
     p.alanlar.append(a);
-    p.bloklar.append(QRect(x, ust, secenek + 1, adet + 1));
+    p.bloklar.append(QRect(x, ust, secenek + NumaraHucresi, adet + 1));
 }
 
 // A subject's field name: its name in capitals, with the column's number
@@ -245,7 +250,7 @@ SinavFormu sinavFormu(const SinavSablonu &g)
     int sigmayanSoru = 0;
     int enSag = sag;
     for (const DersGirdisi &d : g.dersler) {
-        const int w = d.secenekSayisi + 1;
+        const int w = d.secenekSayisi + NumaraHucresi;
         // The columns this subject will take, to name them: found first,
         // placed after.
         struct Yer
@@ -271,7 +276,7 @@ SinavFormu sinavFormu(const SinavSablonu &g)
                 sigmayanSoru += adet;
             enSag = std::max(enSag, xd + w - 1);
             kalan -= adet;
-            xd += w + 1;
+            xd += w;
         }
         int ilk = 1;
         for (int i = 0; i < yerler.size(); ++i) {
@@ -305,9 +310,9 @@ SablonParcasi soruBlogu(const SoruBlogu &g, QPoint hucre, int tmSayi, int sol, i
         throw FmtError(tr("Soru bloğu bu satırdan başlayınca forma sığmıyor: başlığıyla en az 2 satır gerekir, %1 satır var")
                            .arg(std::max(tmSayi - ust, 0)));
     const int satir = g.enFazlaSatir > 0 ? std::min(bos, g.enFazlaSatir) : bos;
-    const int w = g.secenekSayisi + 1;
+    const int w = g.secenekSayisi + NumaraHucresi;
     const int sutunlar = sutunAdedi(g.soruSayisi, satir);
-    const int sagKenar = hucre.x() + sutunlar * (w + 1) - 2;
+    const int sagKenar = hucre.x() + sutunlar * w - 1;
     if (hucre.x() < sol)
         throw FmtError(tr("Soru bloğu formun sütunlarının dışında başlıyor: %1 sütun sağa alın").arg(sol - hucre.x()));
     if (sagKenar > sag)
@@ -322,7 +327,7 @@ SablonParcasi soruBlogu(const SoruBlogu &g, QPoint hucre, int tmSayi, int sol, i
     for (int i = 0; i < sutunlar; ++i) {
         const int adet = std::min(kalan, satir);
         soruSutunu(p, dersAlanAdi(g.ad, i + 1, sutunlar), g.ad.trimmed(), i == 0, g.secenekSayisi, ilk, adet,
-                   hucre.x() + i * (w + 1), ust);
+                   hucre.x() + i * w, ust);
         ilk += adet;
         kalan -= adet;
     }

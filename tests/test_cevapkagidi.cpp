@@ -1,4 +1,7 @@
 #include "sheet/CevapKagidi.h"
+#include "sheet/SablonKomutu.h"
+#include "sheet/SinavSablonu.h"
+#include "sheet/TasarimModeli.h"
 #include "sheet/SayfaCiktisi.h"
 #include "sheet/SayfaCizimi.h"
 
@@ -24,6 +27,7 @@ private slots:
     void provayaDenk_data();
     void provayaDenk();
     void pdfdeMetin();
+    void sablonunMetni();
 };
 
 namespace {
@@ -226,6 +230,37 @@ void TestCevapKagidi::pdfdeMetin()
     QFile f(dosya);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(!f.readAll().contains("/Subtype /Image"));
+}
+
+void TestCevapKagidi::sablonunMetni()
+{
+    // An exam sheet from the template: its title, captions and question
+    // numbers are in the PDF as text a PDF reader finds.
+    SinavSablonu g;
+    g.formAdi = QStringLiteral("DENEME SINAVI");
+    g.dersler = {{QStringLiteral("Türkçe"), 30, 5}, {QStringLiteral("Matematik"), 20, 4}};
+    const SinavFormu f = sinavFormu(g);
+    TasarimModeli m;
+    TasarimVerisi veri;
+    veri.baslik() = f.baslik;
+    m.ac(f.ayar, veri);
+    parcayiKoy(m, f, QStringLiteral("Sınav şablonu"));
+
+    QTemporaryDir dizin;
+    QVERIFY(dizin.isValid());
+    const QString dosya = dizin.filePath(QStringLiteral("sinav.pdf"));
+    sayfaCiktisi::pdfKaydet(cevapKagidi::tasarimCizici(m, dizin.path()), dosya);
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(dosya), QPdfDocument::Error::None);
+    const QString metin = pdf.getAllText(0).text();
+    for (const QString &beklenen : {QStringLiteral("DENEME SINAVI"), QStringLiteral("ÖĞRENCİ NO"),
+                                    QStringLiteral("ADI SOYADI"), QStringLiteral("KİTAPÇIK"), QStringLiteral("Türkçe"),
+                                    QStringLiteral("Matematik"), QStringLiteral("İmza")})
+        QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + QStringLiteral(" yok: ") + metin));
+    // Every question number of both subjects, each once as a word of its own.
+    const QStringList sozcukler = metin.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (int i = 1; i <= 30; ++i)
+        QVERIFY2(sozcukler.contains(QString::number(i)), qPrintable(QString::number(i)));
 }
 
 QTEST_MAIN(TestCevapKagidi)

@@ -379,6 +379,62 @@ private slots:
                                 .arg(pdfde.x()).arg(pdfde.y()).arg(pdfde.width()).arg(pdfde.height())));
     }
 
+    // --answer-sheet draws the answer sheet over the same box: no green grid,
+    // the fields' red bubbles where the proof has them, the PNG and the PDF
+    // alike.
+    void renderCevapKagidi()
+    {
+        QTemporaryDir dizin;
+        const QString pdf = dizin.filePath(QStringLiteral("cevap.pdf"));
+        const QString png = dizin.filePath(QStringLiteral("cevap.png"));
+        const QString prova = dizin.filePath(QStringLiteral("prova.pdf"));
+        for (const QString &cikti : {pdf, png}) {
+            QStringList argumanlar{QStringLiteral("render"), veri("ogrenci.fmt"), QStringLiteral("--answer-sheet"),
+                                   QStringLiteral("-o"), cikti};
+            if (cikti == png)
+                argumanlar << QStringLiteral("--dpi") << QStringLiteral("100");
+            const Sonuc s = calistir(argumanlar);
+            QCOMPARE(s.kod, 0);
+            QCOMPARE(s.hata, QString());
+        }
+        QCOMPARE(calistir({QStringLiteral("render"), veri("ogrenci.fmt"), QStringLiteral("-o"), prova}).kod, 0);
+
+        const QImage kagit = pdfSayfasi(pdf, 100);
+        const QImage provaResmi = pdfSayfasi(prova, 100);
+        const auto renkli = [](const QImage &r, auto kosul) {
+            for (int y = 0; y < r.height(); ++y)
+                for (int x = 0; x < r.width(); ++x)
+                    if (kosul(QColor(r.pixel(x, y))))
+                        return true;
+            return false;
+        };
+        const auto yesil = [](const QColor &c) { return c.green() > c.red() + 15 && c.green() > c.blue() + 15; };
+        const auto kirmizi = [](const QColor &c) { return c.red() > 200 && c.green() < 120 && c.blue() < 120; };
+        QVERIFY(renkli(provaResmi, yesil));
+        QVERIFY(!renkli(kagit, yesil));
+        QVERIFY(renkli(kagit, kirmizi));
+        // The fields' bubbles: the red parts of both pages lie in one box.
+        const auto kirmiziKutu = [&](const QImage &r) {
+            QRect k;
+            for (int y = 0; y < r.height(); ++y)
+                for (int x = 0; x < r.width(); ++x)
+                    if (kirmizi(QColor(r.pixel(x, y))))
+                        k |= QRect(x, y, 1, 1);
+            return k;
+        };
+        const QRect kagittaKirmizi = kirmiziKutu(kagit);
+        const QRect provadaKirmizi = kirmiziKutu(provaResmi);
+        QVERIFY2(qAbs(kagittaKirmizi.left() - provadaKirmizi.left()) <= 1
+                     && qAbs(kagittaKirmizi.bottom() - provadaKirmizi.bottom()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 / %3,%4")
+                                .arg(kagittaKirmizi.left()).arg(kagittaKirmizi.bottom())
+                                .arg(provadaKirmizi.left()).arg(provadaKirmizi.bottom())));
+        const QImage pngResmi = QImage(png).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(pngResmi.size(), QSize(827, 1169));
+        const QRect pngde = kirmiziKutu(pngResmi);
+        QVERIFY(qAbs(pngde.left() - kagittaKirmizi.left()) <= 1 && qAbs(pngde.top() - kagittaKirmizi.top()) <= 1);
+    }
+
     // What cannot be drawn is said on stderr with exit code 2, and no file
     // is left behind.
     void renderHatalari_data()
@@ -560,6 +616,9 @@ private slots:
                                                      QStringLiteral("x.txt")};
         QTest::newRow("komutsuz -o") << QStringList{veri("ogrenci.fmt"), QStringLiteral("-o"), QStringLiteral("x.txt")};
         QTest::newRow("çıktısız render") << QStringList{QStringLiteral("render"), veri("ogrenci.fmt")};
+        QTest::newRow("summary ile --answer-sheet")
+            << QStringList{QStringLiteral("summary"), veri("ogrenci.fmt"), QStringLiteral("--answer-sheet")};
+        QTest::newRow("komutsuz --answer-sheet") << QStringList{veri("ogrenci.fmt"), QStringLiteral("--answer-sheet")};
     }
 
     void kullanimHatalari()

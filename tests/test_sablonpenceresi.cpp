@@ -7,13 +7,17 @@
 #include "dialogs/SinavSablonuDiyalogu.h"
 #include "dialogs/SoruBloguDiyalogu.h"
 #include "document/Denetim.h"
+#include "sheet/SablonKomutu.h"
+#include "support/DosyaDiyalogu.h"
 #include "support/ModalBekle.h"
 #include "support/TasarimIci.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QImage>
 #include <QMessageBox>
+#include <QPdfDocument>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -30,6 +34,8 @@ private slots:
     void soruBloguMenuden();
     void soruBloguSigmaz();
     void sablondanYeniForm();
+    void pdfIkiBicim_data();
+    void pdfIkiBicim();
 };
 
 namespace {
@@ -90,9 +96,9 @@ void TestSablonPenceresi::soruBloguMenuden()
     // Three columns of 12, 12 and 6 rows from the clicked cell, one step.
     QCOMPARE(yigin->count(), 1);
     QCOMPARE(t.belge.alanNumaralari(), (QList<int>{1, 2, 3}));
-    QCOMPARE(t.belge.alan(1)->hucreler, QRect(3, 10, 4, 12));
-    QCOMPARE(t.belge.alan(2)->hucreler, QRect(9, 10, 4, 12));
-    QCOMPARE(t.belge.alan(3)->hucreler, QRect(15, 10, 4, 6));
+    QCOMPARE(t.belge.alan(1)->hucreler, QRect(4, 10, 4, 12));
+    QCOMPARE(t.belge.alan(2)->hucreler, QRect(10, 10, 4, 12));
+    QCOMPARE(t.belge.alan(3)->hucreler, QRect(16, 10, 4, 6));
     QCOMPARE(t.belge.satir(2)[FsAd], QStringLiteral("TARİH_2"));
     QCOMPARE(t.belge.notlar().alan(3).ilkSoru, 41 + 24);
     QCOMPARE(t.belge.notlar().alan(1).baslik, std::optional<QString>(QStringLiteral("Tarih")));
@@ -126,7 +132,7 @@ void TestSablonPenceresi::soruBloguSigmaz()
     });
     menudenSec(soruBloguEylemi(t));
     QTRY_VERIFY(!ileti.isEmpty());
-    QVERIFY2(ileti.contains(QStringLiteral("sığmıyor: 5 sütun fazla")), qPrintable(ileti));
+    QVERIFY2(ileti.contains(QStringLiteral("sığmıyor: 6 sütun fazla")), qPrintable(ileti));
     QCOMPARE(t.w->geriAlYigini()->count(), 0);
     QVERIFY(t.belge.alanNumaralari().isEmpty());
 }
@@ -166,6 +172,50 @@ void TestSablonPenceresi::sablondanYeniForm()
     QCOMPARE(ana.belge.Metin.size(), 9);
     QCOMPARE(ana.belge.Metin.first(), QStringLiteral("60=48=4=T="));
     QVERIFY(formuDenetle(ana.belge.Metin).isEmpty());
+}
+
+void TestSablonPenceresi::pdfIkiBicim_data()
+{
+    QTest::addColumn<bool>("cevapKagidi");
+    QTest::newRow("prova (öntanımlı)") << false;
+    QTest::newRow("cevap kâğıdı") << true;
+}
+
+void TestSablonPenceresi::pdfIkiBicim()
+{
+    // "PDF Kaydet" writes the proof unless "Cevap kâğıdı" is ticked: the
+    // proof's green grid is on its page, the answer sheet has none, both
+    // have the field's red bubbles.
+    QFETCH(bool, cevapKagidi);
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    Tasarim t;
+    SablonAlani a;
+    a.ad = QStringLiteral("CEVAP");
+    a.alan = {QRect(5, 5, 5, 10), 1, QStringLiteral("ABCDE"), 10};
+    parcayiKoy(t.belge, SablonParcasi{{a}, {}, {}}, QStringLiteral("ekle"));
+    auto *secim = t.w->findChild<QCheckBox *>(QStringLiteral("CevapKagidi"));
+    QVERIFY(secim);
+    QVERIFY(!secim->isChecked());
+    if (cevapKagidi)
+        QTest::mouseClick(secim, Qt::LeftButton);
+    QCOMPARE(secim->isChecked(), cevapKagidi);
+
+    const QString dosya = klasor.filePath(QStringLiteral("sayfa.pdf"));
+    QTimer::singleShot(0, [&] { dosyaAdiGir(dosya); });
+    QTest::mouseClick(ici(t.w).BtnPdf, Qt::LeftButton);
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(dosya), QPdfDocument::Error::None);
+    const QImage sayfa = pdf.render(0, QSize(827, 1169)).convertToFormat(QImage::Format_RGB32);
+    bool yesil = false, kirmizi = false;
+    for (int y = 0; y < sayfa.height(); ++y)
+        for (int x = 0; x < sayfa.width(); ++x) {
+            const QColor c(sayfa.pixel(x, y));
+            yesil |= c.green() > c.red() + 15 && c.green() > c.blue() + 15;
+            kirmizi |= c.red() > 200 && c.green() < 120 && c.blue() < 120;
+        }
+    QCOMPARE(yesil, !cevapKagidi);
+    QVERIFY(kirmizi);
 }
 
 QTEST_MAIN(TestSablonPenceresi)

@@ -1,6 +1,7 @@
 #include "document/Denetim.h"
 #include "document/FmtError.h"
 #include "document/FmtSatiri.h"
+#include "sheet/NotYerlesimi.h"
 #include "sheet/SablonKomutu.h"
 #include "sheet/SinavSablonu.h"
 #include "sheet/TasarimModeli.h"
@@ -54,10 +55,11 @@ void yerlesimiDenetle(const SablonParcasi &p, int tmSayi, int sol, int sag)
             if (b.contains(a.alan.hucreler) && (!a.notu.baslikHucreleri || b.contains(*a.notu.baslikHucreleri)))
                 icinde = true;
         QVERIFY2(icinde, qPrintable(a.ad));
-        // Question numbers stand in the cell left of the rows; write-in boxes
-        // on the row above: both must be the block's too.
+        // Question numbers stand in the two cells left of the rows; write-in
+        // boxes on the row above: both must be the block's too.
         if (a.notu.soruNumaralari) {
-            const QRect numaralar = a.alan.hucreler.translated(-1, 0).adjusted(0, 0, 1 - a.alan.hucreler.width(), 0);
+            const QRect &h = a.alan.hucreler;
+            const QRect numaralar(h.x() - 2, h.y(), 2, h.height());
             QVERIFY(std::any_of(p.bloklar.cbegin(), p.bloklar.cend(), [&](const QRect &b) { return b.contains(numaralar); }));
         }
         if (a.notu.yazmaKutulari) {
@@ -121,6 +123,24 @@ void TestSinavSablonu::sorunsuzForm()
     yerlesimiDenetle(f, girdi.tmSayi, sol, sag);
     if (QTest::currentTestFailed())
         return;
+
+    // Every note where the design puts it (captions, numbers, boxes, texts)
+    // lies on the form's cells and on no field's bubble: the reader would
+    // see its ink.
+    TasarimModeli m;
+    TasarimVerisi veri;
+    veri.baslik() = f.baslik;
+    m.ac(f.ayar, veri);
+    parcayiKoy(m, f, QStringLiteral("Sınav şablonu"));
+    const QRect sinir(sol, 0, sag - sol + 1, girdi.tmSayi);
+    const QList<NotYeri> notlar = notYerleri(m);
+    QVERIFY(notlar.size() > f.alanlar.size());
+    for (const NotYeri &y : notlar) {
+        QVERIFY2(sinir.contains(y.hucreler), qPrintable(y.metin));
+        for (int n : m.alanNumaralari())
+            QVERIFY2(!m.alan(n)->hucreler.intersects(y.hucreler),
+                     qPrintable(QStringLiteral("%1 / %2").arg(y.metin, m.satir(n)[FsAd])));
+    }
 
     // Each subject: its questions numbered 1.. across its columns, every
     // column within the row limit, the caption on its first column only.
@@ -209,7 +229,7 @@ void TestSinavSablonu::soruBlogu_data()
     QTest::newRow("üç sütuna bölünür") << 50 << 4 << 20 << QPoint(0, 0) << QList<int>{20, 20, 10} << QString();
     QTest::newRow("alttaki satırlar sınır") << 30 << 5 << 40 << QPoint(0, 45) << QList<int>{14, 14, 2} << QString();
     QTest::newRow("sağa taşar") << 100 << 5 << 10 << QPoint(0, 0) << QList<int>{}
-                               << QStringLiteral("100 soruluk blok 10 sütuna bölününce sığmıyor: 21 sütun fazla");
+                               << QStringLiteral("100 soruluk blok 10 sütuna bölününce sığmıyor: 22 sütun fazla");
     QTest::newRow("son satırda") << 10 << 5 << 10 << QPoint(0, 59) << QList<int>{}
                                 << QStringLiteral("en az 2 satır gerekir, 1 satır var");
 }
