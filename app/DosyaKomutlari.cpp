@@ -60,7 +60,13 @@ int filtreSirasi(const QStringList &filtreler, const QString &secilen)
 void TMainFrm::tasarimKomutu()
 {
     // All that one opening of the design window writes back is one step.
+    m_tasarimdaKaydedilen.reset();
     adim(tr("Tasarım"), [this] { Button1Click(); });
+    // Saved with Ctrl+S inside the design and not changed after: the file
+    // holds what the step made, so nothing is unsaved.
+    if (m_tasarimdaKaydedilen && ayniGorunur(*m_tasarimdaKaydedilen, belge))
+        adimlar->setClean();
+    m_tasarimdaKaydedilen.reset();
 }
 
 void TMainFrm::Button2Click()

@@ -81,7 +81,7 @@ QAction *eylem(QObject *ebeveyn, const QString &ad, const QKeySequence &tus = {}
 
 void TMainFrm::menuleriKur()
 {
-    // ---- The window around the specified panel --------------------------
+    // ---- The window around the main panel -------------------------------
     menuCubugu = new QMenuBar(this);
     durumCubugu = new QStatusBar(this);
     // A fixed window: no grip to resize it by.

@@ -169,7 +169,7 @@ void TMainFrm::bilesenleriKur()
     setFont(pencereYazisi());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    // The specified client area; the menu and status bars go around it.
+    // The fixed client area; the menu and status bars go around it.
     govde = new QWidget(this);
     govde->setFixedSize(679, 397);
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCloseEvent;
@@ -127,8 +128,8 @@ public:
     QAction *yineleEylemi = nullptr;      // Ctrl+Y, Ctrl+Shift+Z
     QAction *hizliKaydetEylemi = nullptr; // Ctrl+S
 
-    // ---- Menus and status bar (above and below the specified window) ------
-    // The specified window's widgets lie on govde, which keeps the specified
+    // ---- Menus and status bar (above and below the main panel) -----------
+    // The window's own widgets lie on govde, which keeps their fixed
     // client size and coordinates; the menu bar lies above it and the status
     // bar below, and the window grows by their heights.
     QWidget *govde = nullptr;
@@ -181,6 +182,10 @@ private:
     QString kayitYeriSor(const QString &onerilenAd, int filtre);
     // Button1Click as a user command, then the refresh; one step.
     void tasarimKomutu();
+    // The document as Ctrl+S inside the open design window last saved it:
+    // when the design closes with nothing changed since, its step is the
+    // saved state.
+    std::optional<FmtDocument> m_tasarimdaKaydedilen;
 
     // Asks "Değişiklikler kaydedilsin mi?" when there is unsaved work; true
     // when the caller may go on (saved, or the changes are to be dropped).

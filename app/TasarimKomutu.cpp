@@ -40,15 +40,19 @@ void TMainFrm::tasarimPenceresiniAc(const QString &baslik, int izgaraYuksekligi,
         Edit1.clear();
     };
     // Ctrl+S in the design saves the document with the design as it stands:
-    // its text goes into the table first, as closing would put it there,
-    // since the save composes the file from the table.
+    // its text and notes go into the document first, as closing would put
+    // them there, since the save composes the file from the table.
     w.kaydet = [this, &w] {
         belge.Metin = w.model().geriYaz();
+        belge.notlar = w.model().geriYazNotlari();
         Edit1.clear();
         MetniTabloyaAktar(belge);
         BaslangiclariHesapla(belge);
         belgeyiGoster();
-        return kaydet(false);
+        if (!kaydet())
+            return false;
+        m_tasarimdaKaydedilen = belge;
+        return true;
     };
     w.exec();
 }

@@ -671,6 +671,8 @@ private slots:
         FmtDocument kopya = m_w->belge;
         TablodanMetinOlustur(kopya);
         QCOMPARE(fmtMetniniKodla(kopya.Metin), kaydedilen);
+        // ... and nothing is left unsaved: closing the program asks nothing.
+        QVERIFY(m_w->adimlar->isClean());
     }
 };
 

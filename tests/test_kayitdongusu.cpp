@@ -57,7 +57,7 @@ void TestKayitDongusu::kayit_data()
     QTest::newRow("bracket in the data") << QStringList{Baslik, "01=01=01=03=H=Y=A[B=X=[N]"}
                                          << QStringList{Baslik, "01=01=01=03=H=Y=A B=X=[B=X=[N]"};
     // The opening stops at the empty line: the rows after it are written
-    // empty, as the specified empty row, and stay so.
+    // empty, as the table's empty row is, and stay so.
     QTest::newRow("empty line stops the table")
         << QStringList{Baslik, "01=01=01=03=H=Y=ABC=X=[N]", "", "02=02=01=01=H=Y=A=X=[M]"}
         << QStringList{Baslik, "01=01=01=03=H=Y=ABC=X=[N]", "====H===X=[]", "====H===X=[]"};

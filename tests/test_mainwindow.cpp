@@ -229,7 +229,7 @@ private slots:
         QVERIFY(QFileInfo(fmtKlasoru()).isDir());
         QCOMPARE(m_w->ProgDizin, m_kok->path() + u'/');
         QCOMPARE(m_w->windowTitle(), QStringLiteral("Velmora FMT Hazırlama Programı"));
-        // The specified client area lies whole below the menu bar, the
+        // The fixed client area lies whole below the menu bar, the
         // status bar below it: the window grows by the two bars.
         QCOMPARE(m_w->govde->size(), QSize(679, 397));
         QCOMPARE(m_w->govde->pos(), QPoint(0, m_w->menuCubugu->height()));
@@ -976,7 +976,7 @@ private slots:
 
     // ---- Menus, status bar, recent files, editing in place -------------
 
-    // Every widget the window is specified with keeps its place on the panel
+    // Every widget of the fixed window keeps its place on the panel
     // below the menu bar.
     void belirtilenYerler_data()
     {
@@ -1012,7 +1012,7 @@ private slots:
     }
 
     // Each command sits in its menu with its key: the desktop's standard
-    // keys where the window has none of its own, the specified ones kept.
+    // keys where the window has none of its own, its own ones kept.
     static QKeySequence standart(QKeySequence::StandardKey anahtar, const QKeySequence &yedek)
     {
         const QKeySequence tus(anahtar);

@@ -115,7 +115,7 @@ void TestSinavSablonu::sorunsuzForm()
     QCOMPARE(satirlar.size(), f.alanlar.size() + 1);
     const QList<Sorun> sorunlar = formuDenetle(satirlar);
     for (const Sorun &s : sorunlar)
-        qWarning().noquote() << s.satir << s.metin << satirlar.value(s.satir - 1);
+        qWarning().noquote() << s.satir << s.metin() << satirlar.value(s.satir - 1);
     QVERIFY(sorunlar.isEmpty());
     QCOMPARE(FmtBasligi::oku(satirlar.first()).tmSolda(), girdi.tmSolda);
 
