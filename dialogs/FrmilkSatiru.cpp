@@ -66,9 +66,11 @@ TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
     etiketKoy(this, tr("Sütun Sayısı:"), 8, 57, 70);
 
     ComboBox1 = new QComboBox(this);
-    // Only the two sides can be chosen; typing a letter picks the side it
-    // begins.
-    ComboBox1->setEditable(false);
+    // A side may also be typed, as the form has always allowed; the two
+    // sides stay the only items (Enter does not add typed text), and typed
+    // text that names neither is marked at the box.
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems({QStringLiteral("SAĞDA"), QStringLiteral("SOLDA")});
     // The side words are the form's values in every language; the tooltip
     // says what they mean.
@@ -96,7 +98,7 @@ TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
     EdtFormAd->setFocus();
 
     // Each box says what is wrong with it as it is typed.
-    for (QLineEdit *k : {EdtFormAd, edttmsay, edtsutunsay})
+    for (QLineEdit *k : {EdtFormAd, edttmsay, edtsutunsay, ComboBox1->lineEdit()})
         connect(k, &QLineEdit::textEdited, this, [this, k] { kutuyuIsaretle(k); });
 
     if (const QScreen *ekran = QGuiApplication::primaryScreen())
@@ -117,6 +119,9 @@ QString TFrmilkSatir::kutuHatasi(const QLineEdit *kutu) const
         return tr("Satır sayısı 01 ile %1 arasında iki basamaklı bir sayı olmalı").arg(geo::ResimSatirAdedi);
     if (kutu == edtsutunsay && !ikiBasamakliSayi(edtsutunsay->text(), geo::SutunAdedi))
         return tr("Sütun sayısı 01 ile %1 arasında iki basamaklı bir sayı olmalı").arg(geo::SutunAdedi);
+    if (kutu == ComboBox1->lineEdit()
+        && ComboBox1->findText(kutu->text(), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+        return tr("Şerit yeri SAĞDA ya da SOLDA olmalı");
     return {};
 }
 
@@ -137,16 +142,11 @@ void TFrmilkSatir::kutuyuIsaretle(QLineEdit *kutu)
 
 void TFrmilkSatir::Button1Click()
 {
-    // The first wrong box, top to bottom, gets the focus and says why.
-    for (QLineEdit *k : {EdtFormAd, edttmsay, edtsutunsay}) {
+    // Every box shows what is wrong with it; the form still starts with what
+    // was typed, as it always has (its header is written as typed, and the
+    // checks name a wrong value there), so no design is refused here.
+    for (QLineEdit *k : {EdtFormAd, edttmsay, edtsutunsay, ComboBox1->lineEdit()})
         kutuyuIsaretle(k);
-        if (kutuHatasi(k).isEmpty())
-            continue;
-        k->setFocus();
-        k->selectAll();
-        QToolTip::showText(k->mapToGlobal(QPoint(0, k->height())), k->toolTip(), k);
-        return;
-    }
 
     YeniFormDegerleri f;
     f.formAdi = EdtFormAd->text();

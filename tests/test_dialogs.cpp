@@ -711,10 +711,10 @@ void TestDialogs::yeniFormDevam_data()
 
     QTest::newRow("varsayilanlar") << "Deneme" << "" << 0 << "" << "60=48=4=T=" << 60 << true;
     QTest::newRow("SAĞDA") << "Deneme" << "" << 1 << "" << "60=48=4=D=" << 60 << false;
-    // The side box takes only its two items: typed letters that begin
-    // neither leave the side as it was.
-    QTest::newRow("yazilan yan oge degil") << "Deneme" << "" << 0 << "ORTA" << "60=48=4=T=" << 60 << true;
+    QTest::newRow("7x sayi degil") << "Deneme" << "7x" << 0 << "" << "7x=48=4=T=" << 0 << true;
+    QTest::newRow("yazilan yan oge degil") << "Deneme" << "" << 0 << "ORTA" << "60=48=4=D=" << 60 << false;
     QTest::newRow("adda esittir") << "A=B" << "" << 0 << "" << "60=48=4=T=" << 60 << true;
+    QTest::newRow("bos ad") << "" << "" << 0 << "" << "60=48=4=T=" << 60 << true;
     QTest::newRow("en az satir") << "Deneme" << "01" << 0 << "" << "01=48=4=T=" << 1 << true;
     QTest::newRow("en cok satir") << "Deneme" << "70" << 1 << "" << "70=48=4=D=" << 70 << false;
 }
@@ -748,7 +748,7 @@ void TestDialogs::yeniFormDevam()
         for (int i = 0; i < yukari; ++i)
             QTest::keyClick(dlg.ComboBox1, Qt::Key_Up);
         if (!yan.isEmpty())
-            QTest::keyClicks(dlg.ComboBox1, yan);
+            yaz(dlg.ComboBox1, yan);
 
         // The design window opens inside Devam; close it at once.
         QObject baglam;
@@ -807,9 +807,8 @@ void TestDialogs::yeniFormVazgec()
 void TestDialogs::yeniFormEnterVeEscape()
 {
     TFrmilkSatir dlg;
-    bool escapeSonrasiAcik = false, bosAdlaAcik = false;
-    QWidget *bosAdOdagi = nullptr;
-    QString verilenAd;
+    bool escapeSonrasiAcik = false;
+    QString verilenAd = QStringLiteral("-");
     int devamSayisi = 0;
     dlg.devam = [&](const YeniFormDegerleri &f) {
         ++devamSayisi;
@@ -820,29 +819,24 @@ void TestDialogs::yeniFormEnterVeEscape()
         QTest::keyClick(dlg.edttmsay, Qt::Key_Escape);
         QCoreApplication::processEvents();
         escapeSonrasiAcik = dlg.isVisible();
-        // Enter is Devam: with no name yet it goes to the name box instead.
-        QTest::keyClick(dlg.edttmsay, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        bosAdlaAcik = dlg.isVisible();
-        bosAdOdagi = QApplication::focusWidget();
-        yaz(dlg.EdtFormAd, QStringLiteral("Sınav"));
+        // Enter in a box is Devam, and Devam goes on with what was typed,
+        // an empty name too (the box shows it is empty).
         QTest::keyClick(dlg.EdtFormAd, Qt::Key_Enter, Qt::KeypadModifier);
     }, dlg.Button2);
     QVERIFY(escapeSonrasiAcik);
-    QVERIFY(bosAdlaAcik);
-    QCOMPARE(bosAdOdagi, dlg.EdtFormAd);
     QCOMPARE(devamSayisi, 1);
-    QCOMPARE(verilenAd, QStringLiteral("Sınav"));
+    QCOMPARE(verilenAd, QString());
+    QVERIFY(dlg.EdtFormAd->property("hatali").toBool());
     QCOMPARE(sonuc, int(QDialog::Accepted));
 }
 
-// A name or a count the sheet cannot take is marked at its box as it is
-// typed; Devam then goes to that box and says why instead of starting the
-// design. The counts go into the header as typed, where each value has two
-// places: 01 to 70 rows, 01 to 50 columns.
+// A name, a count or a side the sheet cannot take is marked at its box as it
+// is typed, with the reason as its tooltip. Devam still starts the form with
+// what was typed (its header is written as typed). The counts stand in the
+// header where each value has two places: 01 to 70 rows, 01 to 50 columns.
 void TestDialogs::yeniFormDenetimi_data()
 {
-    QTest::addColumn<int>("kutu");   // 0 name, 1 rows, 2 columns
+    QTest::addColumn<int>("kutu");   // 0 name, 1 rows, 2 columns, 3 side
     QTest::addColumn<QString>("metin");
     QTest::addColumn<bool>("kabul");
 
@@ -859,6 +853,8 @@ void TestDialogs::yeniFormDenetimi_data()
     QTest::newRow("51 sutun") << 2 << "51" << false;
     QTest::newRow("4x sutun") << 2 << "4x" << false;
     QTest::newRow("50 sutun") << 2 << "50" << true;
+    QTest::newRow("yan ORTA") << 3 << "ORTA" << false;
+    QTest::newRow("yan SAĞDA") << 3 << "SAĞDA" << true;
 }
 
 void TestDialogs::yeniFormDenetimi()
@@ -868,13 +864,12 @@ void TestDialogs::yeniFormDenetimi()
     QFETCH(bool, kabul);
 
     TFrmilkSatir dlg;
-    QLineEdit *const kutular[] = {dlg.EdtFormAd, dlg.edttmsay, dlg.edtsutunsay};
+    QLineEdit *const kutular[] = {dlg.EdtFormAd, dlg.edttmsay, dlg.edtsutunsay, dlg.ComboBox1->lineEdit()};
     QLineEdit *hedef = kutular[kutu];
-    bool devamEdildi = false, isaretli = false, acikKaldi = false;
+    bool devamEdildi = false, isaretli = false;
     QString ipucu;
-    QWidget *odak = nullptr;
     dlg.devam = [&](const YeniFormDegerleri &) { devamEdildi = true; };
-    calistir(dlg, [&] {
+    const int sonuc = calistir(dlg, [&] {
         // The other boxes are right.
         if (kutu != 0)
             yaz(dlg.EdtFormAd, QStringLiteral("Deneme"));
@@ -884,22 +879,16 @@ void TestDialogs::yeniFormDenetimi()
         // Marked before Devam, as it is typed.
         isaretli = hedef->property("hatali").toBool();
         ipucu = hedef->toolTip();
-        // The focus elsewhere: Devam brings it back to the wrong box.
-        dlg.ComboBox1->setFocus();
         QTest::mouseClick(dlg.Button1, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        acikKaldi = dlg.isVisible();
-        odak = QApplication::focusWidget();
     }, dlg.Button2);
 
-    QCOMPARE(devamEdildi, kabul);
     QCOMPARE(isaretli, !kabul);
     QCOMPARE(ipucu.isEmpty(), kabul);
-    if (!kabul) {
-        QVERIFY(acikKaldi);
-        QCOMPARE(odak, hedef);
-        QCOMPARE(hedef->toolTip(), dlg.kutuHatasi(hedef));
-    }
+    if (!kabul)
+        QCOMPARE(ipucu, dlg.kutuHatasi(hedef));
+    // Devam goes on either way.
+    QVERIFY(devamEdildi);
+    QCOMPARE(sonuc, int(QDialog::Accepted));
 }
 
 void TestDialogs::yeniFormEtiketler()

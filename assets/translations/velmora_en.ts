@@ -789,6 +789,10 @@ Data length given:%2</translation>
 <context>
     <name>TFrmilkSatir</name>
     <message>
+        <source>Şerit yeri SAĞDA ya da SOLDA olmalı</source>
+        <translation>The strip side must be SAĞDA (right) or SOLDA (left)</translation>
+    </message>
+    <message>
         <source>FMT İlk Satır Ayarları</source>
         <translation>FMT First Line Settings</translation>
     </message>
