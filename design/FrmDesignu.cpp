@@ -485,12 +485,8 @@ void TFrmDesign::alanDegisti(int n)
         return;
     Alan yeni = *eski;
     yeni.hucreler = geo::piksedenHucre(geo::sayfaDikdortgeni(Cerceve->kontrolDikdortgeni(), m_olcek));
-    if (yeni != *eski && !sutunlarUygun(yeni.hucreler, tr("Alan taşınmadı"))) {
-        // Back where the design has it.
-        bevelKoy(geo::hucredenPiksel(eski->hucreler));
-        alaniGoster(n);
-        return;
-    }
+    if (yeni != *eski)
+        sutunlarIcinUyar(yeni.hucreler);
     bevelKoy(geo::hucredenPiksel(yeni.hucreler));
     if (yeni == *eski) {
         // A release that moved nothing makes no step; the area is shown as
@@ -842,10 +838,7 @@ void TFrmDesign::Image1MouseUp(QMouseEvent *e)
     // the bubble count against the characters holds for what is saved.
     m_cizilen = cizilenAlan(QPoint(m_bantSutun, m_bantSatir), QPoint(geo::kes(p.x()), geo::kes(p.y())),
                             m_model->ayar().TMSayi, m_model->ayar().TMSolda);
-    if (!sutunlarUygun(m_cizilen.hucreler, tr("Alan çizilmedi"))) {
-        bevel1->hide();
-        return;
-    }
+    sutunlarIcinUyar(m_cizilen.hucreler);
     setBevel1(geo::hucredenPiksel(m_cizilen.hucreler));
     m_model->setAktifAlanNo(m_model->yeniNumara());
     alanSatiriKomutu(Kip::YeniAlan);

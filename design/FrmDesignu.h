@@ -274,6 +274,9 @@ private:
     // Whether an area's cells lie in the columns the form may use; when not,
     // the status bar says why `ne` (what was refused) was not done.
     bool sutunlarUygun(const QRect &hucreler, const QString &ne);
+    // The same check as a warning only, for the gestures that place an area
+    // wherever it is put.
+    void sutunlarIcinUyar(const QRect &hucreler);
     void alaniKopyala(bool kes);
     void alaniYapistir(bool cogalt);
     void alaniDurt(int dx, int dy);

@@ -144,8 +144,7 @@ void TFrmDesign::araclariKur()
         }
     });
 
-    // Where a frame drag (or a drag of the inside) left the area; a refused
-    // one leaves it where it was, and the reason stands.
+    // Where a frame drag (or a drag of the inside) left the area.
     connect(Cerceve, &TControlHandler::controlChanged, this, [this](int n) {
         const std::optional<Alan> al = m_model->alan(n);
         if (!al || geo::hucredenPiksel(al->hucreler) == geo::sayfaDikdortgeni(Cerceve->eskiDikdortgen(), m_olcek))
@@ -156,6 +155,8 @@ void TFrmDesign::araclariKur()
                      .arg(olcu.bitSat)
                      .arg(olcu.basSut)
                      .arg(olcu.bitSut));
+        // Columns the reader will not see: the warning stands instead.
+        sutunlarIcinUyar(al->hucreler);
     });
 
     // Undo and redo name the step they take.
@@ -238,6 +239,16 @@ void TFrmDesign::durumYaz(const QString &metin)
 {
     if (m_araclar)
         m_araclar->durumCubugu->showMessage(metin);
+}
+
+void TFrmDesign::sutunlarIcinUyar(const QRect &hucreler)
+{
+    // Drawing, the frame and the menu's paste have always let an area go
+    // anywhere (the checks then name it); they keep doing so, and the status
+    // bar says at once what the reader will not see.
+    const int adet = sutunSiniri::bildirilen(m_model->baslik());
+    if (!sutunSiniri::hucrelerUygun(hucreler, adet, m_model->ayar().TMSolda))
+        sutunlarUygun(hucreler, tr("Uyarı"));
 }
 
 bool TFrmDesign::sutunlarUygun(const QRect &hucreler, const QString &ne)

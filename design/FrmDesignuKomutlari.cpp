@@ -72,8 +72,7 @@ void TFrmDesign::alanSatiriKomutu(Kip kip)
             // On the cell under the paste point, with the copied area's size.
             setBevel1(QRect(geo::Adim * (geo::kes(SagTikX) + 1), geo::Adim * geo::kes(SagTikY), KopyaGenislik - 10,
                             KopyaYukseklik - 10));
-            if (!sutunlarUygun(m_yapilan, tr("Alan yapıştırılmadı")))
-                return;
+            sutunlarIcinUyar(m_yapilan);
             bevel1->show();
         } else {
             // The line edited is the selected area's, the one measured.

@@ -433,9 +433,7 @@ void TestDesignSurface::duzenle()
 {
     QFETCH(bool, solda);
     QFETCH(QStringList, diyalog);
-    // The first area lies on the sheet's outer columns (49 and 50 with the
-    // strip on the right): a form that uses all fifty.
-    Tasarim t(solda, 60, QStringLiteral("60=50=4=T="));
+    Tasarim t(solda);
     alanCiz(t, QPoint(8, 42), QPoint(26, 77), "ABC");
     alanCiz(t, QPoint(17 * 10 + 8, 42), QPoint(17 * 10 + 8, 42), "A");
     alanCiz(t, QPoint(17 * 20 + 8, 42), QPoint(17 * 20 + 8, 42), "A");

@@ -448,8 +448,9 @@ void TestTasarimDuzeni::kullanilmazSutunlar_data()
     QTest::newRow("unreadable count") << false << "60=4X=4=T=" << 0;
 }
 
-// Shaded on the sheet and the ruler, refused while drawing and moving with
-// the reason in the status bar; the used columns work as before.
+// Shaded on the sheet and the ruler. Drawing and moving there still place the
+// area, as they always have (the checks name it), and the status bar says at
+// once that the form does not use those columns; the used columns say nothing.
 void TestTasarimDuzeni::kullanilmazSutunlar()
 {
     QFETCH(bool, solda);
@@ -466,32 +467,33 @@ void TestTasarimDuzeni::kullanilmazSutunlar()
     if (!golgeli)
         return;
 
-    // Drawing over the last column: no dialog, no area, the reason given.
+    // Drawing over the last column: the line dialog opens as for any area,
+    // and the status bar names the form's count.
     const int son = solda ? 49 : 0;
     DiyalogGozcusu g;
     const QPoint p(geo::IzgaraSol + 17 * son + 8, 17 * 5 + 8);
     surukle(*t.w, p, p + QPoint(0, 17));
-    QTest::qWait(50);
-    QVERIFY(!g.acildi);
-    QCOMPARE(t.belge.alanNumaralari().size(), 0);
+    QTRY_VERIFY(g.acildi);
     const QString adet = baslik.mid(3, 2);
     QVERIFY2(t.durum().contains(adet), qPrintable(t.durum()));
     g.zaman.stop();
 
-    // Moving an area into them is refused; next to them it moves.
+    // Moving an area next to them says nothing of them; moving it into them
+    // moves it, one step, and the warning stands.
     const int kenar = solda ? 50 - golgeli - 1 : golgeli;
-    const int a = t.alanEkle(QRect(kenar, 10, 1, 1), "A", "A");
-    const int adim = t.yigin()->index();
-    t.tikla(a);
-    const QPoint ic = t.w->alanYeri(a).topLeft() + QPoint(8, 8);
+    const int a = t.alanEkle(QRect(kenar - (solda ? 1 : -1), 10, 1, 1), "A", "A");
     const int disari = solda ? 17 : -17;
+    t.tikla(a);
+    QPoint ic = t.w->alanYeri(a).topLeft() + QPoint(8, 8);
     surukle(*t.w, ic, ic + QPoint(disari, 0));
     QCOMPARE(t.hucreleri(a), QRect(kenar, 10, 1, 1));
-    QCOMPARE(t.w->alanYeri(a), geo::hucredenPiksel(QRect(kenar, 10, 1, 1)));
-    QCOMPARE(t.yigin()->index(), adim);
-    QVERIFY2(t.durum().contains(adet), qPrintable(t.durum() + " / " + adet));
-    surukle(*t.w, ic, ic - QPoint(disari, 0));
-    QCOMPARE(t.hucreleri(a), QRect(kenar - disari / 17, 10, 1, 1));
+    QVERIFY2(!t.durum().contains(adet + QStringLiteral(" sütunlu")), qPrintable(t.durum()));
+    const int adim = t.yigin()->index();
+    ic = t.w->alanYeri(a).topLeft() + QPoint(8, 8);
+    surukle(*t.w, ic, ic + QPoint(disari, 0));
+    QCOMPARE(t.hucreleri(a), QRect(kenar + disari / 17, 10, 1, 1));
+    QCOMPARE(t.yigin()->index(), adim + 1);
+    QVERIFY2(t.durum().contains(adet + QStringLiteral(" sütunlu")), qPrintable(t.durum() + " / " + adet));
 }
 
 // ---- Rulers ------------------------------------------------------------------------------------
