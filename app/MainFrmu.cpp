@@ -417,13 +417,7 @@ void TMainFrm::FormShow()
     // step, as when the design is opened with "Tasarım".
     std::optional<FmtDocument> tasarimdanOnce;
     komut(this, [&] {
-        belge.Metin.clear();
-        belge.Metin = fmtDosyasiOku(Edit1);
-        dosyaAcildi(Edit1);
-        const QString notMesaji = notlariAc(Edit1);
-        formAdiniDosyadanAl();
-        MetniTabloyaAktar(belge);
-        BaslangiclariHesapla(belge);
+        const QString notMesaji = dosyayiYukle(Edit1);
         belgeyiGoster();
         notUyarisiGoster(notMesaji);
         tasarimdanOnce = belge;

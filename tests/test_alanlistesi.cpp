@@ -3,6 +3,7 @@
 // problems of each field.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/GosterilenTasarim.h"
 #include "support/TasarimIci.h"
 #include "support/AlanFaresi.h"
 #include "design/AlanListesi.h"
@@ -37,12 +38,7 @@ struct Tasarim
     explicit Tasarim(const QStringList &satirlar = Form)
     {
         tasarimiYukle(satirlar, belge);
-        w = std::make_unique<TFrmDesign>(belge);
-        w->resimYukseklikleri(64 * 17, 60 * 17);
-        w->setWindowState(Qt::WindowNoState);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("design window not exposed");
+        w = gosterilenTasarim(belge);
         liste = w->findChild<AlanListesi *>(QStringLiteral("AlanListesi"));
         // The test screen is narrower than the sheet: the window is given
         // its own width with the list beside it.

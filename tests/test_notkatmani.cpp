@@ -1,6 +1,7 @@
 // Mouse events go through the window as the platform's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/GosterilenTasarim.h"
 #include "support/AlanFaresi.h"
 #include "support/ModalBekle.h"
 #include "support/TasarimIci.h"
@@ -58,12 +59,7 @@ struct Pencere
         veri.AlanSayisi = 1;
         belge.ac(FormAyarlari{60, true}, veri,
                  {{1, Alan{QRect(10, 5, 1, 10), dikey ? 0 : 1, QStringLiteral("0123456789"), 1}}});
-        w = std::make_unique<TFrmDesign>(belge);
-        w->resimYukseklikleri(62 * 17, 62 * 17);
-        w->setWindowState(Qt::WindowNoState);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("design window not exposed");
+        w = gosterilenTasarim(belge, 62, 62);
     }
 
     NotKatmani *katman() const { return w->findChild<NotKatmani *>(QStringLiteral("NotKatmani")); }

@@ -2,6 +2,7 @@
 // on the grid asks for its context menu.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/GosterilenTasarim.h"
 #include "app/MainFrmu.h"
 #include "dialogs/FrmilkSatiru.h"
 #include "dialogs/SinavSablonuDiyalogu.h"
@@ -50,12 +51,7 @@ struct Tasarim
         TasarimVerisi yeni;
         yeni.baslik() = QStringLiteral("60=48=4=T=");
         belge.ac(FormAyarlari{60, true}, yeni);
-        w = std::make_unique<TFrmDesign>(belge);
-        w->resimYukseklikleri(64 * 17, 60 * 17);
-        w->setWindowState(Qt::WindowNoState);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("design window not exposed");
+        w = gosterilenTasarim(belge);
     }
 };
 

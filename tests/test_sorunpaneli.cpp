@@ -2,6 +2,7 @@
 // panel and put on the areas they are about.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/GosterilenTasarim.h"
 #include "support/TasarimIci.h"
 #include "support/AlanFaresi.h"
 #include "design/AlanKatmani.h"
@@ -43,12 +44,7 @@ struct Tasarim
         TasarimVerisi yeni;
         yeni.baslik() = QStringLiteral("60=48=4=T=SINAV");
         belge.ac(FormAyarlari{60, true}, yeni);
-        w = std::make_unique<TFrmDesign>(belge);
-        w->resimYukseklikleri(64 * 17, 60 * 17);
-        w->setWindowState(Qt::WindowNoState);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("design window not exposed");
+        w = gosterilenTasarim(belge);
     }
 
     void tikla(int n) const { alanaTikla(*w, n, Qt::LeftButton, QPoint(8, 8)); }

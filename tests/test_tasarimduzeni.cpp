@@ -4,6 +4,7 @@
 // saving from the window, the columns a form may not use, and the rulers.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/GosterilenTasarim.h"
 #include "support/AlanFaresi.h"
 #include "support/TasarimIci.h"
 #include "design/Cetvel.h"
@@ -42,12 +43,7 @@ struct Tasarim
         TasarimVerisi yeni;
         yeni.baslik() = baslik;
         belge.ac(FormAyarlari{60, solda}, yeni);
-        w = std::make_unique<TFrmDesign>(belge);
-        w->resimYukseklikleri(64 * 17, 60 * 17);
-        w->setWindowState(Qt::WindowNoState);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("design window not exposed");
+        w = gosterilenTasarim(belge);
     }
 
     // A field over the cells (0-based column from the left, row from the
