@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
+
 void TFrmDesign::sablonBilesenleriniKur()
 {
     // Below the buttons, so none of them moves; the problem list follows it.
@@ -29,7 +31,10 @@ void TFrmDesign::sablonBilesenleriniKur()
                                "cevap kâğıdını çizer: beyaz sayfa, zamanlama işaretleri, alanların kabarcıkları, "
                                "başlıklar, soru numaraları ve metinler"));
     CevapKagidi->adjustSize();
-    CevapKagidi->move(8, sonDugme->geometry().bottom() + 6);
+    // In line with the buttons, or further left when its text would reach
+    // past the panel at its narrowest.
+    const int x = std::clamp(Panel1->minimumWidth() - CevapKagidi->width(), 0, 8);
+    CevapKagidi->move(x, sonDugme->geometry().bottom() + 6);
 
     SoruBloguEkle1 = Popup1->addAction(tr("Soru Bloğu Ekle..."));
     SoruBloguEkle1->setObjectName(QStringLiteral("SoruBloguEkle1"));
