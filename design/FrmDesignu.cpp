@@ -85,7 +85,9 @@ TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
     // The field list to the right of the panel: the window grows by its
     // width where the screen has room for it.
     alanListesi = new AlanListesi(*m_model, width(), this);
-    static_cast<QBoxLayout *>(layout())->addWidget(alanListesi);
+    // Beside the panel, in the row of the sheet (the window's layout stacks
+    // that row between the toolbar and the status bar).
+    static_cast<QBoxLayout *>(layout()->itemAt(0)->layout())->addWidget(alanListesi);
     if (const int genis = width() + alanListesi->sizeHint().width(); screen()->availableGeometry().width() >= genis)
         resize(genis, height());
     connect(alanListesi, &AlanListesi::alanSecildi, this,

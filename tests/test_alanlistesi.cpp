@@ -218,18 +218,25 @@ void TestAlanListesi::sorunlarSatirda()
 void TestAlanListesi::pencereYanindaBuyur()
 {
     Tasarim t;
-    QCOMPARE(ici(t.w).kutu->geometry().left(), 0);
-    QCOMPARE(ici(t.w).Panel1->geometry().left(), 908);
-    QCOMPARE(ici(t.w).Panel1->width(), 1032 - 908);
+    // The sheet's box right of the row ruler, the panel right of the box.
+    const int sol = ici(t.w).kutu->geometry().left();
+    const QRect panel = ici(t.w).Panel1->geometry();
+    QCOMPARE(ici(t.w).kutu->width(), 908);
+    QCOMPARE(panel.left(), sol + 908);
+    QVERIFY(panel.width() >= 1032 - 908);
     QVERIFY(t.liste->isVisible());
-    QVERIFY(t.liste->geometry().left() >= ici(t.w).Panel1->geometry().right());
+    QVERIFY(t.liste->geometry().left() >= panel.right());
+    QCOMPARE(t.liste->geometry().top(), panel.top());
 
     // A window too narrow for the list beside the sheet and the panel leaves
     // them as they are without it.
-    t.w->resize(1032 + 100, 746);
+    t.w->resize(sol + 1032 + 100, 746);
     QCoreApplication::processEvents();
     QVERIFY(!t.liste->isVisible());
-    QCOMPARE(ici(t.w).Panel1->geometry(), QRect(908, 0, t.w->width() - 908, 746));
+    const QRect sonra = ici(t.w).Panel1->geometry();
+    QCOMPARE(sonra.left(), sol + 908);
+    QCOMPARE(sonra.top(), panel.top());
+    QCOMPARE(sonra.right(), t.w->width() - 1);
 }
 
 QTEST_MAIN(TestAlanListesi)

@@ -343,7 +343,7 @@ the GNU General Public License or (at your option) any later version
         <source>Kullanım: velmora-fmt [FORM.fmt]
           velmora-fmt check FORM.fmt...
           velmora-fmt summary FORM.fmt [-o ÇIKTI]
-          velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png [--dpi N]
+          velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png [--dpi N] [--answer-sheet]
           velmora-fmt read FORM.fmt TARAMA... -o ÇIKTI.txt [--csv ÇIKTI.csv] [--blank C] [--multi C]
           velmora-fmt split FORM.fmt OKUYUCU_ÇIKTISI.txt -o ÇIKTI.csv|ÇIKTI.xlsx
 
@@ -358,31 +358,11 @@ ekran olmadan çalışır:
   summary   alan özeti dosyasını ana pencerenin &quot;Bilgileri Kaydet&quot; komutuyla
             aynı baytlarla yazar; -o verilmezse standart çıktıya
   render    formun basılı sayfasını &quot;PDF Kaydet&quot; ile aynı PDF ya da A4 sayfanın
-            PNG resmi olarak çizer (beyaz zemin, öntanımlı 300 dpi)
-  read      doldurulmuş sayfaların taramalarını (PNG, JPEG, TIFF, PDF) formla
-            okur; her sayfa için okuyucunun kaydını bir satır olarak yazar
-  split     okuyucunun çıktı dosyasını alan adlarıyla sütunlara böler
-
-Seçenekler:
-  -h, --help             bu yardımı gösterir
-  -v, --version          sürümü gösterir
-  -o, --output &lt;DOSYA&gt;   summary, render, read ve split için çıktı dosyası
-  --dpi &lt;N&gt;              render için PNG çözünürlüğü, 50 ile 600 arası
-  --csv &lt;DOSYA&gt;          read: kayıtlar alanlara bölünmüş olarak CSV&apos;ye de
-  --blank &lt;C&gt;            read: işaretsiz konumun karakteri (öntanımlı boşluk)
-  --multi &lt;C&gt;            read: birden çok işaretli konumun karakteri (öntanımlı *)
-  --lang &lt;tr|en&gt;         arayüzün dili (öntanımlı: Türkçe; ortam İngilizce
-                         istiyorsa İngilizce)
-
-Adı &quot;-&quot; ile başlayan bir dosya &quot;--&quot; ardından verilir: velmora-fmt -- -form.fmt
-
-Çıkış kodları: 0 sorun yok, 1 denetimde sorun bulundu ya da bir sayfa okunamadı,
-2 kullanım ya da dosya hatası.
 </source>
         <translation>Usage: velmora-fmt [FORM.fmt]
        velmora-fmt check FORM.fmt...
        velmora-fmt summary FORM.fmt [-o OUTPUT]
-       velmora-fmt render FORM.fmt -o OUTPUT.pdf|OUTPUT.png [--dpi N]
+       velmora-fmt render FORM.fmt -o OUTPUT.pdf|OUTPUT.png [--dpi N] [--answer-sheet]
        velmora-fmt read FORM.fmt SCAN... -o OUTPUT.txt [--csv OUTPUT.csv] [--blank C] [--multi C]
        velmora-fmt split FORM.fmt READER_OUTPUT.txt -o OUTPUT.csv|OUTPUT.xlsx
 
@@ -391,13 +371,15 @@ file name, it opens that file in its window. The commands below run without a
 window and without a display:
 
   check     checks the forms; writes every problem as &quot;FILE:LINE: message&quot;
-            (LINE is the file's line; the row and column numbers in the
-            messages are the file's, the reader's: with the strip on the
+            (LINE is the file&apos;s line; the row and column numbers in the
+            messages are the file&apos;s, the reader&apos;s: with the strip on the
             left rows count from the bottom, columns always from the strip)
   summary   writes the field summary file with the same bytes as the main
             window&apos;s &quot;Bilgileri Kaydet&quot;; to standard output without -o
   render    draws the form&apos;s printed sheet as the same PDF as &quot;PDF Kaydet&quot;, or
-            as a PNG picture of the A4 page (white background, 300 dpi unless told)
+            as a PNG picture of the A4 page (white background, 300 dpi unless told);
+            with --answer-sheet the answer sheet students fill instead of the
+            layout proof
   read      reads scans of filled sheets (PNG, JPEG, TIFF, PDF) with the form;
             writes the reader&apos;s record of every page as one line
   split     splits the reader&apos;s output file into columns named by the fields
@@ -407,6 +389,8 @@ Options:
   -v, --version          shows the version
   -o, --output &lt;FILE&gt;    the output file of summary, render, read and split
   --dpi &lt;N&gt;              the PNG resolution of render, from 50 to 600
+  --answer-sheet         render: the answer sheet (white page, timing marks, the
+                         fields&apos; bubbles, captions, question numbers, texts)
   --csv &lt;FILE&gt;           read: the records split into fields as CSV too
   --blank &lt;C&gt;            read: the character of an unmarked position (default space)
   --multi &lt;C&gt;            read: the character of a position with several marks (default *)
@@ -462,87 +446,6 @@ Exit codes: 0 no problems, 1 the check found problems or a sheet was not read,
     <message>
         <source>render: --dpi yalnız PNG çıktısı için verilir; PDF sayfası vektördür</source>
         <translation>render: --dpi is given for PNG output only; the PDF page is vector graphics</translation>
-    </message>
-    <message>
-        <source>Kullanım: velmora-fmt [FORM.fmt]
-          velmora-fmt check FORM.fmt...
-          velmora-fmt summary FORM.fmt [-o ÇIKTI]
-          velmora-fmt render FORM.fmt -o ÇIKTI.pdf|ÇIKTI.png [--dpi N] [--answer-sheet]
-          velmora-fmt read FORM.fmt TARAMA... -o ÇIKTI.txt [--csv ÇIKTI.csv] [--blank C] [--multi C]
-          velmora-fmt split FORM.fmt OKUYUCU_ÇIKTISI.txt -o ÇIKTI.csv|ÇIKTI.xlsx
-
-Velmora FMT optik okuyucu formlarının FMT dosyalarını tasarlar. Bir dosya adıyla
-başlatıldığında o dosyayı penceresinde açar. Aşağıdaki komutlar pencere açmadan,
-ekran olmadan çalışır:
-
-  check     formları denetler; her sorunu &quot;DOSYA:SATIR: ileti&quot; olarak yazar
-  summary   alan özeti dosyasını ana pencerenin &quot;Bilgileri Kaydet&quot; komutuyla
-            aynı baytlarla yazar; -o verilmezse standart çıktıya
-  render    formun basılı sayfasını &quot;PDF Kaydet&quot; ile aynı PDF ya da A4 sayfanın
-            PNG resmi olarak çizer (beyaz zemin, öntanımlı 300 dpi); --answer-sheet
-            ile yerleşim provası yerine öğrencilerin dolduracağı cevap kâğıdını çizer
-  read      doldurulmuş sayfaların taramalarını (PNG, JPEG, TIFF, PDF) formla
-            okur; her sayfa için okuyucunun kaydını bir satır olarak yazar
-  split     okuyucunun çıktı dosyasını alan adlarıyla sütunlara böler
-
-Seçenekler:
-  -h, --help             bu yardımı gösterir
-  -v, --version          sürümü gösterir
-  -o, --output &lt;DOSYA&gt;   summary, render, read ve split için çıktı dosyası
-  --dpi &lt;N&gt;              render için PNG çözünürlüğü, 50 ile 600 arası
-  --answer-sheet         render: cevap kâğıdı (beyaz sayfa, zamanlama işaretleri,
-                         alanların kabarcıkları, başlıklar, soru numaraları, metinler)
-  --csv &lt;DOSYA&gt;          read: kayıtlar alanlara bölünmüş olarak CSV&apos;ye de
-  --blank &lt;C&gt;            read: işaretsiz konumun karakteri (öntanımlı boşluk)
-  --multi &lt;C&gt;            read: birden çok işaretli konumun karakteri (öntanımlı *)
-  --lang &lt;tr|en&gt;         arayüzün dili (öntanımlı: Türkçe; ortam İngilizce
-                         istiyorsa İngilizce)
-
-Adı &quot;-&quot; ile başlayan bir dosya &quot;--&quot; ardından verilir: velmora-fmt -- -form.fmt
-
-Çıkış kodları: 0 sorun yok, 1 denetimde sorun bulundu ya da bir sayfa okunamadı,
-2 kullanım ya da dosya hatası.
-</source>
-        <translation>Usage: velmora-fmt [FORM.fmt]
-       velmora-fmt check FORM.fmt...
-       velmora-fmt summary FORM.fmt [-o OUTPUT]
-       velmora-fmt render FORM.fmt -o OUTPUT.pdf|OUTPUT.png [--dpi N] [--answer-sheet]
-       velmora-fmt read FORM.fmt SCAN... -o OUTPUT.txt [--csv OUTPUT.csv] [--blank C] [--multi C]
-       velmora-fmt split FORM.fmt READER_OUTPUT.txt -o OUTPUT.csv|OUTPUT.xlsx
-
-Velmora FMT designs the FMT files of optical mark reader forms. Started with a
-file name, it opens that file in its window. The commands below run without a
-window and without a display:
-
-  check     checks the forms; writes every problem as &quot;FILE:LINE: message&quot;
-  summary   writes the field summary file with the same bytes as the main
-            window&apos;s &quot;Bilgileri Kaydet&quot;; to standard output without -o
-  render    draws the form&apos;s printed sheet as the same PDF as &quot;PDF Kaydet&quot;, or
-            as a PNG picture of the A4 page (white background, 300 dpi unless told);
-            with --answer-sheet the answer sheet students fill instead of the
-            layout proof
-  read      reads scans of filled sheets (PNG, JPEG, TIFF, PDF) with the form;
-            writes the reader&apos;s record of every page as one line
-  split     splits the reader&apos;s output file into columns named by the fields
-
-Options:
-  -h, --help             shows this help
-  -v, --version          shows the version
-  -o, --output &lt;FILE&gt;    the output file of summary, render, read and split
-  --dpi &lt;N&gt;              the PNG resolution of render, from 50 to 600
-  --answer-sheet         render: the answer sheet (white page, timing marks, the
-                         fields&apos; bubbles, captions, question numbers, texts)
-  --csv &lt;FILE&gt;           read: the records split into fields as CSV too
-  --blank &lt;C&gt;            read: the character of an unmarked position (default space)
-  --multi &lt;C&gt;            read: the character of a position with several marks (default *)
-  --lang &lt;tr|en&gt;         the language of the interface (default: Turkish;
-                         English when the environment asks for English)
-
-A file whose name starts with &quot;-&quot; is given after &quot;--&quot;: velmora-fmt -- -form.fmt
-
-Exit codes: 0 no problems, 1 the check found problems or a sheet was not read,
-2 usage or file error.
-</translation>
     </message>
     <message>
         <source>--answer-sheet yalnız render komutuyla kullanılır</source>
