@@ -358,6 +358,29 @@ ekran olmadan çalışır:
   summary   alan özeti dosyasını ana pencerenin &quot;Bilgileri Kaydet&quot; komutuyla
             aynı baytlarla yazar; -o verilmezse standart çıktıya
   render    formun basılı sayfasını &quot;PDF Kaydet&quot; ile aynı PDF ya da A4 sayfanın
+            PNG resmi olarak çizer (beyaz zemin, öntanımlı 300 dpi); --answer-sheet
+            ile yerleşim provası yerine öğrencilerin dolduracağı cevap kâğıdını çizer
+  read      doldurulmuş sayfaların taramalarını (PNG, JPEG, TIFF, PDF) formla
+            okur; her sayfa için okuyucunun kaydını bir satır olarak yazar
+  split     okuyucunun çıktı dosyasını alan adlarıyla sütunlara böler
+
+Seçenekler:
+  -h, --help             bu yardımı gösterir
+  -v, --version          sürümü gösterir
+  -o, --output &lt;DOSYA&gt;   summary, render, read ve split için çıktı dosyası
+  --dpi &lt;N&gt;              render için PNG çözünürlüğü, 50 ile 600 arası
+  --answer-sheet         render: cevap kâğıdı (beyaz sayfa, zamanlama işaretleri,
+                         alanların kabarcıkları, başlıklar, soru numaraları, metinler)
+  --csv &lt;DOSYA&gt;          read: kayıtlar alanlara bölünmüş olarak CSV&apos;ye de
+  --blank &lt;C&gt;            read: işaretsiz konumun karakteri (öntanımlı boşluk)
+  --multi &lt;C&gt;            read: birden çok işaretli konumun karakteri (öntanımlı *)
+  --lang &lt;tr|en&gt;         arayüzün dili (öntanımlı: Türkçe; ortam İngilizce
+                         istiyorsa İngilizce)
+
+Adı &quot;-&quot; ile başlayan bir dosya &quot;--&quot; ardından verilir: velmora-fmt -- -form.fmt
+
+Çıkış kodları: 0 sorun yok, 1 denetimde sorun bulundu ya da bir sayfa okunamadı,
+2 kullanım ya da dosya hatası.
 </source>
         <translation>Usage: velmora-fmt [FORM.fmt]
        velmora-fmt check FORM.fmt...
