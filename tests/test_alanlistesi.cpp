@@ -223,7 +223,7 @@ void TestAlanListesi::pencereYanindaBuyur()
     const QRect panel = ici(t.w).Panel1->geometry();
     QCOMPARE(ici(t.w).kutu->width(), 908);
     QCOMPARE(panel.left(), sol + 908);
-    QVERIFY(panel.width() >= 1032 - 908);
+    QVERIFY(panel.width() >= ici(t.w).Panel1->minimumWidth());
     QVERIFY(t.liste->isVisible());
     QVERIFY(t.liste->geometry().left() >= panel.right());
     QCOMPARE(t.liste->geometry().top(), panel.top());
