@@ -204,11 +204,6 @@ void TFrmDesign::araclariKur()
     a.durumCubugu->setPalette(gri);
     dikey->addWidget(a.durumCubugu);
 
-    // The window grows by the bars and the rulers, so that the sheet's box
-    // and the panel keep the sizes they have without them.
-    resize(width() + kose->width(),
-           height() + a.aracCubugu->sizeHint().height() + kose->height() + a.durumCubugu->sizeHint().height());
-
     // A pause ends a burst of nudges.
     a.durtmeZamani.setSingleShot(true);
     a.durtmeZamani.setInterval(DurtmeAraligi);
