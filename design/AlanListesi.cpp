@@ -258,7 +258,6 @@ AlanListesi::AlanListesi(TasarimModeli &model, int oncekiGenislik, QWidget *pare
     : QWidget(parent), m_oncekiGenislik(oncekiGenislik), m_model(model)
 {
     setObjectName(QStringLiteral("AlanListesi"));
-    setMinimumWidth(EnAzGenislik);
     parent->installEventFilter(this);
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(4, 4, 4, 4);
@@ -304,7 +303,11 @@ bool AlanListesi::eventFilter(QObject *nesne, QEvent *olay)
 
 void AlanListesi::yeriVarsaGoster()
 {
-    const bool yerVar = parentWidget()->width() >= m_oncekiGenislik + EnAzGenislik;
+    // What the window's other widgets need (the list counts nothing in it),
+    // and at least the width the window had before the list came.
+    const QLayout *l = parentWidget()->layout();
+    const int digerleri = std::max(m_oncekiGenislik, l ? l->minimumSize().width() : 0);
+    const bool yerVar = parentWidget()->width() >= digerleri + EnAzGenislik;
     if (isHidden() == yerVar)
         setVisible(yerVar);
 }
@@ -312,6 +315,13 @@ void AlanListesi::yeriVarsaGoster()
 QSize AlanListesi::sizeHint() const
 {
     return QSize(460, QWidget::sizeHint().height());
+}
+
+QSize AlanListesi::minimumSizeHint() const
+{
+    // The window may be made narrower than the sheet, the panel and the list
+    // together: the list then hides instead of holding the window wide.
+    return QSize(0, QWidget::minimumSizeHint().height());
 }
 
 void AlanListesi::secimiGoster(int n)

@@ -80,6 +80,7 @@ public:
     void setSorunlar(const QList<TasarimSorunu> &sorunlar) { m_modeli->setSorunlar(sorunlar); }
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void alanSecildi(int n);

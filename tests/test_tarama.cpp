@@ -297,15 +297,15 @@ void TestTarama::dosyaBicimleri()
             p.drawImage(QRect(QPoint(), pdf.pageLayout().fullRectPixels(150).size()), sayfalar[i]);
         }
     } else if (cokSayfa) {
-        // Qt writes one page per TIFF; ImageMagick joins them as a scanner does.
+        // Qt writes one page per TIFF; libtiff's tiffcp joins them as a scanner does.
         QStringList parcalar;
         for (qsizetype i = 0; i < sayfalar.size(); ++i) {
             parcalar << m_klasor.filePath(QStringLiteral("parca%1.tif").arg(i));
             QVERIFY(sayfalar[i].save(parcalar.last()));
         }
-        if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty())
-            QSKIP("ImageMagick's convert is needed to join TIFF pages");
-        QCOMPARE(QProcess::execute(QStringLiteral("convert"), parcalar + QStringList{ad}), 0);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("tiffcp")).isEmpty(),
+                 "tiffcp (Debian's libtiff-tools) joins the TIFF pages");
+        QCOMPARE(QProcess::execute(QStringLiteral("tiffcp"), parcalar + QStringList{ad}), 0);
     } else if (bicim.startsWith(QLatin1String("saydam"))) {
         // The paper left out: transparent where the page is white.
         QImage saydam = sayfalar.first().convertToFormat(QImage::Format_ARGB32);
