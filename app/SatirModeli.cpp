@@ -67,18 +67,19 @@ QVariant SatirModeli::data(const QModelIndex &index, int role) const
             return QApplication::palette().button();
         // A row with problems stands out: red when the reader would misread
         // it, pale yellow for a warning.
-        if (const auto s = m_sorunlar.constFind(index.row()); s != m_sorunlar.cend())
-            return QBrush(s->hata ? QColor(255, 205, 205) : QColor(255, 243, 196));
+        if (m_sorunlar.isaretli(index.row()))
+            return QBrush(m_sorunlar.hata(index.row()) ? QColor(255, 205, 205) : QColor(255, 243, 196));
         return {};
     case Qt::ToolTipRole:
-        if (const auto s = m_sorunlar.constFind(index.row()); s != m_sorunlar.cend()) {
+        if (m_sorunlar.isaretli(index.row())) {
             // Rows and columns in the file's numbers: the table's own.
             QStringList metinler;
-            for (const Sorun &sorun : s->sorunlar)
-                if (const QString m = sorun.metin(); !metinler.contains(m))
+            for (const Sorun *sorun : m_sorunlar.gosterilenler(index.row()))
+                if (const QString m = sorun->metin(); !metinler.contains(m))
                     metinler << m;
-            return s->digerleri == 0 ? metinler.join(u'\n')
-                                     : metinler.join(u'\n') + u'\n' + tr("… ve %1 sorun daha").arg(s->digerleri);
+            const int digerleri = m_sorunlar.digerleri(index.row());
+            return digerleri == 0 ? metinler.join(u'\n')
+                                  : metinler.join(u'\n') + u'\n' + tr("… ve %1 sorun daha").arg(digerleri);
         }
         return {};
     default:
@@ -174,40 +175,83 @@ SatirModeli::SorunTablosu satirSorunlari(FmtDocument belge, std::shared_ptr<cons
         TablodanMetinOlustur(belge);
         if (eskidi())
             return sorunlar;
-        const QList<Sorun> bulunanlar = formuDenetle(belge.Metin);
+        QList<Sorun> bulunanlar = formuDenetle(belge.Metin);
         if (eskidi())
             return sorunlar;
-        auto isaretle = [&](int satir, const Sorun &s) {
-            const int r = satir - 2;
-            if (r < 0 || r >= satirSayisi)
-                return;
-            SatirModeli::SatirSorunu &ss = sorunlar[r];
-            ss.hata = ss.hata || s.onem == SorunOnemi::Hata;
-            // A row every other row clashes with would gather thousands of
-            // texts: the tooltip keeps a screenful and counts the rest.
-            if (ss.sorunlar.size() >= EnFazlaIpucu)
-                ++ss.digerleri;
-            else
-                ss.sorunlar.append(s);
-        };
-        for (const Sorun &s : bulunanlar) {
-            isaretle(s.satir, s);
-            // Both fields of a clash are marked.
-            for (int diger : s.ilgiliSatirlar())
-                isaretle(diger, s);
-        }
+        // A row every other row clashes with would gather thousands of
+        // problems: the tooltip keeps a screenful and counts the rest.
+        sorunlar = SatirModeli::SorunTablosu::kur(std::move(bulunanlar), satirSayisi, EnFazlaIpucu);
     } catch (const std::exception &e) {
         // The table then marks nothing; the marks are a help, not the save's
         // check, which runs again when saving and shows its failure.
         qWarning("the rows' check failed: %s", e.what());
-        sorunlar.clear();
+        sorunlar = {};
     }
     if (eskidi())
-        sorunlar.clear();
+        sorunlar = {};
     return sorunlar;
 }
 
 } // namespace
+
+SatirModeli::SorunTablosu SatirModeli::SorunTablosu::kur(QList<Sorun> sorunlar, int satirSayisi, qsizetype enFazla)
+{
+    SorunTablosu t;
+    if (sorunlar.isEmpty() || satirSayisi <= 0)
+        return t;
+    t.m_durum.assign(std::size_t(satirSayisi), 0);
+    t.m_digerleri.assign(std::size_t(satirSayisi), 0);
+    std::vector<qint32> sayi(std::size_t(satirSayisi), 0);
+    // Both fields of a clash are marked: the problem's own line and the
+    // lines it names. Counted first, then listed, so that every row's list
+    // is one run of one array.
+    const auto herSatir = [&](const Sorun &s, auto &&yap) {
+        const auto satirda = [&](int satir) {
+            const int r = satir - 2;
+            if (r >= 0 && r < satirSayisi)
+                yap(r);
+        };
+        satirda(s.satir);
+        for (qsizetype i = 0, n = s.ilgiliSayisi(); i < n; ++i)
+            satirda(s.ilgiliSatir(i));
+    };
+    for (const Sorun &s : std::as_const(sorunlar)) {
+        const quint8 durum = s.onem == SorunOnemi::Hata ? 2 : 1;
+        herSatir(s, [&](int r) {
+            if (t.m_durum[std::size_t(r)] == 0)
+                ++t.m_isaretli;
+            t.m_durum[std::size_t(r)] = std::max(t.m_durum[std::size_t(r)], durum);
+            if (sayi[std::size_t(r)] >= enFazla)
+                ++t.m_digerleri[std::size_t(r)];
+            else
+                ++sayi[std::size_t(r)];
+        });
+    }
+    t.m_ilk.assign(std::size_t(satirSayisi) + 1, 0);
+    for (std::size_t r = 0; r < std::size_t(satirSayisi); ++r)
+        t.m_ilk[r + 1] = t.m_ilk[r] + sayi[r];
+    t.m_gosterilen.resize(std::size_t(t.m_ilk.back()));
+    std::fill(sayi.begin(), sayi.end(), 0);
+    for (qsizetype i = 0; i < sorunlar.size(); ++i) {
+        herSatir(sorunlar.at(i), [&](int r) {
+            qint32 &k = sayi[std::size_t(r)];
+            if (t.m_ilk[std::size_t(r)] + k < t.m_ilk[std::size_t(r) + 1])
+                t.m_gosterilen[std::size_t(t.m_ilk[std::size_t(r)] + k++)] = qint32(i);
+        });
+    }
+    t.m_hepsi = std::move(sorunlar);
+    return t;
+}
+
+QList<const Sorun *> SatirModeli::SorunTablosu::gosterilenler(int r) const
+{
+    QList<const Sorun *> l;
+    if (!isaretli(r))
+        return l;
+    for (qint32 k = m_ilk[std::size_t(r)]; k < m_ilk[std::size_t(r) + 1]; ++k)
+        l << &m_hepsi.at(m_gosterilen[std::size_t(k)]);
+    return l;
+}
 
 void SatirModeli::denetimIste(bool satirlarKaydi)
 {
@@ -230,8 +274,8 @@ void SatirModeli::sorunlariBirak()
     // free: that is done on a pool thread, the window goes on at once.
     constexpr qsizetype CokSorun = 1000;
     if (m_sorunlar.size() > CokSorun)
-        QThreadPool::globalInstance()->start([eski = std::move(m_sorunlar)]() mutable { eski.clear(); });
-    m_sorunlar.clear();
+        QThreadPool::globalInstance()->start([eski = std::move(m_sorunlar)]() mutable { eski = {}; });
+    m_sorunlar = {};
 }
 
 void SatirModeli::denetimiBaslat()
@@ -266,7 +310,7 @@ void SatirModeli::denetimBitti()
         yeni = m_izleyici->future().takeResult();
     } catch (const std::exception &e) {
         qWarning("the rows' check failed: %s", e.what());
-        yeni.clear();
+        yeni = {};
     }
     sorunlariBirak();
     m_sorunlar = std::move(yeni);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -79,14 +80,35 @@ public:
     // the last is checked next.
     // A row keeps its problems, not their texts: a table where every row
     // clashes with another would otherwise keep a text per clash. The
-    // tooltip composes them when it is asked for.
-    struct SatirSorunu
+    // tooltip composes them when it is asked for. Every problem is kept
+    // once; a row names the few its tooltip shows and counts the rest.
+    class SorunTablosu
     {
-        QList<Sorun> sorunlar;
-        int digerleri = 0;   // more problems than the tooltip shows
-        bool hata = false;   // at least one that the reader would misread
+    public:
+        bool isEmpty() const { return m_isaretli == 0; }
+        // Rows with a mark.
+        qsizetype size() const { return m_isaretli; }
+        bool isaretli(int r) const { return durum(r) != 0; }
+        // At least one problem the reader would misread.
+        bool hata(int r) const { return durum(r) == 2; }
+        // The problems the tooltip shows, and how many more the row has.
+        QList<const Sorun *> gosterilenler(int r) const;
+        int digerleri(int r) const { return isaretli(r) ? m_digerleri[std::size_t(r)] : 0; }
+
+        // Marks rows from `sorunlar` (line k + 2 is row k), each row
+        // showing at most `enFazla` problems in the order given.
+        static SorunTablosu kur(QList<Sorun> sorunlar, int satirSayisi, qsizetype enFazla);
+
+    private:
+        quint8 durum(int r) const { return r >= 0 && std::size_t(r) < m_durum.size() ? m_durum[std::size_t(r)] : 0; }
+
+        QList<Sorun> m_hepsi;
+        std::vector<quint8> m_durum;        // per row: 0 none, 1 warnings only, 2 an error
+        std::vector<qint32> m_digerleri;    // per row
+        std::vector<qint32> m_ilk;          // row r shows m_gosterilen[m_ilk[r] .. m_ilk[r + 1])
+        std::vector<qint32> m_gosterilen;   // indices into m_hepsi
+        qsizetype m_isaretli = 0;
     };
-    using SorunTablosu = QHash<int, SatirSorunu>;
     const SorunTablosu &sorunlar() const { return m_sorunlar; }
     // A check is asked for, running, or its result not yet shown.
     bool denetleniyor() const;

@@ -12,9 +12,13 @@
 #include <algorithm>
 #include <vector>
 
+struct SorunVerisi
+{
+};
+
 // The lines one check was run on and the limits it found in the header: what
 // the texts of its problems are made from when asked for.
-struct SorunKaynagi
+struct SorunKaynagi : SorunVerisi
 {
     QStringList satirlar;
     int sinirSatir = 70;
@@ -22,7 +26,25 @@ struct SorunKaynagi
     bool tmBiliniyor = false;
 };
 
+// A problem given as it stands.
+struct HazirSorun : SorunVerisi
+{
+    QString metin;
+    QStringList alanlar;
+    QList<int> ilgili;
+};
+
 namespace {
+
+const SorunKaynagi *kaynagi(const Sorun &s)
+{
+    return s.hazirMi ? nullptr : static_cast<const SorunKaynagi *>(s.veri.get());
+}
+
+const HazirSorun *hazirBilgisi(const Sorun &s)
+{
+    return s.hazirMi ? static_cast<const HazirSorun *>(s.veri.get()) : nullptr;
+}
 
 // The sheet: at most 70 rows of bubbles and 50 columns.
 constexpr int SayfaSatiri = 70;
@@ -161,7 +183,7 @@ QString digerAlanla(const AlanSatiri &a)
 // of; the lines checked are kept once for all of them.
 struct Toplayici
 {
-    std::vector<Sorun> sorunlar;
+    QList<Sorun> sorunlar;
     std::shared_ptr<const SorunKaynagi> kaynak;
 
     // A problem whose text is composed from the lines when asked for.
@@ -176,9 +198,9 @@ struct Toplayici
         s.ilgili = ilgili;
         int i = 0;
         for (int sayi : sayilar)
-            s.sayilar[i++] = sayi;
-        s.kaynak = kaynak;
-        sorunlar.push_back(std::move(s));
+            s.sayilar[i++] = qint16(sayi);
+        s.veri = kaynak;
+        sorunlar.append(std::move(s));
     }
 
     // A problem whose text is made now: one that cannot be made again from
@@ -187,30 +209,36 @@ struct Toplayici
     {
         if (satir < 1)
             return;
-        sorunlar.push_back(Sorun::hazir(tur, onem, satir, metin, std::move(alanlar)));
+        sorunlar.append(Sorun::hazir(tur, onem, satir, metin, std::move(alanlar)));
     }
 
     QList<Sorun> satirSirasiyla()
     {
         // A stable sort by line, counting: the problems of one line keep
-        // the order they were found in.
+        // the order they were found in. Each problem's place is worked out
+        // first, then the problems are swapped into their places where they
+        // are: a big form's problems are never held twice.
+        const qsizetype n = sorunlar.size();
+        Sorun *const d = sorunlar.data();
         int enBuyuk = 0;
-        for (const Sorun &s : sorunlar)
-            enBuyuk = std::max(enBuyuk, s.satir);
+        for (qsizetype i = 0; i < n; ++i)
+            enBuyuk = std::max(enBuyuk, d[i].satir);
         std::vector<qsizetype> yer(std::size_t(enBuyuk) + 2, 0);
-        for (const Sorun &s : sorunlar)
-            ++yer[std::size_t(s.satir) + 1];
+        for (qsizetype i = 0; i < n; ++i)
+            ++yer[std::size_t(d[i].satir) + 1];
         for (std::size_t i = 1; i < yer.size(); ++i)
             yer[i] += yer[i - 1];
-        // The order first, then each problem moved once into its place.
-        std::vector<std::size_t> sira(sorunlar.size());
-        for (std::size_t i = 0; i < sorunlar.size(); ++i)
-            sira[std::size_t(yer[std::size_t(sorunlar[i].satir)]++)] = i;
-        QList<Sorun> sonuc;
-        sonuc.reserve(qsizetype(sorunlar.size()));
-        for (const std::size_t i : sira)
-            sonuc.append(std::move(sorunlar[i]));
-        return sonuc;
+        std::vector<qsizetype> hedef(static_cast<std::size_t>(n));
+        for (qsizetype i = 0; i < n; ++i)
+            hedef[std::size_t(i)] = yer[std::size_t(d[i].satir)]++;
+        for (qsizetype i = 0; i < n; ++i) {
+            while (hedef[std::size_t(i)] != i) {
+                const qsizetype j = hedef[std::size_t(i)];
+                std::swap(d[i], d[j]);
+                std::swap(hedef[std::size_t(i)], hedef[std::size_t(j)]);
+            }
+        }
+        return std::move(sorunlar);
     }
 };
 
@@ -363,6 +391,9 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
 void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sinirlar &sinir, Toplayici &t)
 {
     std::vector<int> sahip(std::size_t(SayfaSatiri + 1) * (SayfaSutunu + 1), -1);
+    // The field each owner was last found under: an owner is listed once a
+    // field without searching the list.
+    std::vector<int> sonGoren(alanlar.size(), -1);
     std::vector<int> digerleri;
     for (int i = 0; i < int(alanlar.size()); ++i) {
         const AlanSatiri &a = alanlar[std::size_t(i)];
@@ -374,10 +405,12 @@ void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sini
         for (int r = ust; r <= alt; ++r) {
             for (int c = sol; c <= sag; ++c) {
                 int &hucre = sahip[std::size_t(r) * (SayfaSutunu + 1) + std::size_t(c)];
-                if (hucre < 0)
+                if (hucre < 0) {
                     hucre = i;
-                else if (hucre != i && std::find(digerleri.begin(), digerleri.end(), hucre) == digerleri.end())
+                } else if (hucre != i && sonGoren[std::size_t(hucre)] != i) {
+                    sonGoren[std::size_t(hucre)] = i;
                     digerleri.push_back(hucre);
+                }
             }
         }
         std::sort(digerleri.begin(), digerleri.end());
@@ -506,9 +539,12 @@ QString satirAraligi(int a, int b, const SayfaNumaralari *sayfa)
 // the same tests again, on the one line (or two) it is about.
 QString sorunMetni(const Sorun &s, const SayfaNumaralari *sayfa)
 {
-    if (!s.kaynak)
-        return s.hazirBilgi ? s.hazirBilgi->metin : QString();
-    const SorunKaynagi &k = *s.kaynak;
+    const SorunKaynagi *kaynak = kaynagi(s);
+    if (!kaynak) {
+        const HazirSorun *h = hazirBilgisi(s);
+        return h ? h->metin : QString();
+    }
+    const SorunKaynagi &k = *kaynak;
     const QString &satir = k.satirlar.value(s.satir - 1);
     if (s.tur == SorunTuru::BaslikSayisi) {
         const bool tm = s.sayilar[0] == 0;
@@ -601,7 +637,7 @@ QString sorunMetni(const Sorun &s, const SayfaNumaralari *sayfa)
         return QCoreApplication::translate("Denetim", "\"%1\" adı %2. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır")
             .arg(a.ad, QString::number(s.ilgili));
     default:
-        return s.hazirBilgi ? s.hazirBilgi->metin : QString();
+        return hazirBilgisi(s) ? hazirBilgisi(s)->metin : QString();
     }
 }
 
@@ -643,7 +679,12 @@ Sorun Sorun::hazir(SorunTuru tur, SorunOnemi onem, int satir, const QString &met
     s.tur = tur;
     s.onem = onem;
     s.satir = satir;
-    s.hazirBilgi = std::make_shared<const Hazir>(Hazir{metin, std::move(alanlar), std::move(ilgili)});
+    s.hazirMi = true;
+    auto h = std::make_shared<HazirSorun>();
+    h->metin = metin;
+    h->alanlar = std::move(alanlar);
+    h->ilgili = std::move(ilgili);
+    s.veri = std::move(h);
     return s;
 }
 
@@ -659,15 +700,32 @@ QString Sorun::metin(const SayfaNumaralari &sayfa) const
 
 QList<int> Sorun::ilgiliSatirlar() const
 {
-    if (!kaynak)
-        return hazirBilgi ? hazirBilgi->ilgili : QList<int>{};
+    if (const HazirSorun *h = hazirBilgisi(*this))
+        return h->ilgili;
     return ilgili > 0 ? QList<int>{ilgili} : QList<int>{};
+}
+
+qsizetype Sorun::ilgiliSayisi() const
+{
+    if (const HazirSorun *h = hazirBilgisi(*this))
+        return h->ilgili.size();
+    return ilgili > 0 ? 1 : 0;
+}
+
+int Sorun::ilgiliSatir(qsizetype i) const
+{
+    if (const HazirSorun *h = hazirBilgisi(*this))
+        return h->ilgili.value(i);
+    return i == 0 ? ilgili : 0;
 }
 
 QStringList Sorun::alanlar() const
 {
-    if (!kaynak)
-        return hazirBilgi ? hazirBilgi->alanlar : QStringList{};
+    const SorunKaynagi *kaynak = kaynagi(*this);
+    if (!kaynak) {
+        const HazirSorun *h = hazirBilgisi(*this);
+        return h ? h->alanlar : QStringList{};
+    }
     const QStringList &satirlar = kaynak->satirlar;
     const QString &satir = satirlar.value(this->satir - 1);
     switch (tur) {

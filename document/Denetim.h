@@ -29,7 +29,9 @@ enum class SorunOnemi : quint8 {
     Hata,   // the reader would misread the form, or a save would change it
 };
 
-struct SorunKaynagi;
+// What a problem's text is made from: the lines of its check (shared by all
+// its problems) or, for a problem given as it stands, its own text.
+struct SorunVerisi;
 
 // How a text names rows: as the file (and the reader) numbers them, or as the
 // sheet prints them beside the rows, from the top, with the file's numbers
@@ -43,15 +45,24 @@ struct SayfaNumaralari
 // One problem. What it is about is kept, not its text: a form laid over itself
 // has a clash on every line, and its texts would take far more memory than
 // the form. The text is composed when it is asked for, from the checked lines
-// (shared by all problems of one check, never copied).
+// (shared by all problems of one check, never copied). Kept small: a big form
+// has several problems a line.
 struct Sorun
 {
     SorunTuru tur = SorunTuru::SatirBicimi;
     SorunOnemi onem = SorunOnemi::Hata;
+    bool hazirMi = false;       // given as it stands: `veri` holds its text
+    qint16 sayilar[4] = {0, 0, 0, 0};  // the kind's numbers (a clash's rows and columns, a variant)
     int satir = 0;              // the line of the document text it is about, counted from 1 (1 = header)
+    int ilgili = 0;             // the other line of a composed problem, 0 for none
+    std::shared_ptr<const SorunVerisi> veri;
 
     // Other lines involved (the field it overlaps, the earlier name).
     QList<int> ilgiliSatirlar() const;
+    // The same one at a time, with no list made: the table's marks ask
+    // this of every problem of a big form.
+    qsizetype ilgiliSayisi() const;
+    int ilgiliSatir(qsizetype i) const;
     // Names of the fields involved, this line's first.
     QStringList alanlar() const;
     // The Turkish text shown to the user (the program's language), naming the
@@ -64,20 +75,9 @@ struct Sorun
     // that failed).
     static Sorun hazir(SorunTuru tur, SorunOnemi onem, int satir, const QString &metin, QStringList alanlar = {},
                        QList<int> ilgili = {});
-
-    // What the text is composed from; the checks fill them. A problem given
-    // as it stands has no kaynak and keeps its text in `hazirBilgi`.
-    int ilgili = 0;                       // the other line, 0 for none
-    int sayilar[4] = {0, 0, 0, 0};        // the kind's numbers (a clash's rows and columns, a variant)
-    std::shared_ptr<const SorunKaynagi> kaynak;
-    struct Hazir
-    {
-        QString metin;
-        QStringList alanlar;
-        QList<int> ilgili;
-    };
-    std::shared_ptr<const Hazir> hazirBilgi;
 };
+// Moved in memory as bytes: the list of a big form's problems grows in place.
+Q_DECLARE_TYPEINFO(Sorun, Q_RELOCATABLE_TYPE);
 
 // Checks FMT lines, header first: the document text, the text the design
 // window writes back, or the lines of a file as read. Problems come in line

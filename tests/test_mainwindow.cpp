@@ -858,7 +858,7 @@ private slots:
                   QStringLiteral("10=19=05=06=H=D=0123456789=X=[KİTAPÇIK]")});
         QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
         const SatirModeli *model = m_w->tabloModeli;
-        QCOMPARE(model->sorunlar().keys().size(), 2);
+        QCOMPARE(model->sorunlar().size(), 2);
         QVERIFY(!model->index(0, SutAlanAdi).data(Qt::BackgroundRole).isValid());
         QVERIFY(model->index(1, SutAlanAdi).data(Qt::BackgroundRole).isValid());
         QVERIFY(model->index(2, SutAlanAdi).data(Qt::BackgroundRole).isValid());
