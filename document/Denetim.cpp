@@ -110,6 +110,32 @@ struct AlanSatiri
     int sagSutun() const { return std::max(basSutun, sonSutun); }
 };
 
+// What the checks across lines need of a field line, kept for every line of
+// the form while they run: a few bytes instead of the whole reading.
+struct AlanYeri
+{
+    int satirNo = 0;
+    qint8 basSatir = 0, sonSatir = 0, basSutun = 0, sonSutun = 0;  // two digits: -9..99
+    bool konumlarVar = false;
+    QStringView ad;
+
+    explicit AlanYeri(const AlanSatiri &a)
+        : satirNo(a.satirNo)
+        , basSatir(qint8(a.basSatir))
+        , sonSatir(qint8(a.sonSatir))
+        , basSutun(qint8(a.basSutun))
+        , sonSutun(qint8(a.sonSutun))
+        , konumlarVar(a.konumlarVar)
+        , ad(a.ad)
+    {
+    }
+
+    int ustSatir() const { return std::min(basSatir, sonSatir); }
+    int altSatir() const { return std::max(basSatir, sonSatir); }
+    int solSutun() const { return std::min(basSutun, sonSutun); }
+    int sagSutun() const { return std::max(basSutun, sonSutun); }
+};
+
 AlanSatiri alanSatiriOku(QStringView satir, int satirNo)
 {
     // The one reader of a field line, asked also for what it passes over.
@@ -388,7 +414,7 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
 
 // Every bubble of the sheet remembers the first field that took it; a later
 // field on a taken bubble shares it. Cells off the sheet hold no bubble.
-void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sinirlar &sinir, Toplayici &t)
+void ortakKabarciklariDenetle(const std::vector<AlanYeri> &alanlar, const Sinirlar &sinir, Toplayici &t)
 {
     std::vector<int> sahip(std::size_t(SayfaSatiri + 1) * (SayfaSutunu + 1), -1);
     // The field each owner was last found under: an owner is listed once a
@@ -396,7 +422,7 @@ void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sini
     std::vector<int> sonGoren(alanlar.size(), -1);
     std::vector<int> digerleri;
     for (int i = 0; i < int(alanlar.size()); ++i) {
-        const AlanSatiri &a = alanlar[std::size_t(i)];
+        const AlanYeri &a = alanlar[std::size_t(i)];
         if (!a.konumlarVar)
             continue;
         const int ust = std::max(1, a.ustSatir()), alt = std::min(sinir.satir, a.altSatir());
@@ -415,7 +441,7 @@ void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sini
         }
         std::sort(digerleri.begin(), digerleri.end());
         for (int j : digerleri) {
-            const AlanSatiri &b = alanlar[std::size_t(j)];
+            const AlanYeri &b = alanlar[std::size_t(j)];
             const int r1 = std::max(ust, b.ustSatir()), r2 = std::min(alt, b.altSatir());
             const int c1 = std::max(sol, b.solSutun()), c2 = std::min(sag, b.sagSutun());
             t.ekle(SorunTuru::OrtakKabarcik, SorunOnemi::Hata, a.satirNo, b.satirNo, {r1, r2, c1, c2});
@@ -423,11 +449,11 @@ void ortakKabarciklariDenetle(const std::vector<AlanSatiri> &alanlar, const Sini
     }
 }
 
-void adlariDenetle(const std::vector<AlanSatiri> &alanlar, Toplayici &t)
+void adlariDenetle(const std::vector<AlanYeri> &alanlar, Toplayici &t)
 {
     QHash<QStringView, int> ilkSatir;
     ilkSatir.reserve(qsizetype(alanlar.size()));
-    for (const AlanSatiri &a : alanlar) {
+    for (const AlanYeri &a : alanlar) {
         if (a.ad.isEmpty())
             continue;
         const auto bulunan = ilkSatir.constFind(a.ad);
@@ -506,14 +532,18 @@ QList<Sorun> denetle(const QStringList &satirlar)
         kaynak->sinirSutun = sinir.sutun;
         kaynak->tmBiliniyor = sinir.tmBiliniyor;
 
-        std::vector<AlanSatiri> alanlar;
-        alanlar.reserve(std::size_t(satirlar.size()));
-        for (int i = 1; i < satirlar.size(); ++i) {
-            alanlar.push_back(alanSatiriOku(satirlar[i], i + 1));
-            alaniDenetle(alanlar.back(), sinir, t);
+        {
+            // Let go of before the save's check, which opens the lines again.
+            std::vector<AlanYeri> alanlar;
+            alanlar.reserve(std::size_t(satirlar.size()));
+            for (int i = 1; i < satirlar.size(); ++i) {
+                const AlanSatiri a = alanSatiriOku(satirlar[i], i + 1);
+                alaniDenetle(a, sinir, t);
+                alanlar.emplace_back(a);
+            }
+            ortakKabarciklariDenetle(alanlar, sinir, t);
+            adlariDenetle(alanlar, t);
         }
-        ortakKabarciklariDenetle(alanlar, sinir, t);
-        adlariDenetle(alanlar, t);
 
         KodSayfasi kodSayfasi;
         for (int i = 0; i < satirlar.size(); ++i)
