@@ -524,6 +524,10 @@ QList<Sorun> denetle(const QStringList &satirlar)
         t.hazirEkle(SorunTuru::BaslikSayisi, SorunOnemi::Hata, 1, {},
                     QCoreApplication::translate("Denetim", "Form boş: başlık satırı yok"));
     } else {
+        // Room for a few problems a line, taken only as far as it is
+        // used: the list of a big form with problems on every line then
+        // never moves as it grows.
+        t.sorunlar.reserve(satirlar.size() * 4);
         auto kaynak = std::make_shared<SorunKaynagi>();
         kaynak->satirlar = satirlar;
         t.kaynak = kaynak;
