@@ -873,6 +873,42 @@ private slots:
         QCoreApplication::processEvents();   // its end reaches nothing that is gone
     }
 
+    // A row many others clash with shows a screenful of them in its tooltip,
+    // in line order, and counts the rest; a row with warnings only is
+    // yellow, one with an error red.
+    void cokSorunluSatir()
+    {
+        QStringList satirlar{QStringLiteral("60=48=3=T=SINAV"),
+                             QStringLiteral("05=14=03=10=H=D=0123456789=X=[NUMARA]")};
+        for (int i = 0; i < 12; ++i)
+            satirlar << QStringLiteral("05=14=03=10=H=D=0123456789=X=[ALAN%1]").arg(i);
+        satirlar << QStringLiteral("30=30=20=22=H=Y=ABC=X=[ALAN0]");   // only its name again
+        belgeKur(satirlar);
+        QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
+        const auto ipucu = [this](int r) {
+            return m_w->tabloModeli->index(r, SutVeri).data(Qt::ToolTipRole).toString().split(u'\n');
+        };
+        const auto renk = [this](int r) {
+            return m_w->tabloModeli->index(r, SutAlanAdi).data(Qt::BackgroundRole).value<QBrush>().color();
+        };
+
+        const QStringList ilk = ipucu(0);
+        QCOMPARE(ilk.size(), 11);
+        for (int i = 0; i < 10; ++i)
+            QVERIFY2(ilk[i].startsWith(QStringLiteral("\"ALAN%1\" alanı, 2. satırdaki \"NUMARA\" alanıyla").arg(i)),
+                     qPrintable(ilk[i]));
+        QCOMPARE(ilk.last(), QStringLiteral("… ve 2 sorun daha"));
+        QCOMPARE(renk(0), QColor(255, 205, 205));
+
+        // The name's first field has its clash and the warning of the later one.
+        const QStringList ikinci = ipucu(1);
+        QCOMPARE(ikinci.size(), 2);
+        QCOMPARE(renk(1), QColor(255, 205, 205));
+        QCOMPARE(ipucu(13).size(), 1);
+        QCOMPARE(renk(13), QColor(255, 243, 196));
+        QCOMPARE(m_w->tabloModeli->sorunlar().size(), 14);
+    }
+
     // A save of a document with problems asks once, before anything is
     // written, with the list: "Vazgeç" writes nothing (the file on disk and
     // the work stay as they were), "Yine de kaydet" writes what an ordinary
