@@ -2,6 +2,7 @@
 // the pointer is found by hit-testing, a right press asks for the context menu.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/SayfaHucresi.h"
 #include "support/TasarimIci.h"
 #include "support/AlanFaresi.h"
 #include "support/DosyaDiyalogu.h"
@@ -42,14 +43,6 @@ using sayfaCizimi::karakterYerleri;
 using sayfaCizimi::tersSiraMi;
 
 namespace {
-
-// The sheet point inside the cell of screen row `satir` and column `sutun`
-// (columns counted from the strip), `ox`/`oy` pixels into the cell.
-QPoint hucre(int satir, int sutun, bool solda, int ox = 8, int oy = 8)
-{
-    const int i = solda ? sutun - 1 : 50 - sutun;
-    return QPoint(17 * i + ox, 17 * (satir - 1) + oy);
-}
 
 // A design window for a new 60-row form, shown as its opener shows it.
 struct Tasarim

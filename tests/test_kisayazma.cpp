@@ -1,43 +1,11 @@
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
+#include "support/DosyaBoyutuSiniri.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
-
-namespace {
-
-// Lowers the file size limit for the life of the object, so that a write
-// past it stops short as it does on a full disk, without needing one.
-class DosyaBoyutuSiniri
-{
-public:
-    explicit DosyaBoyutuSiniri(rlim_t bayt)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_eski);
-        m_eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit dar = m_eski;
-        dar.rlim_cur = bayt;
-        m_tamam = setrlimit(RLIMIT_FSIZE, &dar) == 0;
-    }
-    ~DosyaBoyutuSiniri()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_eski);
-        std::signal(SIGXFSZ, m_eskiSinyal);
-    }
-    bool tamam() const { return m_tamam; }
-
-private:
-    rlimit m_eski{};
-    void (*m_eskiSinyal)(int) = nullptr;
-    bool m_tamam = false;
-};
-
-} // namespace
 
 class TestKisaYazma : public QObject
 {

@@ -2,6 +2,7 @@
 #include "document/FmtError.h"
 #include "document/NotDosyasi.h"
 #include "document/NotKaydirma.h"
+#include "support/DosyaBoyutuSiniri.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -10,9 +11,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -76,32 +74,6 @@ SayfaNotlari ornekNotlar(const QString &klasor)
                << ResimBlogu{QRect(40, 0, 6, 4), QStringLiteral("/usr/share/pixmaps/başka.svg")};
     return n;
 }
-
-// Lowers the file size limit for the life of the object, so that a write
-// past it stops short as it does on a full disk.
-class DosyaBoyutuSiniri
-{
-public:
-    explicit DosyaBoyutuSiniri(rlim_t bayt)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_eski);
-        m_eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit dar = m_eski;
-        dar.rlim_cur = bayt;
-        m_tamam = setrlimit(RLIMIT_FSIZE, &dar) == 0;
-    }
-    ~DosyaBoyutuSiniri()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_eski);
-        std::signal(SIGXFSZ, m_eskiSinyal);
-    }
-    bool tamam() const { return m_tamam; }
-
-private:
-    rlimit m_eski{};
-    void (*m_eskiSinyal)(int) = nullptr;
-    bool m_tamam = false;
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
 #include "document/NotDosyasi.h"
+#include "support/ModalBekle.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -73,17 +74,7 @@ private:
     template<typename T>
     void modalBekle(std::function<void(T *)> f)
     {
-        auto *t = new QTimer(this);
-        t->setInterval(10);
-        connect(t, &QTimer::timeout, this, [t, f] {
-            auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
-            if (!w || !w->isVisible())
-                return;
-            t->stop();
-            f(w);
-        });
-        t->start();
-        m_bekleyenler << t;
+        m_bekleyenler << bekle<T>(std::move(f)).release();
     }
 
     // Answers the next file dialog with a name in the folder it shows.

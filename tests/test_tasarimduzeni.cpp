@@ -4,6 +4,7 @@
 // saving from the window, the columns a form may not use, and the rulers.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "support/SayfaHucresi.h"
 #include "support/GosterilenTasarim.h"
 #include "support/AlanFaresi.h"
 #include "support/TasarimIci.h"
@@ -22,14 +23,6 @@
 #include <memory>
 
 namespace {
-
-// The sheet point inside the cell of screen row `satir` and column `sutun`
-// (columns counted from the strip).
-QPoint hucre(int satir, int sutun, bool solda, int ox = 8, int oy = 8)
-{
-    const int i = solda ? sutun - 1 : 50 - sutun;
-    return QPoint(17 * i + ox, 17 * (satir - 1) + oy);
-}
 
 // A design window over a 60-row form declaring 48 columns, shown at its
 // design size.
