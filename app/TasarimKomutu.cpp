@@ -33,19 +33,18 @@ void TMainFrm::tasarimPenceresiniAc(const QString &baslik, int izgaraYuksekligi,
     w.resimYukseklikleri(izgaraYuksekligi, seritYuksekligi);
     // "PDF Kaydet" proposes the form's name.
     w.formAdi = belge.EdtFormAd;
-    w.geriYazildi = [this](const QStringList &metin) {
+    const auto geriYaz = [this](const QStringList &metin) {
         belge.Metin = metin;
         // The notes follow their fields to the lines they are written on.
         belge.notlar = tasarim.geriYazNotlari();
         Edit1.clear();
     };
+    w.geriYazildi = geriYaz;
     // Ctrl+S in the design saves the document with the design as it stands:
     // its text and notes go into the document first, as closing would put
     // them there, since the save composes the file from the table.
-    w.kaydet = [this, &w] {
-        belge.Metin = w.model().geriYaz();
-        belge.notlar = w.model().geriYazNotlari();
-        Edit1.clear();
+    w.kaydet = [this, &w, geriYaz] {
+        geriYaz(w.model().geriYaz());
         MetniTabloyaAktar(belge);
         BaslangiclariHesapla(belge);
         belgeyiGoster();
