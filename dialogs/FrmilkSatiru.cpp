@@ -30,8 +30,9 @@ QPushButton *dugme(QWidget *ebeveyn, const QString &metin, int x, int y)
 {
     auto *b = new QPushButton(metin, ebeveyn);
     b->setGeometry(x, y, 75, 25);
-    // Enter on a focused button presses that button.
-    b->setAutoDefault(true);
+    // Neither is the default button: Enter in a box must not start a design.
+    b->setAutoDefault(false);
+    b->setDefault(false);
     return b;
 }
 
@@ -87,15 +88,13 @@ TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
     // Reached by the mouse or its Alt key: the Tab round stays as it was.
     BtnSablon->setFocusPolicy(Qt::ClickFocus);
 
-    // Top to bottom, starting in the form name, as the boxes are read;
-    // Enter anywhere but on "Vazgeç" is Devam.
-    Button1->setDefault(true);
-    setTabOrder(EdtFormAd, edttmsay);
+    // The form name comes last although it stands at the top.
     setTabOrder(edttmsay, edtsutunsay);
     setTabOrder(edtsutunsay, ComboBox1);
     setTabOrder(ComboBox1, Button1);
     setTabOrder(Button1, Button2);
-    EdtFormAd->setFocus();
+    setTabOrder(Button2, EdtFormAd);
+    edttmsay->setFocus();
 
     // Each box says what is wrong with it as it is typed.
     for (QLineEdit *k : {EdtFormAd, edttmsay, edtsutunsay, ComboBox1->lineEdit()})

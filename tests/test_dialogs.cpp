@@ -693,9 +693,8 @@ void TestDialogs::yeniFormVarsayilanlar()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
     }, dlg.Button2);
-    // The focus starts in the form name and goes down the boxes.
-    const QList<QWidget *> beklenen = {dlg.EdtFormAd, dlg.edttmsay, dlg.edtsutunsay, dlg.ComboBox1,
-                                       dlg.Button1, dlg.Button2, dlg.EdtFormAd};
+    const QList<QWidget *> beklenen = {dlg.edttmsay, dlg.edtsutunsay, dlg.ComboBox1, dlg.Button1,
+                                       dlg.Button2, dlg.EdtFormAd, dlg.edttmsay};
     QCOMPARE(sira, beklenen);
 }
 
@@ -807,27 +806,26 @@ void TestDialogs::yeniFormVazgec()
 void TestDialogs::yeniFormEnterVeEscape()
 {
     TFrmilkSatir dlg;
-    bool escapeSonrasiAcik = false;
-    QString verilenAd = QStringLiteral("-");
-    int devamSayisi = 0;
-    dlg.devam = [&](const YeniFormDegerleri &f) {
-        ++devamSayisi;
-        verilenAd = f.formAdi;
-    };
-    const int sonuc = calistir(dlg, [&] {
-        // Escape closes nothing.
+    bool tasarimAcildi = false, acikKaldi = false, devamEdildi = false;
+    dlg.devam = [&](const YeniFormDegerleri &) { devamEdildi = true; };
+    calistir(dlg, [&] {
+        // Should Enter start a design after all, close it again so the run goes on.
+        QObject baglam;
+        QTimer::singleShot(0, &baglam, [&] {
+            if (auto *w = qobject_cast<TFrmDesign *>(QApplication::activeModalWidget())) {
+                tasarimAcildi = true;
+                w->close();
+            }
+        });
+        QTest::keyClick(dlg.edttmsay, Qt::Key_Return);
+        QTest::keyClick(dlg.EdtFormAd, Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(dlg.edttmsay, Qt::Key_Escape);
         QCoreApplication::processEvents();
-        escapeSonrasiAcik = dlg.isVisible();
-        // Enter in a box is Devam, and Devam goes on with what was typed,
-        // an empty name too (the box shows it is empty).
-        QTest::keyClick(dlg.EdtFormAd, Qt::Key_Enter, Qt::KeypadModifier);
+        acikKaldi = dlg.isVisible();
     }, dlg.Button2);
-    QVERIFY(escapeSonrasiAcik);
-    QCOMPARE(devamSayisi, 1);
-    QCOMPARE(verilenAd, QString());
-    QVERIFY(dlg.EdtFormAd->property("hatali").toBool());
-    QCOMPARE(sonuc, int(QDialog::Accepted));
+    QVERIFY(!tasarimAcildi);
+    QVERIFY(acikKaldi);
+    QVERIFY(!devamEdildi);
 }
 
 // A name, a count or a side the sheet cannot take is marked at its box as it
