@@ -81,8 +81,8 @@ void TFrmDesign::araclariKur()
     auto *dikey = qobject_cast<QVBoxLayout *>(layout());
     auto *yatay = qobject_cast<QHBoxLayout *>(dikey->itemAt(0)->layout());
 
-    // Rulers above and left of the scroll box: the box keeps its size and
-    // everything inside it its place; the window grows around them.
+    // Rulers above and left of the scroll box: everything inside the box
+    // keeps its place; the rulers take their room from the box's view.
     a.sutunCetveli = new Cetvel(Cetvel::Sutunlar, this);
     a.satirCetveli = new Cetvel(Cetvel::Satirlar, this);
     auto *kose = new QWidget(this);
@@ -395,10 +395,7 @@ void TFrmDesign::alaniYapistir(bool cogalt)
     // The positions as the field line dialog would measure them; the
     // write-back takes them from the cells in the reader's numbering.
     const SatirSutun olcu = alanOlcusu(hedef, solda);
-    yeni.satir[FsBasSatir] = kisaysaSifirEkle(QString::number(olcu.basSat));
-    yeni.satir[FsSonSatir] = kisaysaSifirEkle(QString::number(olcu.bitSat));
-    yeni.satir[FsBasSutun] = kisaysaSifirEkle(QString::number(olcu.basSut));
-    yeni.satir[FsSonSutun] = kisaysaSifirEkle(QString::number(olcu.bitSut));
+    konumlariYaz(yeni.satir, olcu);
 
     const int n = m_model->yeniNumara();
     m_model->setAktifAlanNo(n);

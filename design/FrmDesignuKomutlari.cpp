@@ -88,10 +88,7 @@ void TFrmDesign::alanSatiriKomutu(Kip kip)
     // The dialog fills a copy of the line; the step makes it the design's.
     const int n = AktifAlanNo();
     FmtSatiri satir = m_model->satirKopyasi(n);
-    satir[FsBasSatir] = kisaysaSifirEkle(QString::number(olcu.basSat));
-    satir[FsSonSatir] = kisaysaSifirEkle(QString::number(olcu.bitSat));
-    satir[FsBasSutun] = kisaysaSifirEkle(QString::number(olcu.basSut));
-    satir[FsSonSutun] = kisaysaSifirEkle(QString::number(olcu.bitSut));
+    konumlariYaz(satir, olcu);
 
     TFrmSatir dlg(m_model->ayar().TMSayi, satir, this);
     // Rows and columns typed into the dialog move the area: they must lie on

@@ -181,3 +181,11 @@ BalonDenetimi balonSayisiDenetle(int duzen, const QString &bas, const QString &b
     d.mesaj = !d.uygun;
     return d;
 }
+
+void konumlariYaz(FmtSatiri &satir, const SatirSutun &olcu)
+{
+    satir[FsBasSatir] = kisaysaSifirEkle(QString::number(olcu.basSat));
+    satir[FsSonSatir] = kisaysaSifirEkle(QString::number(olcu.bitSat));
+    satir[FsBasSutun] = kisaysaSifirEkle(QString::number(olcu.basSut));
+    satir[FsSonSutun] = kisaysaSifirEkle(QString::number(olcu.bitSut));
+}

@@ -54,6 +54,10 @@ std::pair<int, int> bantKapsami(int v, int bas);
 // columns in the order they are counted from the strip.
 SatirSutun alanOlcusu(const QRect &hucreler, bool tmSolda);
 
+// Writes a measured area into a field line's four positions, two digits
+// each as the field line dialog shows them.
+void konumlariYaz(FmtSatiri &satir, const SatirSutun &olcu);
+
 // The way back: the cells between a start and an end row and column in that
 // numbering, whichever way round each pair is given. Rows and columns off
 // the sheet are the caller's to refuse.
