@@ -127,6 +127,26 @@ QList<TabloSatiri> satirlar(const QString &adlar)
     return s;
 }
 
+// Draws a horizontal field of five columns on the grid, from the second row
+// down to row `sonSatir` (counted from 0), and describes it in the field line
+// dialog as "CEVAP" with ABCDE. The returned timer answers the dialog.
+std::unique_ptr<QTimer> cevapAlaniCiz(TFrmDesign *w, int sonSatir)
+{
+    auto tanim = bekle<TFrmSatir>([](TFrmSatir *d) {
+        d->cmbduzen->setCurrentIndex(1);
+        yaz(d->cmbveriler->lineEdit(), QStringLiteral("ABCDE"));
+        yaz(d->EdtAlanAd, QStringLiteral("CEVAP"));
+        QTest::mouseClick(d->Devam, Qt::LeftButton);
+    });
+    const QPoint bas(17 * 0 + 8, 17 * 1 + 8);
+    const QPoint son(17 * 4 + 10, 17 * sonSatir + 10);
+    QTest::mouseMove(ici(w).Image1, bas);
+    QTest::mousePress(ici(w).Image1, Qt::LeftButton, {}, bas);
+    QTest::mouseMove(ici(w).Image1, son);
+    QTest::mouseRelease(ici(w).Image1, Qt::LeftButton, {}, son);
+    return tanim;
+}
+
 enum Hareket { SatirSil, SatirTasi, SatirEkle, BaslikYaz, TarafSec, Tasarim, YeniForm };
 enum Kapi { KapatDugmesi, KapatmaKutusu, YeniFormDugmesi, FmtAcDugmesi };
 
@@ -216,18 +236,7 @@ private:
             // A horizontal field of five columns drawn and described.
             std::unique_ptr<QTimer> tanim;
             auto pencere = bekle<TFrmDesign>([&tanim](TFrmDesign *w) {
-                tanim = bekle<TFrmSatir>([](TFrmSatir *d) {
-                    d->cmbduzen->setCurrentIndex(1);
-                    yaz(d->cmbveriler->lineEdit(), QStringLiteral("ABCDE"));
-                    yaz(d->EdtAlanAd, QStringLiteral("CEVAP"));
-                    QTest::mouseClick(d->Devam, Qt::LeftButton);
-                });
-                const QPoint bas(17 * 0 + 8, 17 * 1 + 8);
-                const QPoint son(17 * 4 + 10, 17 * 2 + 10);
-                QTest::mouseMove(ici(w).Image1, bas);
-                QTest::mousePress(ici(w).Image1, Qt::LeftButton, {}, bas);
-                QTest::mouseMove(ici(w).Image1, son);
-                QTest::mouseRelease(ici(w).Image1, Qt::LeftButton, {}, son);
+                tanim = cevapAlaniCiz(w, 2);
                 w->close();
             });
             QTest::mouseClick(m_w->SpeedButton2, Qt::LeftButton);
@@ -642,18 +651,7 @@ private slots:
         bool acikti = false;
         std::unique_ptr<QTimer> tanim;
         auto pencere = bekle<TFrmDesign>([&](TFrmDesign *w) {
-            tanim = bekle<TFrmSatir>([](TFrmSatir *d) {
-                d->cmbduzen->setCurrentIndex(1);
-                yaz(d->cmbveriler->lineEdit(), QStringLiteral("ABCDE"));
-                yaz(d->EdtAlanAd, QStringLiteral("CEVAP"));
-                QTest::mouseClick(d->Devam, Qt::LeftButton);
-            });
-            const QPoint bas(17 * 0 + 8, 17 * 1 + 8);
-            const QPoint son(17 * 4 + 10, 17 * 1 + 10);
-            QTest::mouseMove(ici(w).Image1, bas);
-            QTest::mousePress(ici(w).Image1, Qt::LeftButton, {}, bas);
-            QTest::mouseMove(ici(w).Image1, son);
-            QTest::mouseRelease(ici(w).Image1, Qt::LeftButton, {}, son);
+            tanim = cevapAlaniCiz(w, 1);
             // The dialog closed may leave the window inactive; a person clicks it.
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
