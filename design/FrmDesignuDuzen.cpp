@@ -11,6 +11,7 @@
 #include "design/Cetvel.h"
 #include "design/ControlHandler.h"
 #include "design/DurtmeKomutu.h"
+#include "design/OlcekliResim.h"
 #include "design/ResimKutusu.h"
 #include "design/SutunSiniri.h"
 #include "design/TasarimAraclari.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -62,12 +64,26 @@ void GolgeliSutunlar::setBantlar(const QList<QRect> &bantlar)
     update();
 }
 
-void GolgeliSutunlar::paintEvent(QPaintEvent *)
+void GolgeliSutunlar::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
+    const qreal dpr = aygitPikselOrani(p);
     for (const QRect &r : std::as_const(m_bantlar)) {
-        p.fillRect(r, QColor(128, 128, 128, 110));
-        p.fillRect(r, QBrush(QColor(90, 90, 90, 90), Qt::BDiagPattern));
+        if (!event->region().intersects(r))
+            continue;
+        // The grey and its hatching are laid on a picture once per size: a
+        // hatched brush blended over the whole band at every paint cost more
+        // than all the areas' tiles of the view together.
+        if (m_resim.size() != r.size() * dpr || m_resim.devicePixelRatio() != dpr) {
+            m_resim = QImage(r.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            m_resim.setDevicePixelRatio(dpr);
+            m_resim.fill(Qt::transparent);
+            QPainter c(&m_resim);
+            const QRect yer(QPoint(0, 0), r.size());
+            c.fillRect(yer, QColor(128, 128, 128, 110));
+            c.fillRect(yer, QBrush(QColor(90, 90, 90, 90), Qt::BDiagPattern));
+        }
+        p.drawImage(r.topLeft(), m_resim);
     }
 }
 

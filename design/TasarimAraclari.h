@@ -2,6 +2,7 @@
 
 #include "sheet/TasarimModeli.h"
 
+#include <QImage>
 #include <QObject>
 #include <QRect>
 #include <QTimer>
@@ -30,6 +31,8 @@ protected:
 
 private:
     QList<QRect> m_bantlar;
+    // One band as painted, kept for the next paint.
+    QImage m_resim;
 };
 
 // What the design window's editing commands keep beside the design: the
