@@ -31,6 +31,9 @@ constexpr int KaroKenari = 256;
 // shows: past this many bytes, those out of view are let go.
 constexpr qsizetype KaroBellegi = 48 * 1024 * 1024;
 
+// Lines of one tiled copy; see sablonCiz.
+constexpr int TiledBant = 64;
+
 quint64 karoAnahtari(int x, int y) { return (quint64(quint32(x)) << 32) | quint32(y); }
 
 // Tiles meet the device pixels only where the ratio is whole; elsewhere the
@@ -300,6 +303,26 @@ void AlanKatmani::karolardanCiz(QPainter &p, const QRegion &bolge, qreal dpr)
                 i = m_karolar.insert(karoAnahtari(karo.x(), karo.y()), yeni);
             }
             Karo &k = *i;
+            if (birebir && !k.yeni && !k.kirli.isEmpty() && (parca - k.kirli).isEmpty()) {
+                // All that is asked of this tile has changed since it was
+                // drawn: while a frame is dragged every step asks for a
+                // strip beside the last one. Drawn straight onto the screen,
+                // the same pixels the tile would give (white, then the areas
+                // in their order), without a painter on the tile and a copy
+                // after it; the tile is brought up to date by the first
+                // paint that needs a part of it that has not changed.
+                // Rectangle by rectangle, each its own clip: the strips
+                // of a step are long and thin, and their bounding box would
+                // take the slow clip through a whole tile.
+                p.save();
+                for (const QRect &r : parca) {
+                    p.setClipRect(r);
+                    p.fillRect(r, Qt::white);
+                    alanlariCiz(p, QRegion(r), dpr);
+                }
+                p.restore();
+                continue;
+            }
             if (k.yeni || (!k.kirli.isEmpty() && !birebir)) {
                 // Drawn as the screen would be, a whole number of device
                 // pixels away. Where no area lies the tile is never shown.
@@ -323,9 +346,13 @@ void AlanKatmani::karolardanCiz(QPainter &p, const QRegion &bolge, qreal dpr)
                     c.fillRect(r, Qt::white);
                 alanlariCiz(c, kirli, dpr);
             }
-            for (const QRect &r : parca)
+            // Each part under a clip of its own rectangle: see
+            // ResimKutusu::paintEvent.
+            for (const QRect &r : parca) {
+                p.setClipRect(r);
                 p.drawImage(QPointF(r.topLeft()), k.resim,
                             QRectF(QPointF(r.topLeft() - karo.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+            }
         }
 }
 
@@ -383,7 +410,14 @@ void AlanKatmani::sablonCiz(QPainter &p, const Gorunum &g, qreal dpr, const QRec
         }
         const QRect r = acilan & yer;
         const auto kalan = [](int v) { return ((v % geo::Adim) + geo::Adim) % geo::Adim; };
-        p.drawTiledPixmap(r, m_hucre, QPoint(kalan(r.x()), kalan(r.y())));
+        // In bands of a few dozen lines: a tiled picture is laid line by
+        // line, and past about a hundred lines the painter hands the lines
+        // out to its threads, which for the thin strip of a drag step costs
+        // many times the copying itself.
+        for (int y = r.top(); y <= r.bottom(); y += TiledBant) {
+            const QRect bant(r.left(), y, r.width(), std::min(TiledBant, r.bottom() + 1 - y));
+            p.drawTiledPixmap(bant, m_hucre, QPoint(kalan(bant.x()), kalan(bant.y())));
+        }
         return;
     }
     const QPixmap sablon = olcekliResim(QStringLiteral("sablon"), SablonBoyutu, m_olcek, dpr, [](QPainter &c) {

@@ -206,10 +206,9 @@ void TFrmDesign::bilesenleriKur()
     kutu->setBackgroundRole(QPalette::Window);
     duzen->addWidget(kutu);
 
-    yuzey = new QWidget;
+    yuzey = new Yuzey;
     yuzey->setObjectName(QStringLiteral("yuzey"));
     yuzey->setPalette(beyaz);
-    yuzey->setAutoFillBackground(true);
     yuzey->resize(YuzeyGenislik, geo::IzgaraYukseklik);
     yuzey->installEventFilter(this);
 

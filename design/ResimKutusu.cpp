@@ -47,21 +47,21 @@ void ResimKutusu::paintEvent(QPaintEvent *event)
     // The painter's device tells the device pixels: the window's backing
     // store, or a picture of another density that the widget is rendered into.
     const qreal dpr = aygitPikselOrani(p);
-    if (m_olcek == 1.0 && dpr == 1.0 && bolge.rectCount() > 1) {
-        // Part by part, each a plain blit: a clip of many rectangles would
-        // take the slow way through every line.
-        for (const QRect &r : bolge)
-            p.drawImage(r.topLeft(), m_resim, r);
-        return;
-    }
-    if (m_ortulen)
-        p.setClipRegion(bolge);
-    else
-        p.setClipRect(event->rect());
+    // Part by part, each a plain copy of its own rectangle under a clip of
+    // that rectangle alone: under the clip of a paint region of several
+    // rectangles the painter takes the slow way through every line, and past
+    // about a hundred lines hands them out to its threads.
+    const auto parcaParca = [&p, &bolge](auto ciz) {
+        for (const QRect &r : bolge) {
+            p.setClipRect(r);
+            ciz(r);
+        }
+    };
     if (!m_ciz || (m_olcek == 1.0 && dpr == 1.0)) {
         if (m_olcek == 1.0) {
-            p.drawImage(0, 0, m_resim);
+            parcaParca([&](const QRect &r) { p.drawImage(r.topLeft(), m_resim, r); });
         } else {
+            p.setClipRegion(bolge);
             p.scale(m_olcek, m_olcek);
             p.drawImage(0, 0, m_resim);
         }
@@ -69,9 +69,28 @@ void ResimKutusu::paintEvent(QPaintEvent *event)
     }
     const QPixmap kayitli = olcekliResim(m_anahtar, m_boyut, m_olcek, dpr, m_ciz);
     if (!kayitli.isNull()) {
-        p.drawPixmap(0, 0, kayitli);
+        parcaParca([&](const QRect &r) {
+            p.drawPixmap(QPointF(r.topLeft()), kayitli, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+        });
         return;
     }
+    p.setClipRegion(bolge);
     p.scale(m_olcek, m_olcek);
     m_ciz(p);
+}
+
+Yuzey::Yuzey(QWidget *parent) : QWidget(parent)
+{
+    // Everything the paint event asks for is filled.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Yuzey::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    const QBrush zemin = palette().brush(backgroundRole());
+    for (const QRect &r : event->region()) {
+        p.setClipRect(r);
+        p.fillRect(r, zemin);
+    }
 }

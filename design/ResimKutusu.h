@@ -53,3 +53,17 @@ private:
     double m_olcek = 1.0;
     std::function<QRegion()> m_ortulen;
 };
+
+// The sheet's surface under the pictures: its palette's background, laid
+// rectangle by rectangle as ResimKutusu lays its picture. A background
+// filled by Qt under the clip of a paint region of several rectangles
+// takes the slow way through every line (and its threads), which made the
+// surface's plain white the dearest part of a drag step.
+class Yuzey : public QWidget
+{
+public:
+    explicit Yuzey(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

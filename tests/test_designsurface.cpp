@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -1638,16 +1639,24 @@ void TestDesignSurface::suruklemeAdimAdim_data()
 {
     QTest::addColumn<int>("yuzde");
     QTest::addColumn<QList<int>>("adimlar");
-    QTest::newRow("100 %, out and back") << 100 << QList<int>{1, 2, 5, 9, 14, 18, 17, 12, 6, 3, 2, 4, 9};
-    QTest::newRow("100 %, shrunk past its first cells") << 100 << QList<int>{3, 8, 1, -1, -2, 0};
-    QTest::newRow("150 %, out and back") << 150 << QList<int>{2, 7, 12, 6, 3, 5};
+    // Painted on the window after every step, only where the step changed
+    // something, and read back from the screen: the parts a step draws
+    // straight onto the screen, past tiles it leaves to be drawn later.
+    QTest::addColumn<bool>("ekranda");
+    QTest::newRow("100 %, out and back") << 100 << QList<int>{1, 2, 5, 9, 14, 18, 17, 12, 6, 3, 2, 4, 9} << false;
+    QTest::newRow("100 %, shrunk past its first cells") << 100 << QList<int>{3, 8, 1, -1, -2, 0} << false;
+    QTest::newRow("150 %, out and back") << 150 << QList<int>{2, 7, 12, 6, 3, 5} << false;
+    QTest::newRow("100 %, on the screen, out and back")
+        << 100 << QList<int>{1, 2, 5, 9, 14, 18, 17, 12, 6, 3, 2, 4, 9} << true;
+    QTest::newRow("100 %, on the screen, shrunk past its first cells") << 100 << QList<int>{3, 8, 1, -1, -2, 0} << true;
 }
 
 void TestDesignSurface::suruklemeAdimAdim()
 {
     QFETCH(int, yuzde);
     QFETCH(QList<int>, adimlar);
-    const auto surukle = [yuzde](const QList<int> &k) {
+    QFETCH(bool, ekranda);
+    const auto surukle = [yuzde, ekranda](const QList<int> &k) {
         Tasarim t(true);
         t.w->model().alanKoy(1, Alan{QRect(10, 12, 3, 4), 0, QStringLiteral("ABCD"), 3});
         t.w->model().alanKoy(2, Alan{QRect(20, 25, 2, 2), 1, QStringLiteral("XY"), 2});
@@ -1664,16 +1673,38 @@ void TestDesignSurface::suruklemeAdimAdim()
             // No problem outlines: the check would come only with the
             // event loop, at a different step in each window.
             t.w->model().setSorunluAlanlar({});
-            ekran = ici(t.w).yuzey->grab().toImage();
+            QWidget *yuzey = ici(t.w).yuzey;
+            if (ekranda) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+                const QRect gorunen = yuzey->visibleRegion().boundingRect();
+                const QPoint pencerede = yuzey->mapTo(t.w.get(), gorunen.topLeft());
+                ekran = t.w->screen()
+                            ->grabWindow(t.w->winId(), pencerede.x(), pencerede.y(), gorunen.width(), gorunen.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+            } else {
+                ekran = yuzey->grab().toImage();
+            }
+        }
+        // On the screen: the same part of the surface drawn whole, which
+        // the screen after the steps must show.
+        QImage tam;
+        if (ekranda) {
+            QWidget *yuzey = ici(t.w).yuzey;
+            tam = yuzey->grab(yuzey->visibleRegion().boundingRect()).toImage().convertToFormat(QImage::Format_RGB32);
         }
         const QRect yer = t.yer(1);
         QTest::mouseRelease(c, Qt::LeftButton, {}, kose + QPoint(adim * k.last(), adim * k.last()));
-        return std::pair{ekran, yer};
+        return std::tuple{ekran, yer, tam};
     };
-    const auto [adimAdim, yer] = surukle(adimlar);
-    const auto [birden, yer2] = surukle({adimlar.last()});
+    const auto [adimAdim, yer, tam] = surukle(adimlar);
+    const auto [birden, yer2, tam2] = surukle({adimlar.last()});
     QCOMPARE(yer, yer2);
     QCOMPARE(adimAdim, birden);
+    if (ekranda) {
+        QCOMPARE(adimAdim, tam);
+        QCOMPARE(birden, tam2);
+    }
 }
 
 QTEST_MAIN(TestDesignSurface)
