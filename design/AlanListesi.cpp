@@ -11,13 +11,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QStyle>
 #include <QTableView>
 #include <QUndoStack>
 #include <QScopeGuard>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -162,7 +165,12 @@ QVariant AlanListesiModeli::data(const QModelIndex &index, int role) const
             bool hata = false;
             for (const TasarimSorunu &t : sorunlar)
                 hata = hata || t.onem == SorunOnemi::Hata;
-            return QApplication::style()->standardIcon(hata ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning);
+            // Made once: the style makes a new icon at every call.
+            QIcon &simge = hata ? m_hataSimgesi : m_uyariSimgesi;
+            if (simge.isNull())
+                simge = QApplication::style()->standardIcon(hata ? QStyle::SP_MessageBoxCritical
+                                                                 : QStyle::SP_MessageBoxWarning);
+            return simge;
         }
         return {};
     case Qt::ToolTipRole: {
@@ -277,7 +285,10 @@ AlanListesi::AlanListesi(TasarimModeli &model, int oncekiGenislik, QWidget *pare
     m_tablo->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
     m_tablo->verticalHeader()->hide();
-    m_tablo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fitted to their texts by sutunlariSigdir, not by the header: the
+    // header's fitting lays out every cell through the style at each change
+    // of any cell, the problems' icons and tooltips too.
+    m_tablo->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tablo->horizontalHeader()->setSectionResizeMode(AlanListesiModeli::SutKarakterler, QHeaderView::Stretch);
     m_tablo->setTextElideMode(Qt::ElideRight);
     duzen->addWidget(m_tablo, 1);
@@ -292,6 +303,71 @@ AlanListesi::AlanListesi(TasarimModeli &model, int oncekiGenislik, QWidget *pare
     connect(&m_model, &TasarimModeli::aktifAlanDegisti, this, &AlanListesi::secimiGoster);
     // A reset (an area added or taken away) loses the view's selection.
     connect(m_modeli, &QAbstractItemModel::modelReset, this, [this] { secimiGoster(m_model.AktifAlanNo()); });
+    connect(m_modeli, &QAbstractItemModel::modelReset, this, &AlanListesi::sigdirmeIste);
+    connect(m_modeli, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roller) {
+                if (roller.isEmpty() || roller.contains(Qt::DisplayRole) || roller.contains(Qt::DecorationRole))
+                    sigdirmeIste();
+            });
+    sutunlariSigdir();
+}
+
+void AlanListesi::sigdirmeIste()
+{
+    // An opening brings the rows and then their problems, an edit its row
+    // and then the problems again: the columns are fitted once for all.
+    if (m_sigdirmeBekliyor)
+        return;
+    m_sigdirmeBekliyor = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_sigdirmeBekliyor)
+                sutunlariSigdir();
+        },
+        Qt::QueuedConnection);
+}
+
+void AlanListesi::changeEvent(QEvent *olay)
+{
+    QWidget::changeEvent(olay);
+    if (olay->type() == QEvent::FontChange || olay->type() == QEvent::StyleChange)
+        sutunlariSigdir();
+}
+
+void AlanListesi::sutunlariSigdir()
+{
+    m_sigdirmeBekliyor = false;
+    // Each column as wide as its header and its widest text, each distinct
+    // text measured once (many fields share their rows, layout and length),
+    // with the item's margins and, in the name column, a problem's icon.
+    QStyle *stil = m_tablo->style();
+    const QFontMetrics olcu(m_tablo->font());
+    const int kenar = 2 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tablo) + 1)
+                      + (m_tablo->showGrid() ? 1 : 0);
+    const int simge = stil->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_tablo) + kenar;
+    QHeaderView *baslik = m_tablo->horizontalHeader();
+    const int satirlar = m_modeli->rowCount();
+    for (int c = 0; c < AlanListesiModeli::SutunSayisi; ++c) {
+        if (c == AlanListesiModeli::SutKarakterler)
+            continue;
+        int en = baslik->sectionSizeHint(c);
+        QSet<QString> olculen;
+        bool simgeli = false;
+        for (int r = 0; r < satirlar; ++r) {
+            const QModelIndex i = m_modeli->index(r, c);
+            const QString metin = i.data(Qt::DisplayRole).toString();
+            if (!olculen.contains(metin)) {
+                olculen.insert(metin);
+                en = std::max(en, olcu.horizontalAdvance(metin) + kenar);
+            }
+            simgeli = simgeli || (c == AlanListesiModeli::SutAd && i.data(Qt::DecorationRole).isValid());
+        }
+        if (simgeli)
+            en += simge;
+        if (baslik->sectionSize(c) != en)
+            baslik->resizeSection(c, en);
+    }
 }
 
 bool AlanListesi::eventFilter(QObject *nesne, QEvent *olay)

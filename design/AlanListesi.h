@@ -3,6 +3,7 @@
 #include "design/SorunPaneli.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QHash>
 #include <QList>
 #include <QWidget>
@@ -59,6 +60,8 @@ private:
     QList<Satir> m_satirlar;
     QHash<int, QList<TasarimSorunu>> m_sorunlar;
     bool m_bekliyor = false;
+    mutable QIcon m_hataSimgesi;
+    mutable QIcon m_uyariSimgesi;
 };
 
 // The field list beside the design window's panel: a heading and the table.
@@ -87,10 +90,13 @@ signals:
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
+    void changeEvent(QEvent *olay) override;
 
 private:
     void secimiGoster(int n);
     void yeriVarsaGoster();
+    void sigdirmeIste();
+    void sutunlariSigdir();
 
     int m_oncekiGenislik;
 
@@ -98,4 +104,5 @@ private:
     AlanListesiModeli *m_modeli = nullptr;
     QTableView *m_tablo = nullptr;
     bool m_seciliyor = false;
+    bool m_sigdirmeBekliyor = false;
 };
