@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScreen>
@@ -179,6 +180,11 @@ TFrmDesign::~TFrmDesign()
     const QList<QObject *> cocuklar = findChildren<QObject *>();
     for (QObject *c : cocuklar)
         disconnect(c, nullptr, this, nullptr);
+    // The style keeps what it drew (header sections, buttons, scroll bars)
+    // keyed by the palette of the widget it drew for; this window's white
+    // palette goes with it, so nothing it kept is of use to a later window,
+    // and each opening would otherwise leave its own set behind.
+    QPixmapCache::clear();
 }
 
 void TFrmDesign::bilesenleriKur()

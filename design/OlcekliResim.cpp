@@ -3,7 +3,7 @@
 #include <QCache>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -16,28 +16,39 @@ namespace {
 // shows only a small part of the sheet, and that part is drawn as it shows.
 constexpr int OnbellekKb = 128 * 1024;
 
+// Made with the first picture and let go with the application: pixmaps
+// outlive neither.
+QCache<QString, QPixmap> *olcekliOnbellek = nullptr;
+
+void olcekliOnbellegiBirak()
+{
+    delete olcekliOnbellek;
+    olcekliOnbellek = nullptr;
+}
+
 } // namespace
 
 QPixmap olcekliResim(const QString &anahtar, QSize boyut, double olcek, qreal dpr,
                      const std::function<void(QPainter &)> &ciz)
 {
-    // Raised once, never lowered: other users of the cache keep what they had.
-    static const bool sinirKondu = [] {
-        if (QPixmapCache::cacheLimit() < OnbellekKb)
-            QPixmapCache::setCacheLimit(OnbellekKb);
-        return true;
-    }();
-    Q_UNUSED(sinirKondu);
+    // Kept apart from QPixmapCache, whose limit stays Qt's: the style keeps
+    // its pictures there keyed by each window's palette, and a limit raised
+    // for the sheet's pictures let those of every closed window pile up.
+    // Costs in kilobytes.
+    if (!olcekliOnbellek) {
+        olcekliOnbellek = new QCache<QString, QPixmap>(OnbellekKb);
+        qAddPostRoutine(olcekliOnbellegiBirak);
+    }
+    QCache<QString, QPixmap> *resimler = olcekliOnbellek;
 
     const double carpan = olcek * dpr;
     const QSize aygit(int(std::ceil(boyut.width() * carpan)), int(std::ceil(boyut.height() * carpan)));
     if (aygit.isEmpty() || qint64(aygit.width()) * aygit.height() * 4 / 1024 > OnbellekKb / 4)
         return {};
 
-    const QString tam = QStringLiteral("velmora:%1@%2x%3").arg(anahtar).arg(olcek).arg(dpr);
-    QPixmap p;
-    if (QPixmapCache::find(tam, &p))
-        return p;
+    const QString tam = QStringLiteral("%1@%2x%3").arg(anahtar).arg(olcek).arg(dpr);
+    if (const QPixmap *p = resimler->object(tam))
+        return *p;
 
     QImage resim(aygit, QImage::Format_ARGB32_Premultiplied);
     resim.fill(Qt::transparent);
@@ -46,9 +57,9 @@ QPixmap olcekliResim(const QString &anahtar, QSize boyut, double olcek, qreal dp
         cizer.scale(carpan, carpan);
         ciz(cizer);
     }
-    p = QPixmap::fromImage(std::move(resim));
+    QPixmap p = QPixmap::fromImage(std::move(resim));
     p.setDevicePixelRatio(dpr);
-    QPixmapCache::insert(tam, p);
+    resimler->insert(tam, new QPixmap(p), std::max<qsizetype>(1, qsizetype(aygit.width()) * aygit.height() * 4 / 1024));
     return p;
 }
 

@@ -11,7 +11,7 @@ class QPainter;
 
 // The sheet's static pictures (grid, strips, rubber band, area template) at a
 // zoom factor and a device pixel ratio, drawn from their vectors once per
-// process and kept in Qt's pixmap cache: every design window opened later at
+// process and kept: every design window opened later at
 // the same zoom on the same screen only blits them.
 //
 // `ciz` draws the picture in sheet pixels over `boyut`; it is called with the
