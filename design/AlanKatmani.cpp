@@ -190,6 +190,13 @@ void AlanKatmani::setOlcek(double olcek)
     update();
 }
 
+QRegion AlanKatmani::opakBolge(qreal dpr) const
+{
+    if (!isVisible() || !karolanir(dpr))
+        return {};
+    return m_ortulen & karoAlani();
+}
+
 QRect AlanKatmani::alanYeri(int n) const
 {
     const auto i = m_alanlar.constFind(n);

@@ -273,6 +273,8 @@ void TFrmDesign::bilesenleriKur()
     Alanlar = new AlanKatmani(*m_model, yuzey);
     Alanlar->setGeometry(yuzey->rect());
     Image1->setOrtulen([this] { return Alanlar->ortulen(); });
+    static_cast<Yuzey *>(yuzey)->setOrtulen(
+        [this](qreal dpr) { return Alanlar->opakBolge(dpr).translated(Alanlar->pos()); });
 
     kutu->setWidget(yuzey);
     // Ctrl + wheel zooms wherever the pointer is on the sheet: the wheel

@@ -81,7 +81,11 @@ NotKatmani::NotKatmani(TasarimModeli &model, QWidget *yuzey, QWidget *izgara, co
         });
     });
 
+    // A design whose notes are all defaults shows none: the layer stays
+    // hidden, and a paint of the sheet passes it by.
+    setHidden(m_model.notlar().varsayilan());
     connect(&m_model, &TasarimModeli::notlarDegisti, this, [this] {
+        setHidden(m_model.notlar().varsayilan());
         cerceveyiKoy();
         update();
     });
@@ -91,6 +95,7 @@ NotKatmani::NotKatmani(TasarimModeli &model, QWidget *yuzey, QWidget *izgara, co
         update();
     });
     connect(&m_model, &TasarimModeli::acildi, this, [this] {
+        setHidden(m_model.notlar().varsayilan());
         sec(std::nullopt);
         update();
     });

@@ -89,7 +89,10 @@ void Yuzey::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QBrush zemin = palette().brush(backgroundRole());
-    for (const QRect &r : event->region()) {
+    QRegion bolge = event->region();
+    if (m_ortulen)
+        bolge -= m_ortulen(aygitPikselOrani(p));
+    for (const QRect &r : bolge) {
         p.setClipRect(r);
         p.fillRect(r, zemin);
     }

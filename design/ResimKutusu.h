@@ -59,11 +59,19 @@ private:
 // filled by Qt under the clip of a paint region of several rectangles
 // takes the slow way through every line (and its threads), which made the
 // surface's plain white the dearest part of a drag step.
+//
+// What a layer above paints with opaque pixels at the painter's density
+// (`ortulen`, in this widget's coordinates) is left to it: under a growing
+// area a drag step would otherwise lay white where the area's copy goes.
 class Yuzey : public QWidget
 {
 public:
     explicit Yuzey(QWidget *parent = nullptr);
+    void setOrtulen(std::function<QRegion(qreal)> ortulen) { m_ortulen = std::move(ortulen); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::function<QRegion(qreal)> m_ortulen;
 };
