@@ -32,7 +32,7 @@ constexpr int KaroKenari = 256;
 constexpr qsizetype KaroBellegi = 48 * 1024 * 1024;
 
 // Lines of one tiled copy; see sablonCiz.
-constexpr int TiledBant = 64;
+constexpr int TiledBant = 95;
 
 quint64 karoAnahtari(int x, int y) { return (quint64(quint32(x)) << 32) | quint32(y); }
 
@@ -296,6 +296,7 @@ void AlanKatmani::karolardanCiz(QPainter &p, const QRegion &bolge, qreal dpr)
             i = karo.intersects(sinir) ? std::next(i) : m_karolar.erase(i);
         }
     }
+    QRegion dogrudan;
     for (int ky = sinir.top() / KaroKenari; ky <= sinir.bottom() / KaroKenari; ++ky)
         for (int kx = sinir.left() / KaroKenari; kx <= sinir.right() / KaroKenari; ++kx) {
             const QRect karo(kx * KaroKenari, ky * KaroKenari, KaroKenari, KaroKenari);
@@ -313,21 +314,11 @@ void AlanKatmani::karolardanCiz(QPainter &p, const QRegion &bolge, qreal dpr)
             if (birebir && !k.yeni && !k.kirli.isEmpty() && (parca - k.kirli).isEmpty()) {
                 // All that is asked of this tile has changed since it was
                 // drawn: while a frame is dragged every step asks for a
-                // strip beside the last one. Drawn straight onto the screen,
-                // the same pixels the tile would give (white, then the areas
-                // in their order), without a painter on the tile and a copy
-                // after it; the tile is brought up to date by the first
-                // paint that needs a part of it that has not changed.
-                // Rectangle by rectangle, each its own clip: the strips
-                // of a step are long and thin, and their bounding box would
-                // take the slow clip through a whole tile.
-                p.save();
-                for (const QRect &r : parca) {
-                    p.setClipRect(r);
-                    p.fillRect(r, Qt::white);
-                    alanlariCiz(p, QRegion(r), dpr);
-                }
-                p.restore();
+                // strip beside the last one. Such parts are drawn straight
+                // onto the screen below, all tiles' together; the tile is
+                // brought up to date by the first paint that needs a part of
+                // it that has not changed.
+                dogrudan += parca;
                 continue;
             }
             if (k.yeni || (!k.kirli.isEmpty() && !birebir)) {
@@ -361,6 +352,16 @@ void AlanKatmani::karolardanCiz(QPainter &p, const QRegion &bolge, qreal dpr)
                             QRectF(QPointF(r.topLeft() - karo.topLeft()) * dpr, QSizeF(r.size()) * dpr));
             }
         }
+    // The same pixels the tiles would give: white, then the areas in their
+    // order. Rectangle by rectangle, each its own clip: the strips of a step
+    // are long and thin, and their bounding box would take the slow clip.
+    p.save();
+    for (const QRect &r : dogrudan) {
+        p.setClipRect(r);
+        p.fillRect(r, Qt::white);
+        alanlariCiz(p, QRegion(r), dpr);
+    }
+    p.restore();
 }
 
 void AlanKatmani::ciz(QPainter &p, const Gorunum &g, qreal dpr, const QRect &acilan) const
@@ -417,10 +418,10 @@ void AlanKatmani::sablonCiz(QPainter &p, const Gorunum &g, qreal dpr, const QRec
         }
         const QRect r = acilan & yer;
         const auto kalan = [](int v) { return ((v % geo::Adim) + geo::Adim) % geo::Adim; };
-        // In bands of a few dozen lines: a tiled picture is laid line by
-        // line, and past about a hundred lines the painter hands the lines
-        // out to its threads, which for the thin strip of a drag step costs
-        // many times the copying itself.
+        // In bands of under a hundred lines: a tiled picture is laid line
+        // by line, and from 96 lines on the painter hands the lines out to
+        // its threads, which for the thin strip of a drag step costs many
+        // times the copying itself.
         for (int y = r.top(); y <= r.bottom(); y += TiledBant) {
             const QRect bant(r.left(), y, r.width(), std::min(TiledBant, r.bottom() + 1 - y));
             p.drawTiledPixmap(bant, m_hucre, QPoint(kalan(bant.x()), kalan(bant.y())));

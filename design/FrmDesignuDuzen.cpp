@@ -66,6 +66,11 @@ void GolgeliSutunlar::setBantlar(const QList<QRect> &bantlar)
 
 void GolgeliSutunlar::paintEvent(QPaintEvent *event)
 {
+    // Most paints of the sheet (a drag step's strips) miss the bands: no
+    // painter is begun for them.
+    if (std::none_of(m_bantlar.cbegin(), m_bantlar.cend(),
+                     [event](const QRect &r) { return event->region().intersects(r); }))
+        return;
     QPainter p(this);
     const qreal dpr = aygitPikselOrani(p);
     for (const QRect &r : std::as_const(m_bantlar)) {
