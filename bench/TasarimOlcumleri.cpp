@@ -288,7 +288,10 @@ QList<Olcum> tasarimOlcumleri()
             const int k = d->adim % 20 < 10 ? d->adim % 20 : 20 - d->adim % 20;
             ++d->adim;
             fareyeGonder(d->tasarim->Cerceve, QEvent::MouseMove, d->kose + QPoint(17 * k, 17 * k), Qt::LeftButton);
-            QCoreApplication::sendPostedEvents(d->tasarim->w.get(), QEvent::UpdateRequest);
+            // Every posted event, as the event loop takes them: the
+            // repaint and whatever the step posted beside it, which a step
+            // that asked for the window's repaint alone left waiting.
+            QCoreApplication::sendPostedEvents();
             d->enUzun = std::max(d->enUzun, iplikIslemciMs() - bas);
         };
         Olcum o;
