@@ -273,8 +273,9 @@ void TFrmDesign::bilesenleriKur()
     Alanlar = new AlanKatmani(*m_model, yuzey);
     Alanlar->setGeometry(yuzey->rect());
     Image1->setOrtulen([this] { return Alanlar->ortulen(); });
-    static_cast<Yuzey *>(yuzey)->setOrtulen(
-        [this](qreal dpr) { return Alanlar->opakBolge(dpr).translated(Alanlar->pos()); });
+    static_cast<Yuzey *>(yuzey)->setOrtulen([this](qreal dpr) {
+        return Alanlar->opakBolge(dpr).translated(Alanlar->pos()) + Image1->opakBolge(dpr);
+    });
 
     kutu->setWidget(yuzey);
     // Ctrl + wheel zooms wherever the pointer is on the sheet: the wheel
@@ -428,7 +429,15 @@ void TFrmDesign::FormCreate()
     // The pictures are the same for every window: made once, then shared.
     const int tmSayi = m_model->ayar().TMSayi;
     const QString izgara = QStringLiteral("izgara%1").arg(std::clamp(tmSayi, -1, geo::ResimSatirAdedi + 1));
-    Image1->setResim(birebirResim(izgara, [tmSayi] { return sayfaCizimi::yesilIzgaraResmi(tmSayi); }));
+    // Laid on the surface's white once, as every paint would lay it: copied
+    // without an alpha channel, one pass instead of a fill and a blend.
+    Image1->setResim(birebirResim(izgara + QStringLiteral("beyaz"), [tmSayi] {
+        const QImage saydam = sayfaCizimi::yesilIzgaraResmi(tmSayi);
+        QImage beyaz(saydam.size(), QImage::Format_RGB32);
+        beyaz.fill(Qt::white);
+        QPainter(&beyaz).drawImage(0, 0, saydam);
+        return beyaz;
+    }));
     Image1->setCizim(izgara, QSize(geo::IzgaraGenislik, geo::IzgaraYukseklik),
                      [tmSayi](QPainter &p) { sayfaCizimi::yesilIzgaraCiz(p, tmSayi); });
 }

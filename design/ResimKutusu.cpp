@@ -33,6 +33,17 @@ void ResimKutusu::setOlcek(double olcek)
     update();
 }
 
+QRegion ResimKutusu::opakBolge(qreal dpr) const
+{
+    // The paths of paintEvent that copy m_resim one pixel per pixel.
+    if (!isVisible() || m_resim.isNull() || m_resim.hasAlphaChannel() || m_olcek != 1.0 || (m_ciz && dpr != 1.0))
+        return {};
+    QRegion bolge(rect() & QRect(QPoint(0, 0), m_resim.size()));
+    if (m_ortulen)
+        bolge -= m_ortulen().translated(-pos());
+    return bolge.translated(pos());
+}
+
 void ResimKutusu::paintEvent(QPaintEvent *event)
 {
     if (m_resim.isNull() && !m_ciz)

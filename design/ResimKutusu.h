@@ -42,6 +42,11 @@ public:
     // them at every repaint.)
     void setOrtulen(std::function<QRegion()> ortulen) { m_ortulen = std::move(ortulen); }
 
+    // What a paint at `dpr` device pixels per pixel covers with opaque
+    // pixels, in the parent's coordinates: the picture where it shows, when
+    // it has no alpha channel and is copied as it is; nothing otherwise.
+    QRegion opakBolge(qreal dpr) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
