@@ -88,7 +88,13 @@ void GolgeliSutunlar::paintEvent(QPaintEvent *event)
             c.fillRect(yer, QColor(128, 128, 128, 110));
             c.fillRect(yer, QBrush(QColor(90, 90, 90, 90), Qt::BDiagPattern));
         }
-        p.drawImage(r.topLeft(), m_resim);
+        // Part by part under a clip of its own rectangle: see
+        // ResimKutusu::paintEvent.
+        for (const QRect &x : event->region() & r) {
+            p.setClipRect(x);
+            p.drawImage(QPointF(x.topLeft()), m_resim,
+                        QRectF(QPointF(x.topLeft() - r.topLeft()) * dpr, QSizeF(x.size()) * dpr));
+        }
     }
 }
 
