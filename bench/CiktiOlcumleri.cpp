@@ -125,7 +125,6 @@ QList<Olcum> ciktiOlcumleri(const QString &klasor)
 {
     const QString form = klasor + QStringLiteral("/sinav.fmt");
     yaz(form, sinavFormu());
-    if (qEnvironmentVariableIsSet("VM_FORM")) { QFile::remove(QStringLiteral("/tmp/sinav.fmt")); QFile::copy(form, QStringLiteral("/tmp/sinav.fmt")); }
     // What the page holds, for the floor to write as much: the bubbles of
     // the grid and of the fields, the strip's numbers and the characters.
     TasarimModeli model;

@@ -73,7 +73,6 @@ QList<OlcumSonucu> olcumleriCalistir(const QList<Olcum> &olcumler)
             olculen.append(o.olculen());
         }
         OlcumSonucu s{ortanca(taban), ortanca(olculen)};
-        if (qEnvironmentVariableIsSet("VM_ORNEKLER")) { for (double v : olculen) std::fprintf(stderr, "%.3f ", v); std::fprintf(stderr, "\n"); }
         const QByteArray birim = o.birim.toUtf8();
         std::printf("%-44s %-36s %7.2f %-2s %7.2f %-2s %6.2fx %6.2fx %s\n", o.ad.toUtf8().constData(),
                     o.tabanAdi.toUtf8().constData(), s.taban, birim.constData(), s.olculen, birim.constData(),
