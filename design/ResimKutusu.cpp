@@ -92,7 +92,8 @@ void ResimKutusu::paintEvent(QPaintEvent *event)
 
 Yuzey::Yuzey(QWidget *parent) : QWidget(parent)
 {
-    // Everything the paint event asks for is filled.
+    // Everything the paint event asks for is filled, here or, where
+    // `ortulen` says so, by the opaque layer above in the same paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
