@@ -38,7 +38,8 @@ QString aralik(int a, int b)
 
 } // namespace
 
-AlanListesiModeli::AlanListesiModeli(TasarimModeli &model, QObject *parent) : QAbstractTableModel(parent), m_model(model)
+AlanListesiModeli::AlanListesiModeli(TasarimModeli &model, QObject *parent)
+    : QAbstractTableModel(parent), m_model(model), m_yenileme(this, [this] { yenile(); })
 {
     connect(&m_model, &TasarimModeli::alanDegisti, this, &AlanListesiModeli::yenilemeIste);
     connect(&m_model, &TasarimModeli::acildi, this, &AlanListesiModeli::yenilemeIste);
@@ -49,21 +50,12 @@ void AlanListesiModeli::yenilemeIste()
 {
     // An undo step or a load changes many areas one by one: the rows are
     // made once they are all in.
-    if (m_bekliyor)
-        return;
-    m_bekliyor = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_bekliyor)
-                yenile();
-        },
-        Qt::QueuedConnection);
+    m_yenileme.iste();
 }
 
 void AlanListesiModeli::yenile()
 {
-    m_bekliyor = false;
+    m_yenileme.yapildi();
     const FormAyarlari &ayar = m_model.ayar();
     // The fields in the order their lines are written: live records with an
     // area, by number.
@@ -263,7 +255,7 @@ bool AlanListesiModeli::setData(const QModelIndex &index, const QVariant &value,
 }
 
 AlanListesi::AlanListesi(TasarimModeli &model, int oncekiGenislik, QWidget *parent)
-    : QWidget(parent), m_oncekiGenislik(oncekiGenislik), m_model(model)
+    : QWidget(parent), m_oncekiGenislik(oncekiGenislik), m_model(model), m_sigdirme(this, [this] { sutunlariSigdir(); })
 {
     setObjectName(QStringLiteral("AlanListesi"));
     parent->installEventFilter(this);
@@ -316,16 +308,7 @@ void AlanListesi::sigdirmeIste()
 {
     // An opening brings the rows and then their problems, an edit its row
     // and then the problems again: the columns are fitted once for all.
-    if (m_sigdirmeBekliyor)
-        return;
-    m_sigdirmeBekliyor = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_sigdirmeBekliyor)
-                sutunlariSigdir();
-        },
-        Qt::QueuedConnection);
+    m_sigdirme.iste();
 }
 
 void AlanListesi::changeEvent(QEvent *olay)
@@ -337,7 +320,7 @@ void AlanListesi::changeEvent(QEvent *olay)
 
 void AlanListesi::sutunlariSigdir()
 {
-    m_sigdirmeBekliyor = false;
+    m_sigdirme.yapildi();
     // Each column as wide as its header and its widest text, each distinct
     // text measured once (many fields share their rows, layout and length),
     // with the item's margins and, in the name column, a problem's icon.

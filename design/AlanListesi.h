@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Erteleme.h"
 #include "design/SorunPaneli.h"
 
 #include <QAbstractTableModel>
@@ -59,7 +60,7 @@ private:
     QList<int> m_numaralar;
     QList<Satir> m_satirlar;
     QHash<int, QList<TasarimSorunu>> m_sorunlar;
-    bool m_bekliyor = false;
+    Erteleme m_yenileme;
     mutable QIcon m_hataSimgesi;
     mutable QIcon m_uyariSimgesi;
 };
@@ -104,5 +105,5 @@ private:
     AlanListesiModeli *m_modeli = nullptr;
     QTableView *m_tablo = nullptr;
     bool m_seciliyor = false;
-    bool m_sigdirmeBekliyor = false;
+    Erteleme m_sigdirme;
 };

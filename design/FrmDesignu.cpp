@@ -58,7 +58,8 @@ QFont yaziTipi(const QString &ad, int piksel, bool kalin)
 } // namespace
 
 TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
-    : QDialog(parent), m_model(&belge), m_geriAl(belge.geriAlYigini())
+    : QDialog(parent), m_model(&belge), m_geriAl(belge.geriAlYigini()),
+      m_denetim(this, [this] { komut(this, [this] { sorunlariGoster(); }); })
 {
     connect(m_model, &TasarimModeli::alanDegisti, this, [this](int n) { alaniGoster(n); });
     connect(m_model, &TasarimModeli::sorunluAlanlarDegisti, this, [this] { sorunlulariGoster(); });
@@ -106,16 +107,7 @@ TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
 
 void TFrmDesign::sorunlariSirala()
 {
-    if (m_denetimBekliyor)
-        return;
-    m_denetimBekliyor = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_denetimBekliyor = false;
-            komut(this, [this] { sorunlariGoster(); });
-        },
-        Qt::QueuedConnection);
+    m_denetim.iste();
 }
 
 void TFrmDesign::sorunlariGoster()

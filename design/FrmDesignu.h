@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Erteleme.h"
 #include "sheet/AlanHesabi.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "sheet/TasarimModeli.h"
@@ -258,7 +259,8 @@ private:
     QRect m_bevelSayfa;
     int m_izgaraYuk = geo::IzgaraYukseklik;
     int m_seritYuk = geo::IzgaraYukseklik;
-    bool m_denetimBekliyor = false;
+    // The problems' check, once all of a step's changes are in.
+    Erteleme m_denetim;
     // The area a button went down on, while the buttons are held: the rest
     // of the gesture (moves, the release) is the area's, wherever it goes.
     int m_basilanAlan = 0;
