@@ -6,6 +6,7 @@
 #include "sheet/SayfaGeometrisi.h"
 #include "sheet/TasarimModeli.h"
 
+#include <QCache>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -39,6 +40,30 @@ quint64 karoAnahtari(int x, int y) { return (quint64(quint32(x)) << 32) | quint3
 // Tiles meet the device pixels only where the ratio is whole; elsewhere the
 // areas are drawn as they show.
 bool karolanir(qreal dpr) { return dpr >= 1 && dpr == std::round(dpr); }
+
+// An area's picture, shared by every area of the same size, layout,
+// characters and direction (a sheet's questions mostly are alike) and by
+// the windows opened later. A picture is never drawn on after it is made;
+// one that were would be copied first (QImage shares until written to).
+QImage alanResmi(QSize boyut, int duzen, const QString &veri, const QString &yon, int tekrar)
+{
+    // Costs in kilobytes: a few thousand pictures of usual fields.
+    static QCache<QString, QImage> resimler(16 * 1024);
+    // The direction's length first: no two directions and characters make
+    // the same key.
+    const QString anahtar = QStringLiteral("%1x%2:%3:%4:%5:%6:%7")
+                                .arg(boyut.width())
+                                .arg(boyut.height())
+                                .arg(duzen)
+                                .arg(tekrar)
+                                .arg(yon.size())
+                                .arg(yon, veri);
+    if (const QImage *r = resimler.object(anahtar))
+        return *r;
+    QImage r = sayfaCizimi::alanResmi(boyut, duzen, veri, yon, tekrar);
+    resimler.insert(anahtar, new QImage(r), std::max<qsizetype>(1, r.sizeInBytes() / 1024));
+    return r;
+}
 
 } // namespace
 
@@ -91,7 +116,7 @@ void AlanKatmani::alaniGoster(int n)
         g.veri = a->veri;
         g.yon = yon;
         g.tekrar = a->tekrar;
-        g.resim = sayfaCizimi::alanResmi(boyut, g.duzen, g.veri, g.yon, g.tekrar);
+        g.resim = alanResmi(boyut, g.duzen, g.veri, g.yon, g.tekrar);
     }
     g.yer = ekranYeri(n);
     yerDegisti(n, eskiYer, g.yer);
