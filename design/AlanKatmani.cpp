@@ -6,7 +6,6 @@
 #include "sheet/SayfaGeometrisi.h"
 #include "sheet/TasarimModeli.h"
 
-#include <QCache>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -47,8 +46,6 @@ bool karolanir(qreal dpr) { return dpr >= 1 && dpr == std::round(dpr); }
 // one that were would be copied first (QImage shares until written to).
 QImage alanResmi(QSize boyut, int duzen, const QString &veri, const QString &yon, int tekrar)
 {
-    // Costs in kilobytes: a few thousand pictures of usual fields.
-    static QCache<QString, QImage> resimler(16 * 1024);
     // The direction's length first: no two directions and characters make
     // the same key.
     const QString anahtar = QStringLiteral("%1x%2:%3:%4:%5:%6:%7")
@@ -58,11 +55,8 @@ QImage alanResmi(QSize boyut, int duzen, const QString &veri, const QString &yon
                                 .arg(tekrar)
                                 .arg(yon.size())
                                 .arg(yon, veri);
-    if (const QImage *r = resimler.object(anahtar))
-        return *r;
-    QImage r = sayfaCizimi::alanResmi(boyut, duzen, veri, yon, tekrar);
-    resimler.insert(anahtar, new QImage(r), std::max<qsizetype>(1, r.sizeInBytes() / 1024));
-    return r;
+    return birebirResim(
+        anahtar, [&] { return sayfaCizimi::alanResmi(boyut, duzen, veri, yon, tekrar); }, ResimTuru::Alan);
 }
 
 } // namespace
@@ -219,7 +213,7 @@ QRegion AlanKatmani::opakBolge(qreal dpr) const
 {
     if (!isVisible() || !karolanir(dpr))
         return {};
-    return m_ortulen & karoAlani();
+    return (m_ortulen & karoAlani()).translated(pos());
 }
 
 QRect AlanKatmani::alanYeri(int n) const
@@ -369,17 +363,11 @@ void AlanKatmani::karolardanCiz(QPainter &p, const QRegion &bolge, qreal dpr)
                     c.fillRect(r, Qt::white);
                 alanlariCiz(c, kirli, dpr);
             }
-            // Each part under a clip of its own rectangle: see
-            // ResimKutusu::paintEvent.
-            for (const QRect &r : parca) {
-                p.setClipRect(r);
-                p.drawImage(QPointF(r.topLeft()), k.resim,
-                            QRectF(QPointF(r.topLeft() - karo.topLeft()) * dpr, QSizeF(r.size()) * dpr));
-            }
+            parcaParcaCiz(p, parca, karo.topLeft(), k.resim);
         }
     // The same pixels the tiles would give: white, then the areas in their
-    // order. Rectangle by rectangle, each its own clip: the strips of a step
-    // are long and thin, and their bounding box would take the slow clip.
+    // order. Rectangle by rectangle, each its own clip, as parcaParcaCiz
+    // copies: the strips of a step are long and thin.
     p.save();
     for (const QRect &r : dogrudan) {
         p.setClipRect(r);

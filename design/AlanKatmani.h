@@ -68,7 +68,7 @@ public:
     // beneath them need not be painted.
     const QRegion &ortulen() const { return m_ortulen; }
     // What a paint at `dpr` device pixels per pixel covers with opaque
-    // pixels, in this layer's coordinates: the areas, where they are copied
+    // pixels, in the parent's coordinates: the areas, where they are copied
     // from the tiles; nothing where they are drawn as they show.
     QRegion opakBolge(qreal dpr) const;
 

@@ -266,7 +266,7 @@ void TFrmDesign::bilesenleriKur()
     Alanlar->setGeometry(yuzey->rect());
     Image1->setOrtulen([this] { return Alanlar->ortulen(); });
     static_cast<Yuzey *>(yuzey)->setOrtulen([this](qreal dpr) {
-        return Alanlar->opakBolge(dpr).translated(Alanlar->pos()) + Image1->opakBolge(dpr);
+        return Alanlar->opakBolge(dpr) + Image1->opakBolge(dpr);
     });
 
     kutu->setWidget(yuzey);

@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -66,16 +67,16 @@ void GolgeliSutunlar::setBantlar(const QList<QRect> &bantlar)
 
 void GolgeliSutunlar::paintEvent(QPaintEvent *event)
 {
-    // Most paints of the sheet (a drag step's strips) miss the bands: no
-    // painter is begun for them.
-    if (std::none_of(m_bantlar.cbegin(), m_bantlar.cend(),
-                     [event](const QRect &r) { return event->region().intersects(r); }))
-        return;
-    QPainter p(this);
-    const qreal dpr = aygitPikselOrani(p);
+    // Begun only for a band the paint meets: most paints of the sheet (a
+    // drag step's strips) miss them.
+    std::optional<QPainter> p;
     for (const QRect &r : std::as_const(m_bantlar)) {
-        if (!event->region().intersects(r))
+        const QRegion bolge = event->region() & r;
+        if (bolge.isEmpty())
             continue;
+        if (!p)
+            p.emplace(this);
+        const qreal dpr = aygitPikselOrani(*p);
         // The grey and its hatching are laid on a picture once per size: a
         // hatched brush blended over the whole band at every paint cost more
         // than all the areas' tiles of the view together.
@@ -88,13 +89,7 @@ void GolgeliSutunlar::paintEvent(QPaintEvent *event)
             c.fillRect(yer, QColor(128, 128, 128, 110));
             c.fillRect(yer, QBrush(QColor(90, 90, 90, 90), Qt::BDiagPattern));
         }
-        // Part by part under a clip of its own rectangle: see
-        // ResimKutusu::paintEvent.
-        for (const QRect &x : event->region() & r) {
-            p.setClipRect(x);
-            p.drawImage(QPointF(x.topLeft()), m_resim,
-                        QRectF(QPointF(x.topLeft() - r.topLeft()) * dpr, QSizeF(x.size()) * dpr));
-        }
+        parcaParcaCiz(*p, bolge, r.topLeft(), m_resim);
     }
 }
 

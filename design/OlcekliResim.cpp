@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -63,16 +64,47 @@ QPixmap olcekliResim(const QString &anahtar, QSize boyut, double olcek, qreal dp
     return p;
 }
 
-QImage birebirResim(const QString &anahtar, const std::function<QImage()> &yap)
+QImage birebirResim(const QString &anahtar, const std::function<QImage()> &yap, ResimTuru tur)
 {
     // Costs in kilobytes; a few grids for different row counts and the other
-    // pictures fit, and the least used go first beyond that.
-    static QCache<QString, QImage> resimler(64 * 1024);
+    // pictures fit, and the least used go first beyond that. The areas'
+    // pictures: a few thousand of usual fields.
+    static QCache<QString, QImage> sayfanin(64 * 1024);
+    static QCache<QString, QImage> alanlarin(16 * 1024);
+    QCache<QString, QImage> &resimler = tur == ResimTuru::Alan ? alanlarin : sayfanin;
     if (const QImage *r = resimler.object(anahtar))
         return *r;
     QImage r = yap();
     resimler.insert(anahtar, new QImage(r), std::max<qsizetype>(1, r.sizeInBytes() / 1024));
     return r;
+}
+
+namespace {
+
+template <typename Resim>
+void parcaParcaKopyala(QPainter &p, const QRegion &bolge, QPoint koken, const Resim &resim)
+{
+    const qreal dpr = resim.devicePixelRatio();
+    for (const QRect &r : bolge) {
+        p.setClipRect(r);
+        const QRectF kaynak(QPointF(r.topLeft() - koken) * dpr, QSizeF(r.size()) * dpr);
+        if constexpr (std::is_same_v<Resim, QImage>)
+            p.drawImage(QPointF(r.topLeft()), resim, kaynak);
+        else
+            p.drawPixmap(QPointF(r.topLeft()), resim, kaynak);
+    }
+}
+
+} // namespace
+
+void parcaParcaCiz(QPainter &p, const QRegion &bolge, QPoint koken, const QImage &resim)
+{
+    parcaParcaKopyala(p, bolge, koken, resim);
+}
+
+void parcaParcaCiz(QPainter &p, const QRegion &bolge, QPoint koken, const QPixmap &resim)
+{
+    parcaParcaKopyala(p, bolge, koken, resim);
 }
 
 qreal aygitPikselOrani(QPainter &p)

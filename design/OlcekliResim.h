@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -22,9 +23,23 @@ class QPainter;
 QPixmap olcekliResim(const QString &anahtar, QSize boyut, double olcek, qreal dpr,
                      const std::function<void(QPainter &)> &ciz);
 
+// Which kept 1:1 pictures a picture is among, each kind with a limit of its
+// own: the sheet's few large ones (grids, strips, band) and the areas' many
+// small ones, so that a form of many different fields never pushes a grid out.
+enum class ResimTuru { Sayfa, Alan };
+
 // A 1:1 picture made by `yap` once per process and shared afterwards (QImage
 // copies share their pixels until one is written to).
-QImage birebirResim(const QString &anahtar, const std::function<QImage()> &yap);
+QImage birebirResim(const QString &anahtar, const std::function<QImage()> &yap, ResimTuru tur = ResimTuru::Sayfa);
+
+// The parts of `bolge` copied from `resim`, whose top-left lies at `koken`
+// (in the painter's coordinates; the picture's own density counted), one
+// rectangle at a time under a clip of that rectangle alone. Under the clip of
+// a region of several rectangles the painter takes the slow way through every
+// line, and from about a hundred lines on hands the lines out to its threads,
+// which for the thin strips of a drag step costs many times the copying.
+void parcaParcaCiz(QPainter &p, const QRegion &bolge, QPoint koken, const QImage &resim);
+void parcaParcaCiz(QPainter &p, const QRegion &bolge, QPoint koken, const QPixmap &resim);
 
 // Device pixels per pixel of what a widget's painter paints on: the window's
 // backing store, or a picture of another density the widget is rendered into

@@ -33,10 +33,16 @@ void ResimKutusu::setOlcek(double olcek)
     update();
 }
 
+bool ResimKutusu::birebirCizilir(qreal dpr) const
+{
+    // Without a drawing of its own the picture is blown up; with one, it is
+    // drawn for the device pixels except at one pixel per pixel.
+    return m_olcek == 1.0 && (!m_ciz || dpr == 1.0);
+}
+
 QRegion ResimKutusu::opakBolge(qreal dpr) const
 {
-    // The paths of paintEvent that copy m_resim one pixel per pixel.
-    if (!isVisible() || m_resim.isNull() || m_resim.hasAlphaChannel() || m_olcek != 1.0 || (m_ciz && dpr != 1.0))
+    if (!isVisible() || m_resim.isNull() || m_resim.hasAlphaChannel() || !birebirCizilir(dpr))
         return {};
     QRegion bolge(rect() & QRect(QPoint(0, 0), m_resim.size()));
     if (m_ortulen)
@@ -58,31 +64,19 @@ void ResimKutusu::paintEvent(QPaintEvent *event)
     // The painter's device tells the device pixels: the window's backing
     // store, or a picture of another density that the widget is rendered into.
     const qreal dpr = aygitPikselOrani(p);
-    // Part by part, each a plain copy of its own rectangle under a clip of
-    // that rectangle alone: under the clip of a paint region of several
-    // rectangles the painter takes the slow way through every line, and past
-    // about a hundred lines hands them out to its threads.
-    const auto parcaParca = [&p, &bolge](auto ciz) {
-        for (const QRect &r : bolge) {
-            p.setClipRect(r);
-            ciz(r);
-        }
-    };
-    if (!m_ciz || (m_olcek == 1.0 && dpr == 1.0)) {
-        if (m_olcek == 1.0) {
-            parcaParca([&](const QRect &r) { p.drawImage(r.topLeft(), m_resim, r); });
-        } else {
-            p.setClipRegion(bolge);
-            p.scale(m_olcek, m_olcek);
-            p.drawImage(0, 0, m_resim);
-        }
+    if (birebirCizilir(dpr)) {
+        parcaParcaCiz(p, bolge, QPoint(0, 0), m_resim);
+        return;
+    }
+    if (!m_ciz) {
+        p.setClipRegion(bolge);
+        p.scale(m_olcek, m_olcek);
+        p.drawImage(0, 0, m_resim);
         return;
     }
     const QPixmap kayitli = olcekliResim(m_anahtar, m_boyut, m_olcek, dpr, m_ciz);
     if (!kayitli.isNull()) {
-        parcaParca([&](const QRect &r) {
-            p.drawPixmap(QPointF(r.topLeft()), kayitli, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
-        });
+        parcaParcaCiz(p, bolge, QPoint(0, 0), kayitli);
         return;
     }
     p.setClipRegion(bolge);

@@ -51,6 +51,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Whether a paint at `dpr` copies m_resim one pixel per pixel.
+    bool birebirCizilir(qreal dpr) const;
+
     QImage m_resim;
     QString m_anahtar;
     QSize m_boyut;
@@ -60,7 +63,7 @@ private:
 };
 
 // The sheet's surface under the pictures: its palette's background, laid
-// rectangle by rectangle as ResimKutusu lays its picture. A background
+// rectangle by rectangle as parcaParcaCiz lays a picture. A background
 // filled by Qt under the clip of a paint region of several rectangles
 // takes the slow way through every line (and its threads), which made the
 // surface's plain white the dearest part of a drag step.
