@@ -2,6 +2,7 @@
 
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
+#include "sheet/PngYazici.h"
 #include "sheet/TasarimModeli.h"
 
 #include <QBuffer>
@@ -178,11 +179,10 @@ void pngKaydet(const sayfaCizimi::SayfaTanimi &sayfa, int dpi, const QString &do
 void pngKaydet(const SayfaCizici &ciz, int dpi, const QString &dosyaAdi)
 {
     const QImage resim = sayfaResmi(ciz, dpi);
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
-    if (!resim.save(&tampon, "PNG"))
+    QByteArray png;
+    if (!pngKodla(resim, png))
         throw FmtError(olusturulamadi(dosyaAdi, QCoreApplication::translate("TFrmYazdir", "PNG resmi oluşturulamadı")));
-    dosyayaYaz(dosyaAdi, tampon.data());
+    dosyayaYaz(dosyaAdi, png);
 }
 
 } // namespace sayfaCiktisi

@@ -16,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -145,6 +146,7 @@ private slots:
     void silinenAlanIkinciBaskidaYok();
     void pdfSayfasi();
     void pdfYazilamazsaHata();
+    void pngSayfasi();
     void varsayilanYaziciYoksaHata();
     void seritZemini_data();
     void seritZemini();
@@ -303,6 +305,40 @@ void TestPrint::pdfYazilamazsaHata()
         QVERIFY2(e.mesaj().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(dosya)), qPrintable(e.mesaj()));
     }
     QVERIFY(!QFile::exists(dosya));
+}
+
+// The PNG holds the page picture pixel for pixel, at the resolution asked,
+// whoever decodes it; a file that cannot be written is named and not left.
+void TestPrint::pngSayfasi()
+{
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    sayfaCizimi::SayfaTanimi sayfa{48, true, {}};
+    sayfa.alanlar.append({QRect(2, 3, 10, 1), 1, QStringLiteral("ABCDEFGHIJ"), QStringLiteral("H1"), 1});
+    sayfa.alanlar.append({QRect(20, 5, 1, 10), 0, QStringLiteral("0123456789"), QStringLiteral("D2"), 1});
+    const int dpi = 150;
+    const QString dosya = klasor.filePath(QStringLiteral("sayfa.png"));
+    sayfaCiktisi::pngKaydet(sayfa, dpi, dosya);
+
+    const QImage beklenen = sayfaCiktisi::sayfaResmi(sayfa, dpi);
+    QImageReader okuyucu(dosya);
+    QCOMPARE(okuyucu.format(), QByteArray("png"));
+    const QImage okunan = okuyucu.read();
+    QVERIFY2(!okunan.isNull(), qPrintable(okuyucu.errorString()));
+    QCOMPARE(okunan.convertToFormat(QImage::Format_RGB32), beklenen);
+    QCOMPARE(okunan.dotsPerMeterX(), beklenen.dotsPerMeterX());
+    QCOMPARE(okunan.dotsPerMeterY(), beklenen.dotsPerMeterY());
+    // Colours whose red and blue differ (the fields' red, the grid's green):
+    // swapped channels would not compare equal above.
+    bool renkli = false;
+    for (int y = 0; y < okunan.height() && !renkli; ++y)
+        for (int x = 0; x < okunan.width() && !renkli; ++x)
+            renkli = qRed(beklenen.pixel(x, y)) != qBlue(beklenen.pixel(x, y));
+    QVERIFY(renkli);
+
+    const QString yok = klasor.filePath(QStringLiteral("yok/sayfa.png"));
+    QVERIFY_THROWS_EXCEPTION(FmtError, sayfaCiktisi::pngKaydet(sayfa, dpi, yok));
+    QVERIFY(!QFile::exists(yok));
 }
 
 void TestPrint::varsayilanYaziciYoksaHata()
