@@ -10,6 +10,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 struct SorunVerisi
@@ -420,27 +421,47 @@ void ortakKabarciklariDenetle(const std::vector<AlanYeri> &alanlar, const Sinirl
     // The field each owner was last found under: an owner is listed once a
     // field without searching the list.
     std::vector<int> sonGoren(alanlar.size(), -1);
-    std::vector<int> digerleri;
+    std::vector<int> bulunan;
+    // A bubble's owner never changes once it has one: every later field on
+    // a rectangle whose bubbles were all taken finds the same owners. A
+    // sheet's fields mostly repeat a few rectangles (the questions), so the
+    // owners of such a rectangle are looked up, not searched cell by cell.
+    std::unordered_map<quint32, std::vector<int>> doluKutular;
     for (int i = 0; i < int(alanlar.size()); ++i) {
         const AlanYeri &a = alanlar[std::size_t(i)];
         if (!a.konumlarVar)
             continue;
         const int ust = std::max(1, a.ustSatir()), alt = std::min(sinir.satir, a.altSatir());
         const int sol = std::max(1, a.solSutun()), sag = std::min(SayfaSutunu, a.sagSutun());
-        digerleri.clear();
-        for (int r = ust; r <= alt; ++r) {
-            for (int c = sol; c <= sag; ++c) {
-                int &hucre = sahip[std::size_t(r) * (SayfaSutunu + 1) + std::size_t(c)];
-                if (hucre < 0) {
-                    hucre = i;
-                } else if (hucre != i && sonGoren[std::size_t(hucre)] != i) {
-                    sonGoren[std::size_t(hucre)] = i;
-                    digerleri.push_back(hucre);
+        if (ust > alt || sol > sag)
+            continue;
+        // Every bound lies within the sheet here, a byte each.
+        static_assert(SayfaSatiri < 256 && SayfaSutunu < 256);
+        const quint32 anahtar = quint32(ust) << 24 | quint32(alt) << 16 | quint32(sol) << 8 | quint32(sag);
+        const auto kayitli = doluKutular.find(anahtar);
+        const std::vector<int> *digerleri = &bulunan;
+        if (kayitli != doluKutular.end()) {
+            digerleri = &kayitli->second;
+        } else {
+            bulunan.clear();
+            bool hepsiDolu = true;
+            for (int r = ust; r <= alt; ++r) {
+                for (int c = sol; c <= sag; ++c) {
+                    int &hucre = sahip[std::size_t(r) * (SayfaSutunu + 1) + std::size_t(c)];
+                    if (hucre < 0) {
+                        hucre = i;
+                        hepsiDolu = false;
+                    } else if (hucre != i && sonGoren[std::size_t(hucre)] != i) {
+                        sonGoren[std::size_t(hucre)] = i;
+                        bulunan.push_back(hucre);
+                    }
                 }
             }
+            std::sort(bulunan.begin(), bulunan.end());
+            if (hepsiDolu)
+                digerleri = &doluKutular.emplace(anahtar, bulunan).first->second;
         }
-        std::sort(digerleri.begin(), digerleri.end());
-        for (int j : digerleri) {
+        for (int j : *digerleri) {
             const AlanYeri &b = alanlar[std::size_t(j)];
             const int r1 = std::max(ust, b.ustSatir()), r2 = std::min(alt, b.altSatir());
             const int c1 = std::max(sol, b.solSutun()), c2 = std::min(sag, b.sagSutun());
@@ -451,17 +472,32 @@ void ortakKabarciklariDenetle(const std::vector<AlanYeri> &alanlar, const Sinirl
 
 void adlariDenetle(const std::vector<AlanYeri> &alanlar, Toplayici &t)
 {
-    QHash<QStringView, int> ilkSatir;
-    ilkSatir.reserve(qsizetype(alanlar.size()));
-    for (const AlanYeri &a : alanlar) {
+    // A name's first field, found by the name's hash in a table of slots
+    // twice the fields' number (open addressing): a big form has a name a
+    // line, and a general hash table's nodes cost several times the check.
+    // The seed is the process's own, as QHash's: no file lines its names up
+    // on one slot.
+    std::size_t boyut = 16;
+    while (boyut < alanlar.size() * 2)
+        boyut <<= 1;
+    const std::size_t maske = boyut - 1;
+    std::vector<int> ilk(boyut, -1);
+    const std::size_t tohum = QHashSeed::globalSeed();
+    for (std::size_t k = 0; k < alanlar.size(); ++k) {
+        const AlanYeri &a = alanlar[k];
         if (a.ad.isEmpty())
             continue;
-        const auto bulunan = ilkSatir.constFind(a.ad);
-        if (bulunan == ilkSatir.cend()) {
-            ilkSatir.insert(a.ad, a.satirNo);
-            continue;
+        for (std::size_t yer = qHash(a.ad, tohum) & maske;; yer = (yer + 1) & maske) {
+            int &yuva = ilk[yer];
+            if (yuva < 0) {
+                yuva = int(k);
+                break;
+            }
+            if (alanlar[std::size_t(yuva)].ad == a.ad) {
+                t.ekle(SorunTuru::TekrarlananAd, SorunOnemi::Uyari, a.satirNo, alanlar[std::size_t(yuva)].satirNo);
+                break;
+            }
         }
-        t.ekle(SorunTuru::TekrarlananAd, SorunOnemi::Uyari, a.satirNo, *bulunan);
     }
 }
 

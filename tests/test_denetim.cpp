@@ -198,6 +198,33 @@ private slots:
                            "kabarcıklar: satır 10, sütun 3–10)",
                            "4: Adı olmayan alan, 3. satırdaki \"KOD\" alanıyla aynı kabarcıkları kullanıyor (ortak "
                            "kabarcıklar: satır 10, sütun 5–12)"};
+        // Fields laid again on bubbles earlier fields took: each clashes with
+        // the bubbles' first owners, never with a field that only shared them.
+        // The last one lies where a field took some bubbles of its own.
+        QTest::newRow("aynı yere yeniden")
+            << QStringList{"60=48=3=T=SINAV", "01=01=01=05=H=Y=ABCDE=X=[A]", "01=01=03=07=H=Y=ABCDE=X=[B]",
+                           "01=01=01=07=H=Y=ABCDEFG=X=[C]", "01=01=01=07=H=Y=ABCDEFG=X=[C]",
+                           "01=02=01=07=H=Y=ABCDEFG=X=[C]", "01=01=03=07=H=Y=ABCDE=X=[D]"}
+            << QStringList{"3: \"B\" alanı, 2. satırdaki \"A\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: "
+                           "satır 1, sütun 3–5)",
+                           "4: \"C\" alanı, 2. satırdaki \"A\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: "
+                           "satır 1, sütun 1–5)",
+                           "4: \"C\" alanı, 3. satırdaki \"B\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: "
+                           "satır 1, sütun 3–7)",
+                           "5: \"C\" alanı, 2. satırdaki \"A\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: "
+                           "satır 1, sütun 1–5)",
+                           "5: \"C\" alanı, 3. satırdaki \"B\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: "
+                           "satır 1, sütun 3–7)",
+                           "5: \"C\" adı 4. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır",
+                           "6: \"C\" alanı, 2. satırdaki \"A\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: "
+                           "satır 1, sütun 1–5)",
+                           "6: \"C\" alanı, 3. satırdaki \"B\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: "
+                           "satır 1, sütun 3–7)",
+                           "6: \"C\" adı 4. satırdaki alanda da var; okunan sonuçta iki alan aynı adı taşır",
+                           "7: \"D\" alanı, 2. satırdaki \"A\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: "
+                           "satır 1, sütun 3–5)",
+                           "7: \"D\" alanı, 3. satırdaki \"B\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: "
+                           "satır 1, sütun 3–7)"};
         QTest::newRow("taşanlar")
             << QStringList{"30=48=3=D=S", "25=34=01=01=H=D=0123456789=X=[UZUN]", "00=00=02=02=H=D=0=X=[SIFIR]",
                            "-2=02=03=03=H=D=ABCDE=X=[EKSİ]", "01=01=45=49=H=Y=ABCDE=X=[FORMDAN TAŞAN]",
