@@ -509,48 +509,82 @@ void adlariDenetle(const std::vector<AlanYeri> &alanlar, Toplayici &t)
 // are made here.
 void kayitDenetle(const QStringList &satirlar, Toplayici &t)
 {
-    FmtDocument belge;
     const QString &baslik = satirlar.first();
-    try {
-        fmtBelgesiniAc(belge, satirlar);
-    } catch (const FmtError &e) {
-        int hatali = 0;
-        while (hatali < int(belge.Satirlar.size()) && !belge.Satirlar[hatali].hucre(SutUzunluk).isEmpty())
-            ++hatali;
-        const int satirNo = hatali + 2;
+    const int n = int(satirlar.size());
+    const auto okunamaz = [&](int satirNo, const QString &neden) {
         const QString ad = koseliAd(satirlar.value(satirNo - 1));
         t.hazirEkle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, satirNo, {ad},
                     QCoreApplication::translate("Denetim", "%1 açılırken okunamıyor (%2): dosya açıldığında bu satır ve sonrakiler tabloya "
                                    "gelmez, kaydedilirse kaybolur")
-                        .arg(ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satır") : alanAdi(ad), e.mesaj()));
+                        .arg(ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satır") : alanAdi(ad), neden));
+    };
+
+    // Opened and written back a line at a time, by the rules opening the
+    // whole text and saving it follow: no second table of a big form is made.
+    // Opening stops at the first line whose length cannot be worked out; a
+    // start past the reader's numbers shows only once every line is open
+    // (after the last line, as the table has no row for it). Either is then
+    // the one thing said.
+    AlanSatiriYazici yazici;
+    Toplayici degisenler;
+    TabloSatiri onceki;
+    long long bas = 1;
+    QString baslangicHatasi;
+    bool baslangicHatali = false;
+    // A first row without a start row: a save writes no field line at all.
+    bool alanSatiriYok = false;
+    for (int i = 1; i < n; ++i) {
+        TabloSatiri h(satirlar[i]);
+        try {
+            h.setSayi(SutUzunluk, alanUzunlugu(h));
+        } catch (const FmtError &e) {
+            okunamaz(i + 1, e.mesaj());
+            return;
+        }
+        if (!baslangicHatali) {
+            try {
+                if (i > 1)
+                    bas = sonrakiBaslangic(bas, onceki);
+                h.setSayi(SutBaslangic, bas);
+            } catch (const FmtError &e) {
+                baslangicHatali = true;
+                baslangicHatasi = e.mesaj();
+            }
+        }
+        if (i == 1)
+            alanSatiriYok = h.hucre(SutBasSatir).isEmpty();
+        if (!alanSatiriYok && !baslangicHatali) {
+            QStringView eski = satirlar[i];
+            const qsizetype kapa = eski.lastIndexOf(u']');
+            if (kapa >= 0 && eski.size() - kapa - 1 <= 3 && eski.mid(kapa + 1, 1) == QLatin1String("~"))
+                eski.truncate(kapa + 1);
+            const QString yeni = yazici.yaz(h);
+            if (eski != yeni) {
+                const QString ad = koseliAd(satirlar[i]);
+                degisenler.hazirEkle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, i + 1, {ad},
+                                     QCoreApplication::translate("Denetim", "%1 kaydedildiğinde değişir: \"%2\" yerine \"%3\" yazılır")
+                                         .arg(ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satır") : alanAdi(ad), eski, yeni));
+            }
+        }
+        onceki = std::move(h);
+    }
+    if (baslangicHatali) {
+        okunamaz(n + 1, baslangicHatasi);
         return;
     }
-    TablodanMetinOlustur(belge);
-    const QStringList &yeni = belge.Metin;
 
-    const QString baslikSorunu = baslikKayitSorunu(baslik, yeni.value(0));
+    const QString baslikSorunu = baslikKayitSorunu(baslik, kayittaBaslik(baslik));
     if (!baslikSorunu.isEmpty())
         t.hazirEkle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 1, {}, baslikSorunu);
 
-    if (yeni.size() < satirlar.size()) {
+    if (alanSatiriYok) {
         t.hazirEkle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 2, {koseliAd(satirlar[1])},
                     QCoreApplication::translate("Denetim", "Kaydedildiğinde %1 alan satırının hepsi kaybolur: ilk alan satırının başlangıç "
                                    "satırı boş")
                         .arg(satirlar.size() - 1));
         return;
     }
-    for (int i = 1; i < satirlar.size() && i < yeni.size(); ++i) {
-        QStringView eski = satirlar[i];
-        const qsizetype kapa = eski.lastIndexOf(u']');
-        if (kapa >= 0 && eski.size() - kapa - 1 <= 3 && eski.mid(kapa + 1, 1) == QLatin1String("~"))
-            eski.truncate(kapa + 1);
-        if (eski != yeni[i]) {
-            const QString ad = koseliAd(satirlar[i]);
-            t.hazirEkle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, i + 1, {ad},
-                        QCoreApplication::translate("Denetim", "%1 kaydedildiğinde değişir: \"%2\" yerine \"%3\" yazılır")
-                            .arg(ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satır") : alanAdi(ad), eski, yeni[i]));
-        }
-    }
+    t.sorunlar.append(std::move(degisenler.sorunlar));
 }
 
 QList<Sorun> denetle(const QStringList &satirlar)

@@ -137,18 +137,23 @@ void BaslangiclariHesapla(FmtDocument &belge)
     long long bas = 1;
     TabloSatiri *satirlar = belge.Satirlar.data();
     for (qsizetype r = 0; r < belge.Satirlar.size(); ++r) {
-        if (r > 0) {
-            // Start cell first, then length: the error names the first bad
-            // cell in reading order.
-            if (bas > std::numeric_limits<int>::max() || bas < std::numeric_limits<int>::min())
-                StrToInt(satirlar[r - 1].hucre(SutBaslangic));   // throws, naming the cell
-            // A row added and not filled yet has no characters: the row
-            // after it starts where it does, with no error to show.
-            if (!bosSatir(satirlar[r - 1]))
-                bas += hucreSayisi(satirlar[r - 1].hucre(SutUzunluk));
-        }
+        if (r > 0)
+            bas = sonrakiBaslangic(bas, satirlar[r - 1]);
         satirlar[r].setSayi(SutBaslangic, bas);
     }
+}
+
+long long sonrakiBaslangic(long long bas, const TabloSatiri &onceki)
+{
+    // Start cell first, then length: the error names the first bad cell in
+    // reading order.
+    if (bas > std::numeric_limits<int>::max() || bas < std::numeric_limits<int>::min())
+        StrToInt(onceki.hucre(SutBaslangic));   // throws, naming the cell
+    // A row added and not filled yet has no characters: the row after it
+    // starts where it does, with no error to show.
+    if (!bosSatir(onceki))
+        bas += hucreSayisi(onceki.hucre(SutUzunluk));
+    return bas;
 }
 
 namespace {
@@ -239,44 +244,43 @@ void TablodanMetinOlustur(FmtDocument &belge)
     // step's) must not be copied whole just to be read.
     const QList<TabloSatiri> &satirlar = belge.Satirlar;
     if (!satirlar.isEmpty() && !satirlar.first().hucre(SutBasSatir).isEmpty()) {
-        // The padded one-character positions are written here, reused row
-        // after row.
-        QString yedek[4];
-        for (const TabloSatiri &h : satirlar) {
-            FmtAlanGorunumu a;
-            a.basSatir = ikiHane(h.hucre(SutBasSatir), yedek[0]);
-            a.sonSatir = ikiHane(h.hucre(SutSonSatir), yedek[1]);
-            a.basSutun = ikiHane(h.hucre(SutBasSutun), yedek[2]);
-            a.sonSutun = ikiHane(h.hucre(SutSonSutun), yedek[3]);
-            a.harf = u"H";
-            a.dizilim = h.hucre(SutDizilim);
-            a.veri = h.hucre(SutVeri);
-            a.ad = h.hucre(SutAlanAdi);
-            // A row read from a line and left as it was composes that very
-            // line again: the line is shared, not copied.
-            if (a.yazilisi(h.metin())) {
-                metin.append(h.metin());
-                continue;
-            }
-            // A row read from a line that would not read back as itself is
-            // written mended, so the next open and save writes the same line
-            // again. An entirely empty row has its fixed line, and the row
-            // that line reads back as is written as that line again. Cells
-            // the user typed are written as they stand.
-            const bool satirdan = !h.metin().isNull();
-            const bool bos = a.veri.isEmpty() && a.ad.isEmpty() && a.dizilim.isEmpty() && a.basSatir.isEmpty()
-                             && a.sonSatir.isEmpty() && a.basSutun.isEmpty() && a.sonSutun.isEmpty();
-            if (bos || (satirdan && bosSatirinOkunusu(a))) {
-                metin.append(BosSatirMetni);
-            } else if (!satirdan || a.geriOkunur()) {
-                QString satir;
-                satir.reserve(a.uzunluk());
-                a.yaz(satir);
-                metin.append(std::move(satir));
-            } else {
-                metin.append(geriOkunurSatir(a));
-            }
-        }
+        AlanSatiriYazici yazici;
+        for (const TabloSatiri &h : satirlar)
+            metin.append(yazici.yaz(h));
     }
     belge.Metin = std::move(metin);
+}
+
+QString AlanSatiriYazici::yaz(const TabloSatiri &h)
+{
+    FmtAlanGorunumu a;
+    a.basSatir = ikiHane(h.hucre(SutBasSatir), m_yedek[0]);
+    a.sonSatir = ikiHane(h.hucre(SutSonSatir), m_yedek[1]);
+    a.basSutun = ikiHane(h.hucre(SutBasSutun), m_yedek[2]);
+    a.sonSutun = ikiHane(h.hucre(SutSonSutun), m_yedek[3]);
+    a.harf = u"H";
+    a.dizilim = h.hucre(SutDizilim);
+    a.veri = h.hucre(SutVeri);
+    a.ad = h.hucre(SutAlanAdi);
+    // A row read from a line and left as it was composes that very line
+    // again: the line is shared, not copied.
+    if (a.yazilisi(h.metin()))
+        return h.metin();
+    // A row read from a line that would not read back as itself is written
+    // mended, so the next open and save writes the same line again. An
+    // entirely empty row has its fixed line, and the row that line reads
+    // back as is written as that line again. Cells the user typed are
+    // written as they stand.
+    const bool satirdan = !h.metin().isNull();
+    const bool bos = a.veri.isEmpty() && a.ad.isEmpty() && a.dizilim.isEmpty() && a.basSatir.isEmpty()
+                     && a.sonSatir.isEmpty() && a.basSutun.isEmpty() && a.sonSutun.isEmpty();
+    if (bos || (satirdan && bosSatirinOkunusu(a)))
+        return BosSatirMetni;
+    if (!satirdan || a.geriOkunur()) {
+        QString satir;
+        satir.reserve(a.uzunluk());
+        a.yaz(satir);
+        return satir;
+    }
+    return geriOkunurSatir(a);
 }

@@ -66,11 +66,28 @@ long long alanUzunlugu(const TabloSatiri &h);
 // failing one keep their new values.
 void BaslangiclariHesapla(FmtDocument &belge);
 
+// One step of BaslangiclariHesapla: the start of the row after `onceki`,
+// whose start cell holds `bas`. Throws as that does.
+long long sonrakiBaslangic(long long bas, const TabloSatiri &onceki);
+
 // Header fields and table -> document text (replaced whole). A row that would
 // not read back as itself is written mended (FmtAlanSatiri::onarilmis), an
 // entirely empty row as "====H===X=[]": opening and saving the result again
 // writes the same text.
 void TablodanMetinOlustur(FmtDocument &belge);
+
+// The field lines TablodanMetinOlustur writes, one row at a time (the first
+// row has a start row: a table whose first row has none writes no field line).
+class AlanSatiriYazici
+{
+public:
+    // A row read from a line and left as it was gives that very line, shared.
+    QString yaz(const TabloSatiri &h);
+
+private:
+    // The padded one-character positions, reused row after row.
+    QString m_yedek[4];
+};
 
 // The header line a save writes for a document opened with this header and
 // saved unchanged (its fields filled from it, the form name too).

@@ -225,6 +225,18 @@ private slots:
                            "satır 1, sütun 3–5)",
                            "7: \"D\" alanı, 3. satırdaki \"B\" alanıyla aynı kabarcıkları kullanıyor (ortak kabarcıklar: "
                            "satır 1, sütun 3–7)"};
+        // What a save changes is said only of a file that opens whole: a line
+        // the table cannot take loses it and every line after it.
+        QTest::newRow("kayıtta değişen")
+            << QStringList{"60=48=3=T=A", "01=01=01=01=H=D=0=X=[D]~11x", "02=02=01=01=H=Y=0=X=[E]"}
+            << QStringList{"2: \"D\" alanı kaydedildiğinde değişir: \"01=01=01=01=H=D=0=X=[D]~11x\" yerine "
+                           "\"01=01=01=01=H=D=0=X=[D]\" yazılır"};
+        QTest::newRow("kayıtta değişen, sonra okunamayan")
+            << QStringList{"60=48=3=T=A", "01=01=01=01=H=D=0=X=[D]~11x", "02=02=01=01=H=Y=0=X=[E]",
+                           "05=x=03=10=H=D=0123=X=[SONRA]"}
+            << QStringList{"4: \"SONRA\" alanı FMT biçiminde okunamıyor: bitiş satırı \"x\" iki basamaklı bir sayı değil",
+                           "4: \"SONRA\" alanı açılırken okunamıyor ('x=' is not a valid integer value): dosya açıldığında "
+                           "bu satır ve sonrakiler tabloya gelmez, kaydedilirse kaybolur"};
         QTest::newRow("taşanlar")
             << QStringList{"30=48=3=D=S", "25=34=01=01=H=D=0123456789=X=[UZUN]", "00=00=02=02=H=D=0=X=[SIFIR]",
                            "-2=02=03=03=H=D=ABCDE=X=[EKSİ]", "01=01=45=49=H=Y=ABCDE=X=[FORMDAN TAŞAN]",
