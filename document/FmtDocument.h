@@ -76,8 +76,8 @@ long long sonrakiBaslangic(long long bas, const TabloSatiri &onceki);
 // writes the same text.
 void TablodanMetinOlustur(FmtDocument &belge);
 
-// The field lines TablodanMetinOlustur writes, one row at a time (the first
-// row has a start row: a table whose first row has none writes no field line).
+// The field lines TablodanMetinOlustur writes, one row at a time. Only for a
+// table whose first row has a start row: one without writes no field line.
 class AlanSatiriYazici
 {
 public:
