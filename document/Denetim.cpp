@@ -241,6 +241,9 @@ struct Toplayici
 
     QList<Sorun> satirSirasiyla()
     {
+        const auto satirdan = [](const Sorun &a, const Sorun &b) { return a.satir < b.satir; };
+        if (std::is_sorted(sorunlar.cbegin(), sorunlar.cend(), satirdan))
+            return std::move(sorunlar);
         // A stable sort by line, counting: the problems of one line keep
         // the order they were found in. Each problem's place is worked out
         // first, then the problems are swapped into their places where they
@@ -339,8 +342,13 @@ QStringList bozanlar(QStringView metin)
     return sonuc;
 }
 
-// The sheet's limits for the fields: the header's numbers where they can be
-// read, the sheet's own otherwise.
+// Whether bozanlar finds anything ("=X" holds an "="): asked of every line,
+// with the fast search for one character and no list made.
+bool bozanVar(QStringView metin)
+{
+    return metin.contains(u'=') || metin.contains(u'[') || metin.contains(u']') || metin.contains(u'~');
+}
+
 // The sheet's limits for the fields: the header's numbers where they can be
 // read, the sheet's own otherwise.
 struct Sinirlar
@@ -401,9 +409,9 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
     }
 
     if (a.isaretVar) {
-        if (!bozanlar(a.veri).isEmpty() || a.veri.endsWith(u'X'))
+        if (bozanVar(a.veri) || a.veri.endsWith(u'X'))
             t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, 0, {0});
-        if (!bozanlar(a.yazilanAd).isEmpty())
+        if (bozanVar(a.yazilanAd))
             t.ekle(SorunTuru::BozucuKarakter, SorunOnemi::Hata, a.satirNo, 0, {1});
     }
 
@@ -414,52 +422,55 @@ void alaniDenetle(const AlanSatiri &a, const Sinirlar &sinir, Toplayici &t)
 }
 
 // Every bubble of the sheet remembers the first field that took it; a later
-// field on a taken bubble shares it. Cells off the sheet hold no bubble.
-void ortakKabarciklariDenetle(const std::vector<AlanYeri> &alanlar, const Sinirlar &sinir, Toplayici &t)
+// field on a taken bubble shares it. Cells off the sheet hold no bubble. The
+// fields come one at a time, in their order: a field's clashes are with
+// earlier fields only.
+class OrtakKabarciklar
 {
-    std::vector<int> sahip(std::size_t(SayfaSatiri + 1) * (SayfaSutunu + 1), -1);
-    // The field each owner was last found under: an owner is listed once a
-    // field without searching the list.
-    std::vector<int> sonGoren(alanlar.size(), -1);
-    std::vector<int> bulunan;
-    // A bubble's owner never changes once it has one: every later field on
-    // a rectangle whose bubbles were all taken finds the same owners. A
-    // sheet's fields mostly repeat a few rectangles (the questions), so the
-    // owners of such a rectangle are looked up, not searched cell by cell.
-    std::unordered_map<quint32, std::vector<int>> doluKutular;
-    for (int i = 0; i < int(alanlar.size()); ++i) {
-        const AlanYeri &a = alanlar[std::size_t(i)];
+public:
+    OrtakKabarciklar(const Sinirlar &sinir, std::size_t alanSayisi)
+        : m_sinir(sinir)
+        , m_sahip(std::size_t(SayfaSatiri + 1) * (SayfaSutunu + 1), -1)
+        , m_sonGoren(alanSayisi, -1)
+    {
+    }
+
+    // The clashes of the last field of `alanlar`.
+    void denetle(const std::vector<AlanYeri> &alanlar, Toplayici &t)
+    {
+        const int i = int(alanlar.size()) - 1;
+        const AlanYeri &a = alanlar.back();
         if (!a.konumlarVar)
-            continue;
-        const int ust = std::max(1, a.ustSatir()), alt = std::min(sinir.satir, a.altSatir());
+            return;
+        const int ust = std::max(1, a.ustSatir()), alt = std::min(m_sinir.satir, a.altSatir());
         const int sol = std::max(1, a.solSutun()), sag = std::min(SayfaSutunu, a.sagSutun());
         if (ust > alt || sol > sag)
-            continue;
+            return;
         // Every bound lies within the sheet here, a byte each.
         static_assert(SayfaSatiri < 256 && SayfaSutunu < 256);
         const quint32 anahtar = quint32(ust) << 24 | quint32(alt) << 16 | quint32(sol) << 8 | quint32(sag);
-        const auto kayitli = doluKutular.find(anahtar);
-        const std::vector<int> *digerleri = &bulunan;
-        if (kayitli != doluKutular.end()) {
+        const auto kayitli = m_doluKutular.find(anahtar);
+        const std::vector<int> *digerleri = &m_bulunan;
+        if (kayitli != m_doluKutular.end()) {
             digerleri = &kayitli->second;
         } else {
-            bulunan.clear();
+            m_bulunan.clear();
             bool hepsiDolu = true;
             for (int r = ust; r <= alt; ++r) {
                 for (int c = sol; c <= sag; ++c) {
-                    int &hucre = sahip[std::size_t(r) * (SayfaSutunu + 1) + std::size_t(c)];
+                    int &hucre = m_sahip[std::size_t(r) * (SayfaSutunu + 1) + std::size_t(c)];
                     if (hucre < 0) {
                         hucre = i;
                         hepsiDolu = false;
-                    } else if (hucre != i && sonGoren[std::size_t(hucre)] != i) {
-                        sonGoren[std::size_t(hucre)] = i;
-                        bulunan.push_back(hucre);
+                    } else if (hucre != i && m_sonGoren[std::size_t(hucre)] != i) {
+                        m_sonGoren[std::size_t(hucre)] = i;
+                        m_bulunan.push_back(hucre);
                     }
                 }
             }
-            std::sort(bulunan.begin(), bulunan.end());
+            std::sort(m_bulunan.begin(), m_bulunan.end());
             if (hepsiDolu)
-                digerleri = &doluKutular.emplace(anahtar, bulunan).first->second;
+                digerleri = &m_doluKutular.emplace(anahtar, m_bulunan).first->second;
         }
         for (int j : *digerleri) {
             const AlanYeri &b = alanlar[std::size_t(j)];
@@ -468,38 +479,63 @@ void ortakKabarciklariDenetle(const std::vector<AlanYeri> &alanlar, const Sinirl
             t.ekle(SorunTuru::OrtakKabarcik, SorunOnemi::Hata, a.satirNo, b.satirNo, {r1, r2, c1, c2});
         }
     }
-}
 
-void adlariDenetle(const std::vector<AlanYeri> &alanlar, Toplayici &t)
+private:
+    Sinirlar m_sinir;
+    std::vector<int> m_sahip;
+    // The field each owner was last found under: an owner is listed once a
+    // field without searching the list.
+    std::vector<int> m_sonGoren;
+    std::vector<int> m_bulunan;
+    // A bubble's owner never changes once it has one: every later field on
+    // a rectangle whose bubbles were all taken finds the same owners. A
+    // sheet's fields mostly repeat a few rectangles (the questions), so the
+    // owners of such a rectangle are looked up, not searched cell by cell.
+    std::unordered_map<quint32, std::vector<int>> m_doluKutular;
+};
+
+// A name's first field, found by the name's hash in a table of slots twice
+// the fields' number (open addressing): a big form has a name a line, and a
+// general hash table's nodes cost several times the check. The seed is the
+// process's own, as QHash's: no file lines its names up on one slot. The
+// fields come one at a time, in their order.
+class TekrarlananAdlar
 {
-    // A name's first field, found by the name's hash in a table of slots
-    // twice the fields' number (open addressing): a big form has a name a
-    // line, and a general hash table's nodes cost several times the check.
-    // The seed is the process's own, as QHash's: no file lines its names up
-    // on one slot.
-    std::size_t boyut = 16;
-    while (boyut < alanlar.size() * 2)
-        boyut <<= 1;
-    const std::size_t maske = boyut - 1;
-    std::vector<int> ilk(boyut, -1);
-    const std::size_t tohum = QHashSeed::globalSeed();
-    for (std::size_t k = 0; k < alanlar.size(); ++k) {
-        const AlanYeri &a = alanlar[k];
+public:
+    explicit TekrarlananAdlar(std::size_t alanSayisi)
+    {
+        std::size_t boyut = 16;
+        while (boyut < alanSayisi * 2)
+            boyut <<= 1;
+        m_maske = boyut - 1;
+        m_ilk.assign(boyut, -1);
+    }
+
+    // Whether the last field of `alanlar` has the name of an earlier one.
+    void denetle(const std::vector<AlanYeri> &alanlar, Toplayici &t)
+    {
+        const std::size_t k = alanlar.size() - 1;
+        const AlanYeri &a = alanlar.back();
         if (a.ad.isEmpty())
-            continue;
-        for (std::size_t yer = qHash(a.ad, tohum) & maske;; yer = (yer + 1) & maske) {
-            int &yuva = ilk[yer];
+            return;
+        for (std::size_t yer = qHash(a.ad, m_tohum) & m_maske;; yer = (yer + 1) & m_maske) {
+            int &yuva = m_ilk[yer];
             if (yuva < 0) {
                 yuva = int(k);
-                break;
+                return;
             }
             if (alanlar[std::size_t(yuva)].ad == a.ad) {
                 t.ekle(SorunTuru::TekrarlananAd, SorunOnemi::Uyari, a.satirNo, alanlar[std::size_t(yuva)].satirNo);
-                break;
+                return;
             }
         }
     }
-}
+
+private:
+    std::size_t m_maske = 0;
+    std::vector<int> m_ilk;
+    const std::size_t m_tohum = QHashSeed::globalSeed();
+};
 
 // What the program writes back from a line it has read, with nothing
 // changed in between: open (form name from the header, then the table) and
@@ -606,23 +642,32 @@ QList<Sorun> denetle(const QStringList &satirlar)
         kaynak->sinirSutun = sinir.sutun;
         kaynak->tmBiliniyor = sinir.tmBiliniyor;
 
+        // Every check that needs no line after the one it is at runs line by
+        // line, in the order a line's problems are listed: its own, its
+        // clashes with earlier fields, a name an earlier field has, the
+        // characters the code page lacks. Their problems come in line order.
+        KodSayfasi kodSayfasi;
+        if (!kodlanamayanlar(satirlar.first(), kodSayfasi).isEmpty())
+            t.ekle(SorunTuru::KodlanamazKarakter, SorunOnemi::Hata, 1);
         {
             // Let go of before the save's check, which opens the lines again.
+            const std::size_t alanSayisi = std::size_t(satirlar.size() - 1);
             std::vector<AlanYeri> alanlar;
-            alanlar.reserve(std::size_t(satirlar.size()));
+            alanlar.reserve(alanSayisi);
+            OrtakKabarciklar ortaklar(sinir, alanSayisi);
+            TekrarlananAdlar adlar(alanSayisi);
             for (int i = 1; i < satirlar.size(); ++i) {
                 const AlanSatiri a = alanSatiriOku(satirlar[i], i + 1);
                 alaniDenetle(a, sinir, t);
                 alanlar.emplace_back(a);
+                ortaklar.denetle(alanlar, t);
+                adlar.denetle(alanlar, t);
+                if (!kodlanamayanlar(satirlar[i], kodSayfasi).isEmpty())
+                    t.ekle(SorunTuru::KodlanamazKarakter, SorunOnemi::Hata, i + 1);
             }
-            ortakKabarciklariDenetle(alanlar, sinir, t);
-            adlariDenetle(alanlar, t);
         }
-
-        KodSayfasi kodSayfasi;
-        for (int i = 0; i < satirlar.size(); ++i)
-            if (!kodlanamayanlar(satirlar[i], kodSayfasi).isEmpty())
-                t.ekle(SorunTuru::KodlanamazKarakter, SorunOnemi::Hata, i + 1);
+        // The save's check has to see the whole text before it says anything:
+        // its problems come after, and are sorted in.
         kayitDenetle(satirlar, t);
     }
 

@@ -124,7 +124,11 @@ FmtAlanGorunumu FmtAlanGorunumu::oku(QStringView satir, FmtAlanBulgusu *bulgu)
             bulgu->sayiYerinde[i] = konumlarGorunumu(satir, ilk + 2, ilk + 2) == QLatin1String("=");
         }
         const QStringView govde = satir.mid(16);
-        const qsizetype x = govde.indexOf(u"=X=[");
+        // The first "=X=[", found by its "=" with the fast search for one
+        // character: every line is read this way when a form is checked.
+        qsizetype x = govde.indexOf(u'=');
+        while (x >= 0 && !govde.sliced(x).startsWith(u"=X=["))
+            x = govde.indexOf(u'=', x + 1);
         const qsizetype sonKapa = satir.lastIndexOf(u']') - 16;
         if (x >= 0 && sonKapa >= x + 4) {
             bulgu->isaretVar = true;

@@ -103,6 +103,16 @@ private slots:
         } << QStringList{"1:KodlanamazKarakter", "2:KodlanamazKarakter"}
           << QStringList{"Başlıkta", "\"✓\"", "\"中文\" alanının satırında", "\"中\", \"文\""};
 
+        // A line with a problem of every check lists them in one order: its
+        // own, its clashes, its name, its characters, what a save changes.
+        QTest::newRow("bir satırda her denetim") << QStringList{
+            QStringLiteral("60=48=3=T=SINAV ✓"),
+            QStringLiteral("01=01=01=02=H=Y=AB=X=[AD]"),
+            QStringLiteral("01=01=01=02=H=Y=A✓C=X=[AD]~11x"),
+        } << QStringList{"1:KodlanamazKarakter", "3:KarakterSayisi", "3:OrtakKabarcik", "3:TekrarlananAd",
+                         "3:KodlanamazKarakter", "3:KayittaDegisir"}
+          << QStringList{"\"AD\" alanının satırında", "\"✓\"", "~11x"};
+
         QTest::newRow("başlık sayıları sığmıyor") << QStringList{
             QStringLiteral("9999=9999=3=T=X"),
         } << QStringList{"1:BaslikSayisi", "1:BaslikSayisi", "1:KayittaDegisir"}
