@@ -241,6 +241,8 @@ struct Toplayici
 
     QList<Sorun> satirSirasiyla()
     {
+        // Mostly in line order already: only the save's check adds problems
+        // of earlier lines after the rest.
         const auto satirdan = [](const Sorun &a, const Sorun &b) { return a.satir < b.satir; };
         if (std::is_sorted(sorunlar.cbegin(), sorunlar.cend(), satirdan))
             return std::move(sorunlar);
