@@ -366,14 +366,12 @@ void AlanKatmani::karolardanCiz(QPainter &p, const QRegion &bolge, qreal dpr)
             parcaParcaCiz(p, parca, karo.topLeft(), k.resim);
         }
     // The same pixels the tiles would give: white, then the areas in their
-    // order. Rectangle by rectangle, each its own clip, as parcaParcaCiz
-    // copies: the strips of a step are long and thin.
+    // order, part by part: the strips of a step are long and thin.
     p.save();
-    for (const QRect &r : dogrudan) {
-        p.setClipRect(r);
+    parcaParca(p, dogrudan, [&](const QRect &r) {
         p.fillRect(r, Qt::white);
         alanlariCiz(p, QRegion(r), dpr);
-    }
+    });
     p.restore();
 }
 

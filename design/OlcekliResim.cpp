@@ -85,14 +85,13 @@ template <typename Resim>
 void parcaParcaKopyala(QPainter &p, const QRegion &bolge, QPoint koken, const Resim &resim)
 {
     const qreal dpr = resim.devicePixelRatio();
-    for (const QRect &r : bolge) {
-        p.setClipRect(r);
+    parcaParca(p, bolge, [&](const QRect &r) {
         const QRectF kaynak(QPointF(r.topLeft() - koken) * dpr, QSizeF(r.size()) * dpr);
         if constexpr (std::is_same_v<Resim, QImage>)
             p.drawImage(QPointF(r.topLeft()), resim, kaynak);
         else
             p.drawPixmap(QPointF(r.topLeft()), resim, kaynak);
-    }
+    });
 }
 
 } // namespace

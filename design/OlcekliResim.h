@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <QSize>
@@ -8,7 +9,6 @@
 
 #include <functional>
 
-class QPainter;
 
 // The sheet's static pictures (grid, strips, rubber band, area template) at a
 // zoom factor and a device pixel ratio, drawn from their vectors once per
@@ -32,12 +32,23 @@ enum class ResimTuru { Sayfa, Alan };
 // copies share their pixels until one is written to).
 QImage birebirResim(const QString &anahtar, const std::function<QImage()> &yap, ResimTuru tur = ResimTuru::Sayfa);
 
+// `ciz(r)` for each rectangle r of `bolge`, the painter clipped to r alone
+// (the clip stays set to the last one). Under the clip of a region of several
+// rectangles the painter takes the slow way through every line, and from
+// about a hundred lines on hands the lines out to its threads, which for the
+// thin strips of a drag step costs many times the drawing.
+template <typename Ciz>
+void parcaParca(QPainter &p, const QRegion &bolge, Ciz &&ciz)
+{
+    for (const QRect &r : bolge) {
+        p.setClipRect(r);
+        ciz(r);
+    }
+}
+
 // The parts of `bolge` copied from `resim`, whose top-left lies at `koken`
-// (in the painter's coordinates; the picture's own density counted), one
-// rectangle at a time under a clip of that rectangle alone. Under the clip of
-// a region of several rectangles the painter takes the slow way through every
-// line, and from about a hundred lines on hands the lines out to its threads,
-// which for the thin strips of a drag step costs many times the copying.
+// (in the painter's coordinates; the picture's own density counted), part by
+// part (parcaParca).
 void parcaParcaCiz(QPainter &p, const QRegion &bolge, QPoint koken, const QImage &resim);
 void parcaParcaCiz(QPainter &p, const QRegion &bolge, QPoint koken, const QPixmap &resim);
 

@@ -98,8 +98,5 @@ void Yuzey::paintEvent(QPaintEvent *event)
     QRegion bolge = event->region();
     if (m_ortulen)
         bolge -= m_ortulen(aygitPikselOrani(p));
-    for (const QRect &r : bolge) {
-        p.setClipRect(r);
-        p.fillRect(r, zemin);
-    }
+    parcaParca(p, bolge, [&](const QRect &r) { p.fillRect(r, zemin); });
 }

@@ -63,7 +63,7 @@ private:
 };
 
 // The sheet's surface under the pictures: its palette's background, laid
-// rectangle by rectangle as parcaParcaCiz lays a picture. A background
+// part by part (parcaParca) as a picture is laid. A background
 // filled by Qt under the clip of a paint region of several rectangles
 // takes the slow way through every line (and its threads), which made the
 // surface's plain white the dearest part of a drag step.

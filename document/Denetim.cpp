@@ -330,7 +330,9 @@ QString tirnakliListe(const QStringList &liste)
 }
 
 // "=", "[", "]", "~" end the data or the name early when the line is read
-// back.
+// back: "=" (or "=X") and these.
+constexpr char16_t Kapatanlar[] = {u'[', u']', u'~'};
+
 QStringList bozanlar(QStringView metin)
 {
     QStringList sonuc;
@@ -338,17 +340,18 @@ QStringList bozanlar(QStringView metin)
         sonuc << QStringLiteral("=X");
     else if (metin.contains(u'='))
         sonuc << QStringLiteral("=");
-    for (const char16_t c : {u'[', u']', u'~'})
+    for (const char16_t c : Kapatanlar)
         if (metin.contains(QChar(c)))
             sonuc << QString(QChar(c));
     return sonuc;
 }
 
 // Whether bozanlar finds anything ("=X" holds an "="): asked of every line,
-// with the fast search for one character and no list made.
+// with no list made.
 bool bozanVar(QStringView metin)
 {
-    return metin.contains(u'=') || metin.contains(u'[') || metin.contains(u']') || metin.contains(u'~');
+    return metin.contains(u'=')
+        || std::any_of(std::begin(Kapatanlar), std::end(Kapatanlar), [metin](char16_t c) { return metin.contains(QChar(c)); });
 }
 
 // The sheet's limits for the fields: the header's numbers where they can be
