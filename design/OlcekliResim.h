@@ -9,7 +9,6 @@
 
 #include <functional>
 
-
 // The sheet's static pictures (grid, strips, rubber band, area template) at a
 // zoom factor and a device pixel ratio, drawn from their vectors once per
 // process and kept: every design window opened later at

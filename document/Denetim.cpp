@@ -593,7 +593,7 @@ void kayitDenetle(const QStringList &satirlar, Toplayici &t)
             }
         }
         if (i == 1)
-            alanSatiriYok = h.hucre(SutBasSatir).isEmpty();
+            alanSatiriYok = !alanSatirlariYazilir(h);
         if (!alanSatiriYok && !baslangicHatali) {
             QStringView eski = satirlar[i];
             const qsizetype kapa = eski.lastIndexOf(u']');

@@ -243,12 +243,17 @@ void TablodanMetinOlustur(FmtDocument &belge)
     // Read through a const reference: a table shared with a copy (an undo
     // step's) must not be copied whole just to be read.
     const QList<TabloSatiri> &satirlar = belge.Satirlar;
-    if (!satirlar.isEmpty() && !satirlar.first().hucre(SutBasSatir).isEmpty()) {
+    if (!satirlar.isEmpty() && alanSatirlariYazilir(satirlar.first())) {
         AlanSatiriYazici yazici;
         for (const TabloSatiri &h : satirlar)
             metin.append(yazici.yaz(h));
     }
     belge.Metin = std::move(metin);
+}
+
+bool alanSatirlariYazilir(const TabloSatiri &ilkSatir)
+{
+    return !ilkSatir.hucre(SutBasSatir).isEmpty();
 }
 
 QString AlanSatiriYazici::yaz(const TabloSatiri &h)

@@ -76,8 +76,12 @@ long long sonrakiBaslangic(long long bas, const TabloSatiri &onceki);
 // writes the same text.
 void TablodanMetinOlustur(FmtDocument &belge);
 
-// The field lines TablodanMetinOlustur writes, one row at a time. Only for a
-// table whose first row has a start row: one without writes no field line.
+// Whether a table whose first row is `ilkSatir` has its field lines written:
+// a first row without a start row writes none at all.
+bool alanSatirlariYazilir(const TabloSatiri &ilkSatir);
+
+// The field lines TablodanMetinOlustur writes, one row at a time, for a table
+// whose lines are written (alanSatirlariYazilir).
 class AlanSatiriYazici
 {
 public:
