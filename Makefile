@@ -71,7 +71,8 @@ deb: build
 	cp $(BUILD)/velmora-fmt_*.deb .
 
 # The sanitizers in a build folder of their own, so that the normal build
-# stays as it is. Any report fails the test it came from.
+# stays as it is. Any report fails the test it came from; leaks inside
+# libraries of others are listed in tests/lsan.supp.
 ASAN_BUILD ?= build-asan
 SAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
@@ -81,6 +82,7 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer needs clang; the corpus it grows stays in the build folder, the
