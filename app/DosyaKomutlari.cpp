@@ -108,7 +108,7 @@ QString TMainFrm::dosyayiYukle(const QString &ad)
         // The table shows every line, the one that stopped the open too: the
         // box says where it is, and a save that would write fewer field
         // lines than the file has asks first.
-        m_acilistaDurulanDosya = int(belge.Metin.size()) - 1;
+        m_durulanDosyaSatirlari = int(belge.Metin.size()) - 1;
         if (e.satir() < 1)
             throw;
         throw FmtError(tr("\"%1\" dosyasının %2. satırı okunamadı: %3")
@@ -174,7 +174,7 @@ void TMainFrm::SpeedButton1Click()
     // Undone, the old document goes back to its file.
     const QString eskiDosya = m_dosyaAdi;
     m_dosyaAdi.clear();
-    m_acilistaDurulanDosya = -1;
+    m_durulanDosyaSatirlari = -1;
     adimlar->push(new BelgeAdimi(tr("Yeni Form"), belge, once, [this, eskiDosya](bool geriAlindi) {
         durumuGoster();
         m_dosyaAdi = geriAlindi ? eskiDosya : QString();

@@ -154,7 +154,7 @@ bool TMainFrm::kaydet(bool yerSor)
         formuNotlariylaYaz(ad, belge.Metin, belge.notlar);
         m_dosyaAdi = QFileInfo(ad).absoluteFilePath();
         // The file now holds what the table holds.
-        m_acilistaDurulanDosya = -1;
+        m_durulanDosyaSatirlari = -1;
         adimlar->setClean();
         yazildi = true;
     });
@@ -173,9 +173,9 @@ QStringList TMainFrm::yazilmayanlar() const
     // lines gone from the table by a design opened over it: the file as
     // opened is what the count is taken against.
     const int yazilan = int(belge.Metin.size()) - 1;
-    if (sonuc.isEmpty() && m_acilistaDurulanDosya > yazilan)
+    if (sonuc.isEmpty() && m_durulanDosyaSatirlari > yazilan)
         sonuc << tr("Açılan dosyada %1 alan satırı vardı; kaydedilirse %2 alan satırı yazılır")
-                     .arg(m_acilistaDurulanDosya)
+                     .arg(m_durulanDosyaSatirlari)
                      .arg(yazilan);
     return sonuc;
 }
@@ -193,7 +193,7 @@ void TMainFrm::hizliKaydet()
 void TMainFrm::dosyaAcildi(const QString &ad)
 {
     m_dosyaAdi = QFileInfo(ad).absoluteFilePath();
-    m_acilistaDurulanDosya = -1;
+    m_durulanDosyaSatirlari = -1;
     // The steps belong to the document that was there before.
     adimlar->clear();
     sonAcilanlaraEkle(m_dosyaAdi);

@@ -227,7 +227,7 @@ private:
     // The field lines of the file whose open stopped at a line it could not
     // read, until the document is saved or another one takes its place; -1
     // while the document came whole from its file (or has none).
-    int m_acilistaDurulanDosya = -1;
+    int m_durulanDosyaSatirlari = -1;
     // Edits of a header field merge into one step while this stays the same;
     // it moves on when the field is left, an item is picked or the history
     // is walked.

@@ -1180,6 +1180,48 @@ private slots:
         QVERIFY(!m_w->adimlar->isClean());
     }
 
+    // A row just appended and dragged on top of a well-formed form leaves
+    // the first row without a start row, and a save would write no field
+    // line at all: the row is marked with that, and the save asks before it
+    // writes the header alone.
+    void bosSatirUsteTasininca()
+    {
+        const QByteArray dosya("60=48=3=T=SINAV\r\n05=14=03=10=H=D=0123456789=X=[NUMARA]\r\n"
+                               "21=23=12=14=H=D=ABC=X=[AD]\r\n");
+        const QString ad = fmtKlasoru() + QStringLiteral("/form.fmt");
+        {
+            QFile f(ad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(dosya), dosya.size());
+        }
+        DosyaDialogu acma;
+        dosyaSec(&acma, QStringLiteral("form.fmt"));
+        QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
+        kisayol(Qt::Key_Insert);   // "Satır Ekle"
+        QWidget *alan = m_w->RzStringGrid1->viewport();
+        const QPoint bas = hucre(2, 0).center();
+        const QPoint son = hucre(0, 3).center();
+        QTest::mousePress(alan, Qt::LeftButton, {}, bas);
+        QTest::mouseMove(alan, (bas + son) / 2);
+        QTest::mouseMove(alan, son);
+        QTest::mouseRelease(alan, Qt::LeftButton, {}, son);
+        QCOMPARE(sutun(m_w->belge, SutAlanAdi), (QStringList{"", "NUMARA", "AD"}));
+        QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
+        const QString ipucu = m_w->tabloModeli->index(0, SutVeri).data(Qt::ToolTipRole).toString();
+        QVERIFY2(ipucu.contains(QStringLiteral("Kaydedildiğinde 3 alan satırının hepsi kaybolur")), qPrintable(ipucu));
+
+        QStringList sorulan;
+        sorunluKayitCevapla(&sorulan, false);
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        QTest::keyClick(m_w.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(sorulan.size(), 1);
+        QVERIFY2(sorulan.first().contains(QStringLiteral("Kaydedildiğinde 3 alan satırının hepsi kaybolur")),
+                 qPrintable(sorulan.first()));
+        QCOMPARE(dosyaBaytlari(ad), dosya);
+        QVERIFY(!m_w->adimlar->isClean());
+    }
+
     // A table of 100 000 rows can be shown, dragged in and deleted from, with
     // the start positions right afterwards (its speed is a benchmark figure).
     void buyukTablo()
