@@ -14,6 +14,7 @@
 #include "document/NotKaydirma.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QUndoStack>
@@ -101,8 +102,19 @@ QString TMainFrm::dosyayiYukle(const QString &ad)
     dosyaAcildi(ad);
     const QString notMesaji = notlariAc(ad);
     formAdiniDosyadanAl();
-    MetniTabloyaAktar(belge);
-    BaslangiclariHesapla(belge);
+    try {
+        dosyaMetniniAktar(belge);
+    } catch (const FmtError &e) {
+        // The table shows every line, the one that stopped the open too: the
+        // box says where it is, and a save that would write fewer field
+        // lines than the file has asks first.
+        m_durulanDosyaSatirlari = int(belge.Metin.size()) - 1;
+        if (e.satir() < 1)
+            throw;
+        throw FmtError(tr("\"%1\" dosyasının %2. satırı okunamadı: %3")
+                           .arg(QDir::toNativeSeparators(ad), QString::number(e.satir()), e.mesaj()),
+                       e.satir());
+    }
     return notMesaji;
 }
 
@@ -162,6 +174,7 @@ void TMainFrm::SpeedButton1Click()
     // Undone, the old document goes back to its file.
     const QString eskiDosya = m_dosyaAdi;
     m_dosyaAdi.clear();
+    m_durulanDosyaSatirlari = -1;
     adimlar->push(new BelgeAdimi(tr("Yeni Form"), belge, once, [this, eskiDosya](bool geriAlindi) {
         durumuGoster();
         m_dosyaAdi = geriAlindi ? eskiDosya : QString();

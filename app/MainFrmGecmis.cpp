@@ -143,8 +143,9 @@ bool TMainFrm::kaydet(bool yerSor)
         const QStringList eski = belge.Metin;
         TablodanMetinOlustur(belge);
         // Problems are asked about once, before anything else: "Vazgeç"
-        // leaves the file as it was.
-        if (!sorunluKayitSor(this, kayitSorunlari(eski, belge.Metin)))
+        // leaves the file as it was. Field lines the save would not write
+        // at all come first.
+        if (!sorunluKayitSor(this, yazilmayanlar() + kayitSorunlari(eski, belge.Metin)))
             return;
         const QString ad = yerSor || m_dosyaAdi.isEmpty() ? kayitYeriSor(belge.EdtFormAd, 0) : m_dosyaAdi;
         if (ad.isEmpty())
@@ -152,6 +153,8 @@ bool TMainFrm::kaydet(bool yerSor)
         // The form and its notes file, as a pair.
         formuNotlariylaYaz(ad, belge.Metin, belge.notlar);
         m_dosyaAdi = QFileInfo(ad).absoluteFilePath();
+        // The file now holds what the table holds.
+        m_durulanDosyaSatirlari = -1;
         adimlar->setClean();
         yazildi = true;
     });
@@ -159,6 +162,22 @@ bool TMainFrm::kaydet(bool yerSor)
     if (yazildi)
         kayitBildir();
     return yazildi;
+}
+
+QStringList TMainFrm::yazilmayanlar() const
+{
+    QStringList sonuc;
+    for (const Sorun &s : yazilmayanSatirlar(belge.Satirlar))
+        sonuc << s.metin();
+    // Only empty rows left out (the stopping line was an empty one), or
+    // lines gone from the table by a design opened over it: the file as
+    // opened is what the count is taken against.
+    const int yazilan = int(belge.Metin.size()) - 1;
+    if (sonuc.isEmpty() && m_durulanDosyaSatirlari > yazilan)
+        sonuc << tr("Açılan dosyada %1 alan satırı vardı; kaydedilirse %2 alan satırı yazılır")
+                     .arg(m_durulanDosyaSatirlari)
+                     .arg(yazilan);
+    return sonuc;
 }
 
 bool TMainFrm::kaydet()
@@ -174,6 +193,7 @@ void TMainFrm::hizliKaydet()
 void TMainFrm::dosyaAcildi(const QString &ad)
 {
     m_dosyaAdi = QFileInfo(ad).absoluteFilePath();
+    m_durulanDosyaSatirlari = -1;
     // The steps belong to the document that was there before.
     adimlar->clear();
     sonAcilanlaraEkle(m_dosyaAdi);

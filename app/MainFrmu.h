@@ -190,6 +190,10 @@ private:
     // Asks "Değişiklikler kaydedilsin mi?" when there is unsaved work; true
     // when the caller may go on (saved, or the changes are to be dropped).
     bool degisiklikleriSor();
+    // After the document text was composed for a save: what the file would
+    // lose that the text it is checked as cannot show, each as a line of the
+    // save's question (nothing: nothing is lost).
+    QStringList yazilmayanlar() const;
     // Composes and saves the document: with the save dialog when yerSor is
     // set or the document has no file yet. True only when the file was
     // written.
@@ -220,6 +224,10 @@ private:
     // The file the document was opened from or last saved to; empty for a
     // new form.
     QString m_dosyaAdi;
+    // The field lines of the file whose open stopped at a line it could not
+    // read, until the document is saved or another one takes its place; -1
+    // while the document came whole from its file (or has none).
+    int m_durulanDosyaSatirlari = -1;
     // Edits of a header field merge into one step while this stays the same;
     // it moves on when the field is left, an item is picked or the history
     // is walked.

@@ -158,7 +158,8 @@ constexpr qsizetype EnFazlaIpucu = 10;
 // The marks of the rows of belge, a copy of its own: this runs on another
 // thread. Line k + 2 of the text a save would write is data row k. A table
 // whose first row has no start row composes no field line at all; its rows
-// have nothing to be checked against. Rows the checks cannot judge stay
+// have nothing to be checked against, and its first row is marked with the
+// loss, when there is something to lose. Rows the checks cannot judge stay
 // unmarked.
 //
 // A check whose table has been replaced meanwhile stops where it notices, and
@@ -172,10 +173,14 @@ SatirModeli::SorunTablosu satirSorunlari(FmtDocument belge, std::shared_ptr<cons
         return sorunlar;
     try {
         const int satirSayisi = int(belge.Satirlar.size());
+        QList<Sorun> kaybolan = yazilmayanSatirlar(belge.Satirlar);
         TablodanMetinOlustur(belge);
         if (eskidi())
             return sorunlar;
         QList<Sorun> bulunanlar = formuDenetle(belge.Metin);
+        // The header's problems come first (line 1), the loss after them
+        // (line 2): the text has no field line to come between.
+        bulunanlar.append(std::move(kaybolan));
         if (eskidi())
             return sorunlar;
         // A row every other row clashes with would gather thousands of

@@ -542,6 +542,14 @@ private:
     const std::size_t m_tohum = QHashSeed::globalSeed();
 };
 
+// The one text of a save that writes no field line of n.
+QString hepsiKaybolur(qsizetype n)
+{
+    return QCoreApplication::translate("Denetim", "Kaydedildiğinde %1 alan satırının hepsi kaybolur: ilk alan satırının "
+                                                  "başlangıç satırı boş")
+        .arg(n);
+}
+
 // What the program writes back from a line it has read, with nothing
 // changed in between: open (form name from the header, then the table) and
 // save (the text composed from the table). The digit "4" of a new form's
@@ -555,8 +563,8 @@ void kayitDenetle(const QStringList &satirlar, Toplayici &t)
     const auto okunamaz = [&](int satirNo, const QString &neden) {
         const QString ad = koseliAd(satirlar.value(satirNo - 1));
         t.hazirEkle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, satirNo, {ad},
-                    QCoreApplication::translate("Denetim", "%1 açılırken okunamıyor (%2): dosya açıldığında bu satır ve sonrakiler tabloya "
-                                   "gelmez, kaydedilirse kaybolur")
+                    QCoreApplication::translate("Denetim", "%1 açılırken okunamıyor (%2): dosya açıldığında bu satırda hata verilir ve "
+                                   "uzunluğu hesaplanamaz")
                         .arg(ad.isEmpty() ? QCoreApplication::translate("Denetim", "Bu satır") : alanAdi(ad), neden));
     };
 
@@ -620,9 +628,7 @@ void kayitDenetle(const QStringList &satirlar, Toplayici &t)
 
     if (alanSatiriYok) {
         t.hazirEkle(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 2, {koseliAd(satirlar[1])},
-                    QCoreApplication::translate("Denetim", "Kaydedildiğinde %1 alan satırının hepsi kaybolur: ilk alan satırının başlangıç "
-                                   "satırı boş")
-                        .arg(satirlar.size() - 1));
+                    hepsiKaybolur(satirlar.size() - 1));
         return;
     }
     t.sorunlar.append(std::move(degisenler.sorunlar));
@@ -809,6 +815,24 @@ QString baslikKayitSorunu(const QString &eski, const QString &yeni)
     if (kendiliginden == eskiBaslik || yeni != kendiliginden)
         return {};
     return QCoreApplication::translate("Denetim", "Başlık kaydedildiğinde değişir: \"%1\" yerine \"%2\" yazılır").arg(eski, yeni);
+}
+
+QList<Sorun> yazilmayanSatirlar(const QList<TabloSatiri> &satirlar)
+{
+    if (satirlar.isEmpty() || alanSatirlariYazilir(satirlar.first()))
+        return {};
+    const auto dolu = [](const TabloSatiri &h) {
+        for (int sutun = SutAlanAdi; sutun <= SutUzunluk; ++sutun)
+            if (sutun != SutBaslangic && !h.hucre(sutun).isEmpty())
+                return true;
+        return false;
+    };
+    if (std::none_of(satirlar.cbegin(), satirlar.cend(), dolu))
+        return {};
+    const TabloSatiri &ilk = satirlar.first();
+    const QString ad = ilk.hucre(SutAlanAdi).toString();
+    return {Sorun::hazir(SorunTuru::KayittaDegisir, SorunOnemi::Hata, 2, hepsiKaybolur(satirlar.size()),
+                         ad.isEmpty() ? QStringList{} : QStringList{ad})};
 }
 
 QList<Sorun> formuDenetle(const QStringList &satirlar)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/TabloSatiri.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -83,6 +85,14 @@ Q_DECLARE_TYPEINFO(Sorun, Q_RELOCATABLE_TYPE);
 // window writes back, or the lines of a file as read. Problems come in line
 // order. Never throws.
 QList<Sorun> formuDenetle(const QStringList &satirlar);
+
+// What a save of this table would lose without a line of its text saying so:
+// a first row without a start row composes no field line at all, so every
+// row goes. The problem naming it, about the first row (line 2), when any row
+// holds a cell of a field; none when the rows are all empty (nothing is
+// lost). The text the table is composed into has no line to carry it, so the
+// save's question and the table's marks ask this of the rows.
+QList<Sorun> yazilmayanSatirlar(const QList<TabloSatiri> &satirlar);
 
 // The one check of a header a save changes by itself: `eski` the header the
 // document was opened with, `yeni` the header the save writes. The text

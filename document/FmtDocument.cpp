@@ -129,6 +129,56 @@ long long alanUzunlugu(const TabloSatiri &h)
     return uzunlukHesapla(h);
 }
 
+namespace {
+
+// BaslangiclariHesapla as far as the rows allow: a row whose start cannot be
+// worked out ends it, and it and the rows after it are left without a start
+// rather than with one of another document.
+void baslangiclariOlabildigince(FmtDocument &belge)
+{
+    QList<TabloSatiri> &satirlar = belge.Satirlar;
+    long long bas = 1;
+    for (qsizetype r = 0; r < satirlar.size(); ++r) {
+        if (r > 0) {
+            try {
+                bas = sonrakiBaslangic(bas, satirlar[r - 1]);
+            } catch (const FmtError &) {
+                for (qsizetype k = r; k < satirlar.size(); ++k)
+                    satirlar[k].setHucre(SutBaslangic, QString());
+                return;
+            }
+        }
+        satirlar[r].setSayi(SutBaslangic, bas);
+    }
+}
+
+} // namespace
+
+void dosyaMetniniAktar(FmtDocument &belge)
+{
+    try {
+        MetniTabloyaAktar(belge);
+    } catch (const FmtError &e) {
+        // Line e.satir() is data row e.satir() - 2; the rows after it were
+        // left empty, and are filled here from their own lines.
+        QList<TabloSatiri> &satirlar = belge.Satirlar;
+        if (e.satir() >= 2 && satirlar.size() == belge.Metin.size() - 1) {
+            for (qsizetype r = e.satir() - 1; r < satirlar.size(); ++r) {
+                TabloSatiri h(belge.Metin[r + 1]);
+                try {
+                    h.setSayi(SutUzunluk, uzunlukHesapla(h));
+                } catch (const FmtError &) {
+                    // Shown without a length, as the stopping line is.
+                }
+                satirlar[r] = std::move(h);
+            }
+            baslangiclariOlabildigince(belge);
+        }
+        throw;
+    }
+    BaslangiclariHesapla(belge);
+}
+
 void BaslangiclariHesapla(FmtDocument &belge)
 {
     // The start written into the row above, carried down instead of read back

@@ -55,6 +55,16 @@ struct FmtDocument
 // after it are left empty.
 void MetniTabloyaAktar(FmtDocument &belge);
 
+// What opening a file does with its text: MetniTabloyaAktar, then
+// BaslangiclariHesapla. A line whose length cannot be computed stops the
+// transfer there, with its error, but the table does not end at it: every
+// line after it still gets its row (with a length wherever its own cells give
+// one), so that the user sees all the file holds and a save writes it back.
+// The start positions then run down to the first row that gives none (an
+// empty row gives no characters, so it stops nothing); the rows below have
+// none. The error of the stopping line is thrown once the table is filled.
+void dosyaMetniniAktar(FmtDocument &belge);
+
 // The length (column 9) of a row from its cells, by the rule a row read from
 // a line gets it: |end - start| + 1 along its layout. Throws FmtError for a
 // cell that is not a number.

@@ -129,7 +129,7 @@ private slots:
             QString(),
             QStringLiteral("05=14=03=10=H=D=0123456789=X=[NUMARA]"),
         } << QStringList{"2:SatirBicimi", "2:KayittaDegisir"}
-          << QStringList{"satır boş", "bu satır ve sonrakiler tabloya gelmez"};
+          << QStringList{"satır boş", "bu satırda hata verilir ve uzunluğu hesaplanamaz"};
 
         QTest::newRow("konumu kayan alan satırı") << QStringList{
             Baslik,
@@ -176,7 +176,7 @@ private slots:
                                       "1: Başlıktaki TM sayısı \"7x\" geçerli değil: 01 ile 70 arasında iki basamaklı bir sayı olmalı",
                                       "2: \"A\" alanı FMT biçiminde okunamıyor: bitiş satırı \"1\" iki basamaklı bir sayı değil",
                                       "2: \"A\" alanı açılırken okunamıyor ('1=' is not a valid integer value): dosya açıldığında bu "
-                                      "satır ve sonrakiler tabloya gelmez, kaydedilirse kaybolur",
+                                      "satırda hata verilir ve uzunluğu hesaplanamaz",
                                       "3: \"B\" alanı FMT biçiminde okunamıyor: dizilim harfi \"Q\" (D ya da Y olmalı)",
                                       "4: Bu alan satırı FMT biçiminde okunamıyor: veriyi addan ayıran \"=X=[\" ve adı kapatan \"]\" yok",
                                       "4: Adı olmayan alan DİKEY dizilimli ve 10 satırlık ama verisi 0 karakter",
@@ -246,7 +246,7 @@ private slots:
                            "05=x=03=10=H=D=0123=X=[SONRA]"}
             << QStringList{"4: \"SONRA\" alanı FMT biçiminde okunamıyor: bitiş satırı \"x\" iki basamaklı bir sayı değil",
                            "4: \"SONRA\" alanı açılırken okunamıyor ('x=' is not a valid integer value): dosya açıldığında "
-                           "bu satır ve sonrakiler tabloya gelmez, kaydedilirse kaybolur"};
+                           "bu satırda hata verilir ve uzunluğu hesaplanamaz"};
         QTest::newRow("taşanlar")
             << QStringList{"30=48=3=D=S", "25=34=01=01=H=D=0123456789=X=[UZUN]", "00=00=02=02=H=D=0=X=[SIFIR]",
                            "-2=02=03=03=H=D=ABCDE=X=[EKSİ]", "01=01=45=49=H=Y=ABCDE=X=[FORMDAN TAŞAN]",

@@ -1,3 +1,4 @@
+#include "document/Denetim.h"
 #include "document/FmtDocument.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
@@ -326,6 +327,145 @@ private slots:
         QCOMPARE(hucreler(belge.Satirlar[1]), (QStringList{"", "Q", "01", "01", "01", "03", "D", "ABC", "9", "3"}));
         QCOMPARE(hucreler(belge.Satirlar[2]), (QStringList{"", "R", "01", "01", "01", "0x", "D", "A", "10", ""}));
         QCOMPARE(hucreler(belge.Satirlar[3]), hucreler(TabloSatiri{}));
+    }
+
+    // Opening a file: a line that stops the transfer is named by its line,
+    // with the conversion's own message, and every line after it still gets
+    // its row, over whatever an earlier document left in the table. The
+    // start positions run down to the first row that gives none (an empty
+    // row gives no characters and stops nothing). Composed again, the table
+    // writes as many field lines as the file has, unless its first row has
+    // no start row; then the loss is named.
+    void acilistaKalanSatirlar_data()
+    {
+        QTest::addColumn<QStringList>("alanSatirlari");
+        QTest::addColumn<int>("hataSatiri");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QStringList>("adlar");
+        QTest::addColumn<QStringList>("uzunluklar");
+        QTest::addColumn<QStringList>("baslangiclar");
+        QTest::addColumn<bool>("kaybolur");
+        const QString a = QStringLiteral("05=14=03=10=H=D=0123456789=X=[A]");
+        const QString b = QStringLiteral("01=05=01=01=H=Y=ABCDE=X=[B]");
+        const QString c = QStringLiteral("21=23=12=14=H=D=ABC=X=[C]");
+        const QString bozuk = QStringLiteral("05=1x=03=10=H=Y=0123=X=[BOZUK]");
+        const QString bosluklar(20, u' ');
+        QTest::newRow("well-formed") << QStringList{a, b, c} << 0 << "" << QStringList{"A", "B", "C"}
+                                     << QStringList{"8", "5", "3"} << QStringList{"1", "9", "14"} << false;
+        QTest::newRow("empty line first") << QStringList{"", a, b} << 2 << GecersizSayi.arg("")
+                                          << QStringList{"", "A", "B"} << QStringList{"", "8", "5"}
+                                          << QStringList{"1", "1", "9"} << true;
+        QTest::newRow("empty line in the middle") << QStringList{a, "", b} << 3 << GecersizSayi.arg("")
+                                                  << QStringList{"A", "", "B"} << QStringList{"8", "", "5"}
+                                                  << QStringList{"1", "9", "9"} << false;
+        QTest::newRow("empty line last") << QStringList{a, b, ""} << 4 << GecersizSayi.arg("")
+                                         << QStringList{"A", "B", ""} << QStringList{"8", "5", ""}
+                                         << QStringList{"1", "9", "14"} << false;
+        QTest::newRow("line of spaces first") << QStringList{bosluklar, a, b} << 2 << GecersizSayi.arg("  ")
+                                              << QStringList{"", "A", "B"} << QStringList{"", "8", "5"}
+                                              << QStringList{"1", "", ""} << false;
+        QTest::newRow("letter in a row, lines after")
+            << QStringList{a, bozuk, b, "", c} << 3 << GecersizSayi.arg("1x")
+            << QStringList{"A", "BOZUK", "B", "", "C"} << QStringList{"8", "", "5", "", "3"}
+            << QStringList{"1", "9", "", "", ""} << false;
+        QTest::newRow("empty line, then a letter") << QStringList{a, "", bozuk, b} << 3 << GecersizSayi.arg("")
+                                                   << QStringList{"A", "", "BOZUK", "B"}
+                                                   << QStringList{"8", "", "", "5"}
+                                                   << QStringList{"1", "9", "9", ""} << false;
+    }
+
+    void acilistaKalanSatirlar()
+    {
+        QFETCH(QStringList, alanSatirlari);
+        QFETCH(int, hataSatiri);
+        QFETCH(QString, mesaj);
+        QFETCH(QStringList, adlar);
+        QFETCH(QStringList, uzunluklar);
+        QFETCH(QStringList, baslangiclar);
+        QFETCH(bool, kaybolur);
+        FmtDocument belge;
+        // An earlier document of more rows, start positions computed.
+        belge.Satirlar.clear();
+        for (int i = 0; i < 7; ++i)
+            belge.Satirlar.append(satir({"", "ESKI", "01", "01", "01", "01", "D", "0", "77", "1"}));
+        const QStringList metin = QStringList{QStringLiteral("60=48=3=T=SINAV")} + alanSatirlari;
+        belge.Metin = metin;
+
+        int bulunanSatir = -1;
+        QString bulunanMesaj = QStringLiteral("<no error>");
+        try {
+            dosyaMetniniAktar(belge);
+        } catch (const FmtError &e) {
+            bulunanSatir = e.satir();
+            bulunanMesaj = e.mesaj();
+        }
+        QCOMPARE(bulunanMesaj, mesaj.isEmpty() ? QStringLiteral("<no error>") : mesaj);
+        QCOMPARE(bulunanSatir, hataSatiri == 0 ? -1 : hataSatiri);
+        QCOMPARE(belge.Metin, metin);
+        QCOMPARE(belge.EdtTMSayi, QStringLiteral("60"));
+        QCOMPARE(belge.Satirlar.size(), alanSatirlari.size());
+        QStringList bulunanAdlar, bulunanUzunluklar, bulunanBaslangiclar;
+        for (qsizetype r = 0; r < belge.Satirlar.size(); ++r) {
+            const TabloSatiri &h = belge.Satirlar[r];
+            bulunanAdlar << h[SutAlanAdi];
+            bulunanUzunluklar << h[SutUzunluk];
+            bulunanBaslangiclar << h[SutBaslangic];
+            // Each row holds its own line's cells, nothing of the earlier one.
+            QCOMPARE(h[SutBasSatir], konumlar(alanSatirlari[r], 1, 2));
+            QCOMPARE(h[SutVeri], TabloSatiri(alanSatirlari[r])[SutVeri]);
+        }
+        QCOMPARE(bulunanAdlar, adlar);
+        QCOMPARE(bulunanUzunluklar, uzunluklar);
+        QCOMPARE(bulunanBaslangiclar, baslangiclar);
+
+        const QList<Sorun> kayip = yazilmayanSatirlar(belge.Satirlar);
+        TablodanMetinOlustur(belge);
+        if (kaybolur) {
+            QCOMPARE(belge.Metin.size(), 1);
+            QCOMPARE(kayip.size(), 1);
+            QCOMPARE(kayip.first().satir, 2);
+            QVERIFY2(kayip.first().metin().contains(QStringLiteral("%1 alan satırının hepsi kaybolur")
+                                                        .arg(alanSatirlari.size())),
+                     qPrintable(kayip.first().metin()));
+        } else {
+            QCOMPARE(belge.Metin.size(), metin.size());
+            QVERIFY(kayip.isEmpty());
+        }
+    }
+
+    // A save loses every row of a table whose first row has no start row; it
+    // is named only when a row holds something to lose.
+    void kaybolanSatirlar_data()
+    {
+        QTest::addColumn<QList<QStringList>>("satirlar");
+        QTest::addColumn<bool>("kaybolur");
+        const QStringList dolu{"", "A", "05", "14", "03", "10", "D", "0123456789", "1", "8"};
+        QTest::newRow("no row") << QList<QStringList>{} << false;
+        QTest::newRow("one empty row") << QList<QStringList>{{}} << false;
+        QTest::newRow("empty rows only") << QList<QStringList>{{}, {}, {"", "", "", "", "", "", "", "", "1"}} << false;
+        QTest::newRow("filled first row") << QList<QStringList>{dolu, {}} << false;
+        QTest::newRow("empty row on top of a field") << QList<QStringList>{{}, dolu} << true;
+        QTest::newRow("first row without its start row")
+            << QList<QStringList>{{"", "A", "", "14", "03", "10", "D", "0123456789"}} << true;
+        QTest::newRow("only a length") << QList<QStringList>{{"", "", "", "", "", "", "", "", "", "8"}} << true;
+    }
+
+    void kaybolanSatirlar()
+    {
+        QFETCH(QList<QStringList>, satirlar);
+        QFETCH(bool, kaybolur);
+        QList<TabloSatiri> tablo;
+        for (const QStringList &h : satirlar)
+            tablo.append(satir(h));
+        const QList<Sorun> kayip = yazilmayanSatirlar(tablo);
+        QCOMPARE(kayip.size(), kaybolur ? 1 : 0);
+        if (kaybolur) {
+            QCOMPARE(kayip.first().onem, SorunOnemi::Hata);
+            QCOMPARE(kayip.first().metin(),
+                     QStringLiteral("Kaydedildiğinde %1 alan satırının hepsi kaybolur: ilk alan satırının başlangıç "
+                                    "satırı boş")
+                         .arg(tablo.size()));
+        }
     }
 
     // Rows share what they were read from: a row written after it was copied

@@ -679,18 +679,21 @@ private slots:
         QVERIFY(m_w->belge.Satirlar == satirlar);
     }
 
-    // A file whose field line cannot be read: the error box, the table filled
-    // up to that line, the failing row without a length, no start positions.
+    // A file whose field line cannot be read: the error box names the file
+    // and the line, the rows before it are filled, the failing row has no
+    // length, and the line after it has its row too. The start positions go
+    // as far as the lengths allow.
     void donusumHatasi()
     {
         QString mesaj;
         mesajiOku(&mesaj);
         ac(QStringLiteral("hatali.fmt"));
-        QCOMPARE(mesaj, QStringLiteral("'1x' is not a valid integer value."));
+        QCOMPARE(mesaj, QStringLiteral("\"%1\" dosyasının 3. satırı okunamadı: '1x' is not a valid integer value.")
+                            .arg(fmtKlasoru() + QStringLiteral("/hatali.fmt")));
         QCOMPARE(m_w->tabloModeli->rowCount(), 3);
-        QCOMPARE(sutun(m_w->belge, SutAlanAdi), (QStringList{"NUMARA", "BOZUK", ""}));
-        QCOMPARE(sutun(m_w->belge, SutUzunluk), (QStringList{"8", "", ""}));
-        QCOMPARE(sutun(m_w->belge, SutBaslangic), (QStringList{"", "", ""}));
+        QCOMPARE(sutun(m_w->belge, SutAlanAdi), (QStringList{"NUMARA", "BOZUK", "SONRAKİ"}));
+        QCOMPARE(sutun(m_w->belge, SutUzunluk), (QStringList{"8", "", "5"}));
+        QCOMPARE(sutun(m_w->belge, SutBaslangic), (QStringList{"1", "9", ""}));
         QCOMPARE(m_w->EdtTMYer->currentText(), QStringLiteral("SAĞDA"));
     }
 
@@ -708,8 +711,11 @@ private slots:
         QTest::newRow("missing file") << yok
                                       << QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(yok)
                                       << 1 << "";
-        QTest::newRow("conversion error") << Veri + QStringLiteral("/hatali.fmt")
-                                          << QStringLiteral("'1x' is not a valid integer value.") << 3 << "DENEME";
+        QTest::newRow("conversion error")
+            << Veri + QStringLiteral("/hatali.fmt")
+            << QStringLiteral("\"%1/hatali.fmt\" dosyasının 3. satırı okunamadı: '1x' is not a valid integer value.")
+                   .arg(Veri)
+            << 3 << "DENEME";
     }
 
     void baslangicDosyasi()
@@ -737,9 +743,9 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    // The box of a failed opening says what the format fixes and no more;
-    // the row of the line that stopped it is marked, and its tooltip names
-    // the number that could not be read.
+    // The box of a failed opening names the file and the line with the
+    // conversion's own message; the row of the line that stopped it is
+    // marked, and its tooltip names the number that could not be read.
     void donusumHatasiSatiri()
     {
         m_w = std::make_unique<TMainFrm>();
@@ -750,7 +756,9 @@ private slots:
             QTest::mouseClick(kutu->button(QMessageBox::Ok), Qt::LeftButton);
         });
         m_w->show();
-        QCOMPARE(gorulen, QStringLiteral("'1x' is not a valid integer value."));
+        QCOMPARE(gorulen, QStringLiteral("\"%1/hatali.fmt\" dosyasının 3. satırı okunamadı: '1x' is not a valid integer "
+                                         "value.")
+                              .arg(Veri));
         QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
         const QString ipucu = m_w->tabloModeli->index(1, SutVeri).data(Qt::ToolTipRole).toString();
         QVERIFY(m_w->tabloModeli->index(1, SutAlanAdi).data(Qt::BackgroundRole).isValid());
@@ -985,6 +993,233 @@ private slots:
         QCOMPARE(dosyaBaytlari(hedef), yineDe ? yazilan : hedef == ad ? eski : QByteArray("<missing>"));
         if (hedef != ad)
             QCOMPARE(dosyaBaytlari(ad), eski);
+    }
+
+    // A file with an empty line, or a line of spaces, among its field lines:
+    // the open names the file and the line, every line is in the table and
+    // the row of the stopping line is marked. Every way of saving asks before
+    // it writes the file without lines it had or with them changed: "Vazgeç"
+    // leaves the file byte for byte as it was and says nothing was saved,
+    // "Yine de kaydet" writes what the table composes. A well-formed file is
+    // saved without a question.
+    void bosSatirliDosya_data()
+    {
+        QTest::addColumn<QByteArray>("dosya");
+        QTest::addColumn<int>("hataSatiri");
+        QTest::addColumn<QString>("hucre");
+        QTest::addColumn<QStringList>("adlar");
+        QTest::addColumn<int>("isaretli");
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<bool>("yineDe");
+        QTest::addColumn<QString>("anilan");
+        QTest::addColumn<QByteArray>("yazilan");
+        const QByteArray h("60=48=3=T=SINAV\r\n");
+        const QByteArray a("05=14=03=10=H=D=0123456789=X=[NUMARA]\r\n");
+        const QByteArray b("21=23=12=14=H=D=ABC=X=[AD]\r\n");
+        const QByteArray bos("\r\n");
+        const QByteArray bosSatirMetni("====H===X=[]\r\n");
+        const QByteArray bosluklar = QByteArray(20, ' ') + "\r\n";
+        const QString hepsi = QStringLiteral("Kaydedildiğinde 3 alan satırının hepsi kaybolur");
+        const QString okunamaz = QStringLiteral("Bu satır açılırken okunamıyor");
+        const QStringList ilkBos{"", "NUMARA", "AD"};
+        QTest::newRow("empty line first, Ctrl+S, Vazgeç")
+            << h + bos + a + b << 2 << "" << ilkBos << 0 << "Ctrl+S" << false << hepsi << QByteArray();
+        QTest::newRow("empty line first, Kaydet, Yine de kaydet")
+            << h + bos + a + b << 2 << "" << ilkBos << 0 << "Kaydet" << true << hepsi << h;
+        QTest::newRow("empty line first, closing, Vazgeç")
+            << h + bos + a + b << 2 << "" << ilkBos << 0 << "kapat" << false << hepsi << QByteArray();
+        QTest::newRow("empty line in the middle, Ctrl+S, Vazgeç")
+            << h + a + bos + b << 3 << "" << QStringList{"NUMARA", "", "AD"} << 1 << "Ctrl+S" << false << okunamaz
+            << QByteArray();
+        QTest::newRow("empty line in the middle, Farklı Kaydet, Yine de kaydet")
+            << h + a + bos + b << 3 << "" << QStringList{"NUMARA", "", "AD"} << 1 << "Farklı Kaydet" << true
+            << okunamaz << h + a + bosSatirMetni + b;
+        QTest::newRow("empty line last, Farklı Kaydet, Vazgeç")
+            << h + a + b + bos << 4 << "" << QStringList{"NUMARA", "AD", ""} << 2 << "Farklı Kaydet" << false
+            << okunamaz << QByteArray();
+        QTest::newRow("empty line last, Ctrl+S, Yine de kaydet")
+            << h + a + b + bos << 4 << "" << QStringList{"NUMARA", "AD", ""} << 2 << "Ctrl+S" << true << okunamaz
+            << h + a + b + bosSatirMetni;
+        QTest::newRow("line of spaces first, Ctrl+S, Vazgeç")
+            << h + bosluklar + a + b << 2 << "  " << ilkBos << 0 << "Ctrl+S" << false << okunamaz << QByteArray();
+        QTest::newRow("line of spaces first, Kaydet, Yine de kaydet")
+            << h + bosluklar + a + b << 2 << "  " << ilkBos << 0 << "Kaydet" << true << okunamaz
+            << h + "  =  =  =  =H= ==X=[]\r\n" + a + b;
+        QTest::newRow("only an empty line, Ctrl+S, Vazgeç")
+            << h + bos << 2 << "" << QStringList{""} << -1 << "Ctrl+S" << false
+            << QStringLiteral("Açılan dosyada 1 alan satırı vardı; kaydedilirse 0 alan satırı yazılır") << QByteArray();
+        QTest::newRow("only an empty line, Ctrl+S, Yine de kaydet")
+            << h + bos << 2 << "" << QStringList{""} << -1 << "Ctrl+S" << true
+            << QStringLiteral("Açılan dosyada 1 alan satırı vardı") << h;
+        QTest::newRow("well-formed, Ctrl+S") << h + a + b << 0 << "" << QStringList{"NUMARA", "AD"} << -1 << "Ctrl+S"
+                                             << false << "" << h + a + b;
+        QTest::newRow("well-formed, Kaydet") << h + a + b << 0 << "" << QStringList{"NUMARA", "AD"} << -1 << "Kaydet"
+                                             << false << "" << h + a + b;
+    }
+
+    void bosSatirliDosya()
+    {
+        QFETCH(QByteArray, dosya);
+        QFETCH(int, hataSatiri);
+        QFETCH(QString, hucre);
+        QFETCH(QStringList, adlar);
+        QFETCH(int, isaretli);
+        QFETCH(QString, yol);
+        QFETCH(bool, yineDe);
+        QFETCH(QString, anilan);
+        QFETCH(QByteArray, yazilan);
+        const QString ad = fmtKlasoru() + QStringLiteral("/form.fmt");
+        {
+            QFile f(ad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(dosya), dosya.size());
+        }
+        QString mesaj;
+        if (hataSatiri > 0)
+            mesajiOku(&mesaj);
+        DosyaDialogu acma;
+        dosyaSec(&acma, QStringLiteral("form.fmt"));
+        QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
+        QVERIFY(acma.goruldu);
+        if (hataSatiri > 0)
+            QCOMPARE(mesaj, QStringLiteral("\"%1\" dosyasının %2. satırı okunamadı: '%3' is not a valid integer value.")
+                                .arg(ad)
+                                .arg(hataSatiri)
+                                .arg(hucre));
+        QCOMPARE(sutun(m_w->belge, SutAlanAdi), adlar);
+        QCOMPARE(m_w->tabloModeli->rowCount(), adlar.size());
+        QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
+        if (isaretli >= 0)
+            QVERIFY(m_w->tabloModeli->index(isaretli, SutAlanAdi).data(Qt::BackgroundRole).isValid());
+        else
+            QCOMPARE(m_w->tabloModeli->sorunlar().size(), 0);
+
+        QStringList sorulan;
+        sorunluKayitCevapla(&sorulan, yineDe);
+        DosyaDialogu kayit;
+        // "Kaydet" and "Farklı Kaydet" write where their dialog says: a new file.
+        const bool yeniDosya = yol == "Kaydet" || yol == "Farklı Kaydet";
+        const QString hedef = yeniDosya ? fmtKlasoru() + QStringLiteral("/yeni.FMT") : ad;
+        if (yeniDosya)
+            dosyaSec(&kayit, QStringLiteral("yeni"));
+        if (yol == "Kaydet") {
+            QTest::mouseClick(m_w->BitBtn1, Qt::LeftButton);
+        } else if (yol == "Farklı Kaydet") {
+            m_w->farkliKaydetEylemi->trigger();
+        } else if (yol == "Ctrl+S") {
+            m_w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+            QTest::keyClick(m_w.get(), Qt::Key_S, Qt::ControlModifier);
+        } else {
+            // The window closes without a word while nothing is unsaved;
+            // the name typed makes work to save.
+            yaz(m_w->EdtFormAd, QStringLiteral("SINAV"));
+            m_w->close();
+            QCOMPARE(m_w->isVisible(), !yineDe);
+        }
+        QCOMPARE(sorulan.size(), anilan.isEmpty() ? 0 : 1);
+        if (!anilan.isEmpty())
+            QVERIFY2(sorulan.first().contains(anilan), qPrintable(sorulan.first()));
+        const bool yazildi = anilan.isEmpty() || yineDe;
+        // Asked before the save dialog: given up, there is none.
+        QCOMPARE(kayit.goruldu, yeniDosya && yazildi);
+        QCOMPARE(dosyaBaytlari(hedef), yazildi ? yazilan : hedef == ad ? dosya : QByteArray("<missing>"));
+        if (hedef != ad)
+            QCOMPARE(dosyaBaytlari(ad), dosya);
+        const QString durum = m_w->durumCubugu->currentMessage();
+        if (yazildi)
+            QCOMPARE(durum, QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(QFileInfo(hedef).absoluteFilePath()));
+        else
+            QVERIFY2(!durum.startsWith(QStringLiteral("Kaydedildi")), qPrintable(durum));
+        // Given up, the name typed is still unsaved work.
+        if (yol == "kapat")
+            QCOMPARE(m_w->adimlar->isClean(), yazildi);
+    }
+
+    // A design opened over a table whose first row is an empty line has no
+    // field to show, and its write-back leaves the table empty: the save
+    // after it still asks, counting against the file as it was opened, and
+    // "Vazgeç" keeps the file as it is.
+    void tasarimdanSonraKayit()
+    {
+        const QByteArray dosya("60=48=3=T=SINAV\r\n\r\n05=14=03=10=H=D=0123456789=X=[NUMARA]\r\n"
+                               "21=23=12=14=H=D=ABC=X=[AD]\r\n");
+        const QString ad = fmtKlasoru() + QStringLiteral("/form.fmt");
+        {
+            QFile f(ad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(dosya), dosya.size());
+        }
+        QString mesaj;
+        mesajiOku(&mesaj);
+        DosyaDialogu acma;
+        dosyaSec(&acma, QStringLiteral("form.fmt"));
+        QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
+        QVERIFY(mesaj.contains(QStringLiteral("2. satırı okunamadı")));
+        QCOMPARE(m_w->tabloModeli->rowCount(), 3);
+
+        bool tasarimAcildi = false;
+        modalBekle<QDialog>([&tasarimAcildi](QDialog *d) {
+            tasarimAcildi = true;
+            d->close();
+        });
+        QTest::mouseClick(m_w->SpeedButton2, Qt::LeftButton);
+        QVERIFY(tasarimAcildi);
+        QCOMPARE(m_w->tabloModeli->rowCount(), 0);
+
+        QStringList sorulan;
+        sorunluKayitCevapla(&sorulan, false);
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        QTest::keyClick(m_w.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(sorulan.size(), 1);
+        QVERIFY2(sorulan.first().contains(
+                     QStringLiteral("Açılan dosyada 3 alan satırı vardı; kaydedilirse 0 alan satırı yazılır")),
+                 qPrintable(sorulan.first()));
+        QCOMPARE(dosyaBaytlari(ad), dosya);
+        QVERIFY(!m_w->adimlar->isClean());
+    }
+
+    // A row just appended and dragged on top of a well-formed form leaves
+    // the first row without a start row, and a save would write no field
+    // line at all: the row is marked with that, and the save asks before it
+    // writes the header alone.
+    void bosSatirUsteTasininca()
+    {
+        const QByteArray dosya("60=48=3=T=SINAV\r\n05=14=03=10=H=D=0123456789=X=[NUMARA]\r\n"
+                               "21=23=12=14=H=D=ABC=X=[AD]\r\n");
+        const QString ad = fmtKlasoru() + QStringLiteral("/form.fmt");
+        {
+            QFile f(ad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(dosya), dosya.size());
+        }
+        DosyaDialogu acma;
+        dosyaSec(&acma, QStringLiteral("form.fmt"));
+        QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
+        kisayol(Qt::Key_Insert);   // "Satır Ekle"
+        QWidget *alan = m_w->RzStringGrid1->viewport();
+        const QPoint bas = hucre(2, 0).center();
+        const QPoint son = hucre(0, 3).center();
+        QTest::mousePress(alan, Qt::LeftButton, {}, bas);
+        QTest::mouseMove(alan, (bas + son) / 2);
+        QTest::mouseMove(alan, son);
+        QTest::mouseRelease(alan, Qt::LeftButton, {}, son);
+        QCOMPARE(sutun(m_w->belge, SutAlanAdi), (QStringList{"", "NUMARA", "AD"}));
+        QTRY_VERIFY(!m_w->tabloModeli->denetleniyor());
+        const QString ipucu = m_w->tabloModeli->index(0, SutVeri).data(Qt::ToolTipRole).toString();
+        QVERIFY2(ipucu.contains(QStringLiteral("Kaydedildiğinde 3 alan satırının hepsi kaybolur")), qPrintable(ipucu));
+
+        QStringList sorulan;
+        sorunluKayitCevapla(&sorulan, false);
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        QTest::keyClick(m_w.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(sorulan.size(), 1);
+        QVERIFY2(sorulan.first().contains(QStringLiteral("Kaydedildiğinde 3 alan satırının hepsi kaybolur")),
+                 qPrintable(sorulan.first()));
+        QCOMPARE(dosyaBaytlari(ad), dosya);
+        QVERIFY(!m_w->adimlar->isClean());
     }
 
     // A table of 100 000 rows can be shown, dragged in and deleted from, with

@@ -144,8 +144,8 @@
         <translation>The name &quot;%1&quot; is also used by the field on line %2; two fields carry the same name in the reader&apos;s output</translation>
     </message>
     <message>
-        <source>%1 açılırken okunamıyor (%2): dosya açıldığında bu satır ve sonrakiler tabloya gelmez, kaydedilirse kaybolur</source>
-        <translation>%1 cannot be read when the file is opened (%2): this line and the ones after it do not reach the table, and a save loses them</translation>
+        <source>%1 açılırken okunamıyor (%2): dosya açıldığında bu satırda hata verilir ve uzunluğu hesaplanamaz</source>
+        <translation>%1 cannot be read when the file is opened (%2): opening the file reports an error at this line, and its length cannot be worked out</translation>
     </message>
     <message>
         <source>Bu satır</source>
@@ -792,6 +792,14 @@ Data length given:%2</translation>
     <message>
         <source>Satır taşı</source>
         <translation>Move line</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; dosyasının %2. satırı okunamadı: %3</source>
+        <translation>Line %2 of &quot;%1&quot; cannot be read: %3</translation>
+    </message>
+    <message>
+        <source>Açılan dosyada %1 alan satırı vardı; kaydedilirse %2 alan satırı yazılır</source>
+        <translation>The file as opened had %1 field lines; the save writes %2 of them</translation>
     </message>
     <message>
         <source>Değişiklikler kaydedilsin mi?</source>
