@@ -352,9 +352,9 @@ void TestBaskiOkuma::isaretlenenOkunur()
     }
 }
 
-// The form the issue names and the student form of the fixtures, both with
-// suffixes their numbers contradict: blank reads blank, each bubble its own
-// character.
+// The student form of the fixtures and a small form of a number field and an
+// answer row, both with suffixes their numbers contradict (as a line edited
+// by hand may have): blank reads blank, each bubble its own character.
 void TestBaskiOkuma::ornekFormlar_data()
 {
     QTest::addColumn<QStringList>("fmt");
