@@ -3,8 +3,8 @@
 #include "document/AlanOzeti.h"
 #include "document/FmtDocument.h"
 #include "document/FmtError.h"
-#include "document/FmtSatiri.h"
 #include "document/Sayi.h"
+#include "sheet/BalonSirasi.h"
 #include "sheet/SayfaCiktisi.h"
 #include "sheet/SayfaGeometrisi.h"
 #include "sheet/TasarimModeli.h"
@@ -24,8 +24,6 @@ namespace {
 // The reference page is drawn at this many pixels per page-picture pixel:
 // enough for the share of a bubble a 9 px character covers.
 constexpr int ReferansOlcegi = 3;
-
-int isaret(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
 } // namespace
 
@@ -73,12 +71,10 @@ OkumaFormu okumaFormuKur(const QStringList &satirlar)
 
     const QPoint izgara = sayfaCizimi::izgaraYeri(ayar.TMSolda);
     const int basiliSatir = std::min(ayar.TMSayi, geo::ResimSatirAdedi);
-    auto balon = [&](int fmtSatir, int fmtSutun, QChar karakter) {
-        // The reader's numbers back to the cell counted from the top left.
-        const int j = geo::fmtSatiri(fmtSatir, ayar.TMSayi, ayar.TMSolda) - 1;
-        const int i = geo::seritSutunu(fmtSutun, ayar.TMSolda) - 1;
+    auto balon = [&](const sayfaCizimi::BalonYeri &y) {
+        const int i = y.hucre.x(), j = y.hucre.y();
         OkunacakBalon b;
-        b.karakter = karakter;
+        b.karakter = y.karakter;
         b.basili = i >= 0 && i < geo::SutunAdedi && j >= 0 && j < basiliSatir;
         b.merkez = QPointF(izgara.x() + geo::Adim * i + 9, izgara.y() + geo::Adim * j + 9);
         return b;
@@ -87,30 +83,25 @@ OkumaFormu okumaFormuKur(const QStringList &satirlar)
     int son = 0;
     for (qsizetype n = 0; n < belge.Satirlar.size(); ++n) {
         const TabloSatiri &h = belge.Satirlar[n];
-        const QString satir = satirlar.value(n + 1);
-        const FmtAlanGorunumu g = FmtAlanGorunumu::oku(satir);
         OkunacakAlan alan;
         alan.ad = h[SutAlanAdi];
         alan.baslangic = StrToInt(h.hucre(SutBaslangic));
         alan.uzunluk = StrToInt(h.hucre(SutUzunluk));
-        const int r1 = StrToInt(g.basSatir), r2 = StrToInt(g.sonSatir);
-        const int c1 = StrToInt(g.basSutun), c2 = StrToInt(g.sonSutun);
-        const bool dikey = h.hucre(SutDizilim) == QLatin1String("D");
-        const QString karakterler = g.veri.toString();
-        // Each character position runs across the field (columns of a
-        // vertical field, rows of a horizontal one), from its start towards
-        // its end; along it the bubbles stand for the data in order. A bubble
-        // beyond the data stands for nothing and is not read.
-        const int konumSayisi = dikey ? std::abs(c2 - c1) + 1 : std::abs(r2 - r1) + 1;
-        const int balonSayisi = std::min<int>(dikey ? std::abs(r2 - r1) + 1 : std::abs(c2 - c1) + 1,
-                                              int(karakterler.size()));
-        for (int p = 0; p < konumSayisi; ++p) {
+        // The bubbles in the order the page prints their characters: each
+        // character position runs across the field (columns of a vertical
+        // field, rows of a horizontal one) from its start towards its end,
+        // and along it the bubbles stand for the data in order. The loader
+        // took the direction from the line's numbers, which the reader reads,
+        // so this is the reader's order too. A position the page does not
+        // print (rows cut off below the form) has no bubble and reads blank.
+        const std::optional<sayfaCizimi::AlanCizimi> cizim = sayfaCiktisi::alanCizimi(model, int(n) + 1);
+        const QList<sayfaCizimi::KonumBalonlari> sira = cizim ? sayfaCizimi::balonSirasi(*cizim)
+                                                              : QList<sayfaCizimi::KonumBalonlari>();
+        for (int p = 0; p < alan.uzunluk; ++p) {
             OkunacakKarakter k;
-            for (int b = 0; b < balonSayisi; ++b) {
-                const int satirNo = dikey ? r1 + b * isaret(r2 - r1) : r1 + p * isaret(r2 - r1);
-                const int sutunNo = dikey ? c1 + p * isaret(c2 - c1) : c1 + b * isaret(c2 - c1);
-                k.balonlar.append(balon(satirNo, sutunNo, karakterler.at(b)));
-            }
+            if (p < sira.size())
+                for (const sayfaCizimi::BalonYeri &y : sira[p])
+                    k.balonlar.append(balon(y));
             alan.karakterler.append(k);
         }
         son = std::max(son, alan.baslangic - 1 + alan.uzunluk);

@@ -145,20 +145,35 @@ QStringList geriYazim(TasarimVerisi &veri, const std::function<QRect(int)> &alan
     return metin;
 }
 
-// A line saved from the main window carries no "~" direction, but its start
-// and end still say in which order the reader takes the rows and columns. A
-// field read from the bottom or from the right must be placed from its
-// numbers, not shifted, and written back in the same order: its direction is
-// taken from the numbers when the line gives none. A field in the usual order
-// keeps an empty direction.
+// The reader reads a field's rows and columns from its start towards its end,
+// whatever the line's "~" says: the direction is only ours, for the design.
+// So the direction follows the numbers. A line saved from the main window
+// carries none; a line edited by another program may carry one its numbers
+// contradict (a field read from the bottom that says "top to bottom"). Either
+// way the field is placed on the cells the reader reads, printed in its
+// order and written back with the same numbers. Where start and end are the
+// same row (or column) both orders read alike, and what the line says stays;
+// a field in the usual order keeps an empty direction.
 void yonuSayilardanBul(FmtSatiri &s, int tmSayi, bool tmSolda)
 {
-    if (!s[FsYon].isEmpty())
-        return;
     const int ilkSatir = geo::fmtSatiri(StrToInt(s[FsBasSatir]), tmSayi, tmSolda);
     const int sonSatir = geo::fmtSatiri(StrToInt(s[FsSonSatir]), tmSayi, tmSolda);
     const int ilkSutun = geo::seritSutunu(StrToInt(s[FsBasSutun]), tmSolda);
     const int sonSutun = geo::seritSutunu(StrToInt(s[FsSonSutun]), tmSolda);
-    if (ilkSatir > sonSatir || ilkSutun > sonSutun)
-        s[FsYon] = QString(ilkSatir > sonSatir ? u'2' : u'1') + QString(ilkSutun > sonSutun ? u'2' : u'1');
+    const auto uymuyor = [&s](int sira, int ilk, int son) {
+        return ilk != son && ikinciYon(s[FsYon], sira) != (ilk > son);
+    };
+    const bool satirUymuyor = uymuyor(0, ilkSatir, sonSatir);
+    const bool sutunUymuyor = uymuyor(1, ilkSutun, sonSutun);
+    if (!satirUymuyor && !sutunUymuyor)
+        return;
+    QString &yon = s[FsYon];
+    // Both characters are written, the missing one as "1", as the field
+    // line dialog writes them.
+    while (yon.size() < 2)
+        yon += u'1';
+    if (satirUymuyor)
+        yon[0] = ilkSatir > sonSatir ? u'2' : u'1';
+    if (sutunUymuyor)
+        yon[1] = ilkSutun > sonSutun ? u'2' : u'1';
 }

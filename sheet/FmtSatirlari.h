@@ -30,11 +30,15 @@ QString yuklenenVeri(const QString &satir);
 // a row or column is not a decimal integer.
 QRect yuklenenDikdortgen(const FmtSatiri &s, int tmSayi, bool tmSolda);
 
-// A record read from a line without a "~" direction: when its start row or
-// column lies after its end in sheet order (a field read from the bottom or
-// from the right), its direction is set from those numbers, so the field is
-// placed on its own cells and written back in the same order. Throws FmtError
-// when a row or column is not a decimal integer.
+// The direction of a loaded record from the order of its numbers, which the
+// reader reads: where a row's (or column's) start lies after its end in sheet
+// order (a field read from the bottom or from the right) and the direction
+// does not say so, or says so where the numbers do not, that character is set
+// from the numbers; a start equal to its end keeps what the line gives, and a
+// field in the usual order without a direction keeps none. So the field is
+// placed on its own cells, printed in the reader's order and written back in
+// the same order. Throws FmtError when a row or column is not a decimal
+// integer.
 void yonuSayilardanBul(FmtSatiri &s, int tmSayi, bool tmSolda);
 
 // Writes columns 0-3 of the record from the area's rectangle in the reader's

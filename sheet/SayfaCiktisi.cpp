@@ -36,22 +36,27 @@ void dosyayaYaz(const QString &dosyaAdi, const QByteArray &baytlar) { dosyaBaytl
 
 } // namespace
 
+std::optional<sayfaCizimi::AlanCizimi> alanCizimi(const TasarimModeli &model, int n)
+{
+    // A number the counter has not reached yet, or a record whose start row
+    // was emptied (a cancelled or deleted field), is not on the sheet.
+    const std::optional<Alan> a = model.alan(n);
+    if (!a || n > model.AlanSayisi())
+        return std::nullopt;
+    const FmtSatiri &satir = model.satir(n);
+    if (satir[FsBasSatir].isEmpty())
+        return std::nullopt;
+    return sayfaCizimi::AlanCizimi{a->hucreler, a->duzen, a->veri, satir[FsYon], a->tekrar};
+}
+
 sayfaCizimi::SayfaTanimi tasarimSayfasi(const TasarimModeli &model, const FormAyarlari &ayar)
 {
     sayfaCizimi::SayfaTanimi sayfa;
     sayfa.tmSayi = ayar.TMSayi;
     sayfa.tmSolda = ayar.TMSolda;
-    // A number the counter has not reached yet, or a record whose start row
-    // was emptied (a cancelled or deleted field), is not on the sheet.
-    for (int n : model.alanNumaralari()) {
-        if (n > model.AlanSayisi())
-            continue;
-        const FmtSatiri satir = model.satirKopyasi(n);
-        if (satir[FsBasSatir].isEmpty())
-            continue;
-        const Alan a = *model.alan(n);
-        sayfa.alanlar.append({a.hucreler, a.duzen, a.veri, satir[FsYon], a.tekrar});
-    }
+    for (int n : model.alanNumaralari())
+        if (const std::optional<sayfaCizimi::AlanCizimi> a = alanCizimi(model, n))
+            sayfa.alanlar.append(*a);
     return sayfa;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -26,6 +27,9 @@ namespace sayfaCiktisi {
 // every area whose line record has a start row, in number order, with its
 // cells, layout, characters, repeat count and the direction of its record.
 sayfaCizimi::SayfaTanimi tasarimSayfasi(const TasarimModeli &model, const FormAyarlari &ayar);
+
+// Area n as the page draws it; nothing when the page leaves it out.
+std::optional<sayfaCizimi::AlanCizimi> alanCizimi(const TasarimModeli &model, int n);
 
 // A4 portrait with 5 mm margins, and that page set on a device (a printer
 // that cannot reach 5 mm from the edge keeps A4 portrait with its own

@@ -1,5 +1,7 @@
 #include "sheet/SayfaCizimi.h"
 
+#include "sheet/BalonSirasi.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sayfaCizimi {
 
@@ -77,27 +80,20 @@ bool tersSiraMi(int duzen, const QString &yon)
 QList<KarakterYeri> karakterYerleri(int duzen, const QString &veri, const QString &yon, int tekrar,
                                     QSize sinir)
 {
-    const bool dikey = duzen == 0;
-    const bool tersSira = tersSiraMi(duzen, yon);
-    const qsizetype L = veri.size();
-
-    // A typed column range can be huge; only what starts inside the picture
-    // can show, so the loops stop there and never run away.
-
-    const int sutunSiniri = hucreSayisi(sinir.width());
-    const int satirSiniri = hucreSayisi(sinir.height());
-    const int k = std::min(std::max(tekrar, 0), dikey ? sutunSiniri : satirSiniri);
-    const qsizetype f0 = std::min<qsizetype>(L, dikey ? satirSiniri : sutunSiniri);
-
+    // Where the reader takes each character from: the one order of the
+    // field's bubbles. A typed column range can be huge; only what starts
+    // inside the picture can show, so only its cells are asked for.
+    const QSize hucreler(hucreSayisi(sinir.width()), hucreSayisi(sinir.height()));
     QList<KarakterYeri> yerler;
-    yerler.reserve(k * f0);
-    for (int d = 0; d < k; ++d)
-        for (qsizetype f = 0; f < f0; ++f) {
-            const QChar c = tersSira ? veri.at(L - 1 - f) : veri.at(f);
-            const int boyunca = Adim * int(f);
-            const int karsi = Adim * d;
-            yerler.append({c, dikey ? QPoint(karsi + 7, boyunca + 3) : QPoint(boyunca + 7, karsi + 3)});
-        }
+    for (const KonumBalonlari &konum : balonSirasi(duzen, veri, yon, tekrar, hucreler))
+        for (const BalonYeri &b : konum)
+            yerler.append({b.karakter, QPoint(Adim * b.hucre.x() + 7, Adim * b.hucre.y() + 3)});
+    // Listed as they lie on the area, position by position from its top-left.
+    const bool dikey = duzen == 0;
+    std::sort(yerler.begin(), yerler.end(), [dikey](const KarakterYeri &a, const KarakterYeri &b) {
+        const QPoint &x = a.konum, &y = b.konum;
+        return dikey ? std::pair(x.x(), x.y()) < std::pair(y.x(), y.y()) : std::pair(x.y(), x.x()) < std::pair(y.y(), y.x());
+    });
     return yerler;
 }
 

@@ -65,9 +65,12 @@ struct SayfaTanimi
 QRect alanKutusu(const QRect &hucreler);
 
 // A character of a field and the top-left corner of its place, in pixels of
-// the area. The order is reversed when the direction's first character
-// (vertical layout) or second character (horizontal) is "2"; places that start
-// beyond `sinir` are left out, so a huge repeat count never runs away.
+// the area: each data character in the bubble the reader takes it from
+// (sayfaCizimi::balonSirasi, sheet/BalonSirasi.h), so the order is reversed
+// when the direction's first character (vertical layout) or second character
+// (horizontal) is "2". Places that start beyond `sinir` are left out, so a
+// huge repeat count never runs away; listed column by column (vertical) or
+// row by row from the area's top-left.
 struct KarakterYeri
 {
     QChar karakter;

@@ -43,9 +43,10 @@ FormAyarlari tasarimiYukle(const QStringList &satirlar, TasarimModeli &model)
     }
     ayar.TMSolda = okunan.tmSolda();
 
-    // One area per field line, where its rows and columns put it. A line
-    // without a "~" direction gets one from the order of its numbers, so a
-    // field read from the bottom or the right stays on its own cells.
+    // One area per field line, where its rows and columns put it. The
+    // direction follows the order of its numbers (the line may give none, or
+    // one they contradict), so a field read from the bottom or the right
+    // stays on the cells the reader reads.
     for (int i = 1; i <= alanSatiri; ++i) {
         FmtSatiri &s = veri.satir(i);
         if (s[FsBasSatir].isEmpty())

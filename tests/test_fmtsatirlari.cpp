@@ -25,6 +25,8 @@ private slots:
     void geriYazimYalnizBaslik();
     void yonSayilardan_data();
     void yonSayilardan();
+    void sayfaDisinaSurukulen_data();
+    void sayfaDisinaSurukulen();
 };
 
 namespace {
@@ -269,9 +271,19 @@ void TestFmtSatirlari::yonSayilardan_data()
                                             << "05=03=41=39=H=D=ABC=X=[A]~21";
     QTest::newRow("right, from the right") << "03=05=39=41=H=Y=ABC=X=[A]" << false << "12"
                                            << "03=05=39=41=H=Y=ABC=X=[A]~12";
-    // A stated direction is followed as the line states it.
-    QTest::newRow("a given direction stays") << "05=03=41=39=H=D=ABC=X=[A]~11" << false << "11"
-                                             << "05=07=41=39=H=D=ABC=X=[A]~11";
+    // A stated direction that the numbers contradict gives way to them: the
+    // reader reads the numbers, so the field keeps its cells and its rows.
+    QTest::newRow("a contradicting direction gives way") << "05=03=41=39=H=D=ABC=X=[A]~11" << false << "21"
+                                                         << "05=03=41=39=H=D=ABC=X=[A]~21";
+    QTest::newRow("left, both characters contradict") << "56=58=12=10=H=D=ABC=X=[A]~11" << true << "22"
+                                                       << "56=58=12=10=H=D=ABC=X=[A]~22";
+    QTest::newRow("a short direction, contradicted") << "58=56=12=10=H=Y=ABC=X=[A]~2" << true << "12"
+                                                     << "58=56=12=10=H=Y=ABC=X=[A]~12";
+    // One row (or column) reads the same either way: what the line says stays.
+    QTest::newRow("one row keeps its character") << "05=05=41=39=H=D=A=X=[A]~21" << false << "21"
+                                                 << "05=05=41=39=H=D=A=X=[A]~21";
+    QTest::newRow("a direction that agrees stays") << "05=03=41=39=H=D=ABC=X=[A]~2x" << false << "2x"
+                                                   << "05=03=41=39=H=D=ABC=X=[A]~2x";
 }
 
 void TestFmtSatirlari::yonSayilardan()
@@ -282,6 +294,29 @@ void TestFmtSatirlari::yonSayilardan()
     yonuSayilardanBul(s, 60, solda);
     QTEST(s[FsYon], "yon");
     const QRect alan = yuklenenDikdortgen(s, 60, solda);
+    QTEST(geriYazimSatiri(s, alan, 60, solda), "geriYazilan");
+}
+
+// An area dragged far off the sheet has numbers the line's two places cannot
+// hold: each is held at the nearest that fits, so the parts after it stay
+// where every reader of the line looks for them.
+void TestFmtSatirlari::sayfaDisinaSurukulen_data()
+{
+    QTest::addColumn<bool>("solda");
+    QTest::addColumn<QRect>("alan");
+    QTest::addColumn<QString>("geriYazilan");
+
+    QTest::newRow("far right, strip right") << false << QRect(17 * 62, 34, 51, 51) << "03=05=-9=-9=H=D=ABC=X=[A]~11";
+    QTest::newRow("far below, strip right") << false << QRect(170, 17 * 120, 51, 51) << "99=99=41=39=H=D=ABC=X=[A]~11";
+    QTest::newRow("far below, strip left") << true << QRect(170, 17 * 120, 51, 51) << "-9=-9=10=12=H=D=ABC=X=[A]~11";
+    QTest::newRow("far right, strip left") << true << QRect(17 * 120, 34, 51, 51) << "58=56=99=99=H=D=ABC=X=[A]~11";
+}
+
+void TestFmtSatirlari::sayfaDisinaSurukulen()
+{
+    QFETCH(bool, solda);
+    QFETCH(QRect, alan);
+    FmtSatiri s = yuklenenSatir(QStringLiteral("03=05=41=39=H=D=ABC=X=[A]~11"));
     QTEST(geriYazimSatiri(s, alan, 60, solda), "geriYazilan");
 }
 

@@ -86,10 +86,12 @@ void TestKayitDongusu::tasarim_data()
 
     QTest::newRow("well-formed") << QStringList{Baslik, "03=05=41=39=H=D=ABC=X=[NUMARA]~11"}
                                  << QStringList{Baslik, "03=05=41=39=H=D=ABC=X=[NUMARA]~11"};
-    // Written back as "30=30=-1=-53=…", a column of three characters, then
-    // as "30=30=-1=-5======ABC…" with the letter and layout lost.
+    // Its direction contradicted its columns, which placed it beyond them
+    // and wrote it back as "30=30=-1=-53=…", then "30=30=-1=-5======ABC…"
+    // with the letter and layout lost. The numbers give the direction: the
+    // columns come back as they were, the rows cut back at the form's last.
     QTest::newRow("field far off the sheet") << QStringList{Baslik, "80=99=-1=51=H=Y=ABC=X=[A]~2"}
-                                             << QStringList{Baslik, "30=30=-1=-9=H=Y=ABC=X=[A]~2"};
+                                             << QStringList{Baslik, "30=30=-1=51=H=Y=ABC=X=[A]~12"};
     // A "~" in the name is no direction: "…=X=[A~]~]~" lost the direction.
     QTest::newRow("~ in the name") << QStringList{Baslik, "03=05=39=41=H=D=ABC=X=[A~]~12"}
                                    << QStringList{Baslik, "03=05=39=41=H=D=ABC=X=[A~]~12"};
