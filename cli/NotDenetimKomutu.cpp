@@ -6,6 +6,8 @@
 #include "sheet/TasarimModeli.h"
 #include "sheet/TasarimYukleyici.h"
 
+#include <QFileInfo>
+
 QString notDenetimi(const QString &dosya, const QStringList &satirlar)
 {
     const NotOkumasi okuma = formunNotlariniOku(dosya, satirlar);
@@ -27,7 +29,7 @@ QString notDenetimi(const QString &dosya, const QStringList &satirlar)
     }
     // Loaded, field line n is area n: the notes' keys as they are.
     model.notlariAc(okuma.notlar);
-    for (const NotSorunu &s : notSorunlari(model, ayar.TMSolda)) {
+    for (const NotSorunu &s : notSorunlari(model, ayar.TMSolda, QFileInfo(dosya).absolutePath())) {
         if (s.alan > 0)
             cikti += QStringLiteral("%1:%2: %3\n").arg(dosya, QString::number(s.alan + 1), s.metin);
         else

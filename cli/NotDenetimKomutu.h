@@ -7,6 +7,7 @@
 // message" or "FILE: message"): what of the notes file could not be read
 // (under the notes file's name), and every note covering a bubble or the
 // timing-mark strip (under its field's line, or the notes file's name for a
-// text or picture block). Empty when the form has no notes file. `satirlar`
+// text or picture block), and every picture that cannot be drawn (under the
+// notes file's name). Empty when the form has no notes file. `satirlar`
 // are the form's lines as read from `dosya`.
 QString notDenetimi(const QString &dosya, const QStringList &satirlar);

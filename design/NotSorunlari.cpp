@@ -8,8 +8,9 @@ QList<TasarimSorunu> notTasarimSorunlari(const TasarimModeli &model, bool tmSold
     for (const NotSorunu &s : notSorunlari(model, tmSolda)) {
         TasarimSorunu t;
         t.metin = s.metin;
-        // The reader would take the note's ink for a mark.
-        t.onem = SorunOnemi::Hata;
+        // The reader would take the note's ink for a mark; a picture that
+        // is not drawn spoils the sheet, not its reading.
+        t.onem = s.resimOkunamaz ? SorunOnemi::Uyari : SorunOnemi::Hata;
         t.alan = s.alan > 0 ? s.alan : s.ortulenAlanlar.value(0);
         for (int n : s.ortulenAlanlar)
             if (n != t.alan && !t.ilgiliAlanlar.contains(n))

@@ -15,7 +15,9 @@
 #include <QJsonParseError>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -182,6 +184,22 @@ public:
         return QRect(s[0], s[1], s[2], s[3]);
     }
 
+    // Keys this program does not know are not written back: named, so the
+    // user knows what a save drops (a misspelt key, one of another program).
+    void bilinmeyenler(std::initializer_list<const char *> bilinenler)
+    {
+        for (auto i = m_nesne.constBegin(); i != m_nesne.constEnd(); ++i) {
+            const bool bilinen = std::any_of(bilinenler.begin(), bilinenler.end(),
+                                             [&](const char *b) { return i.key() == QLatin1StringView(b); });
+            if (bilinen)
+                continue;
+            if (m_neresi.isEmpty())   // the file's own keys
+                m_sorunlar << tr("\"%1\" yok sayıldı (bu sürümde böyle bir anahtar yok)").arg(i.key());
+            else
+                m_sorunlar << tr("%1: \"%2\" yok sayıldı (bu sürümde böyle bir anahtar yok)").arg(m_neresi, i.key());
+        }
+    }
+
     const QString &neresi() const { return m_neresi; }
 
 private:
@@ -287,6 +305,8 @@ void alanlariOku(const QJsonObject &kok, const QStringList &adlar, bool eski, No
         a.soruNumaralari = o.mantiksal("soruNumaralari").value_or(a.soruNumaralari);
         a.ilkSoru = o.tamSayi("ilkSoru", 0, 1000000).value_or(a.ilkSoru);
         a.yazmaKutulari = o.mantiksal("yazmaKutulari").value_or(a.yazmaKutulari);
+        o.bilinmeyenler({"satir", "ad", "baslik", "baslikGoster", "yer", "baslikHucreleri", "soruNumaralari",
+                         "ilkSoru", "yazmaKutulari"});
         sorunlar << yerel;
         sonuc.notlar.alanlar.insert(n, a);
     }
@@ -316,6 +336,7 @@ void metinleriOku(const QJsonObject &kok, NotOkumasi &sonuc)
         if (const auto d = o.secim("dikey", {QStringLiteral("ust"), QStringLiteral("orta"), QStringLiteral("alt")}))
             dikey = *d == 0 ? Qt::AlignTop : *d == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
         m.hiza = yatay | dikey;
+        o.bilinmeyenler({"hucreler", "metin", "punto", "kalin", "yatay", "dikey"});
         sonuc.notlar.metinler << m;
     }
 }
@@ -339,6 +360,7 @@ void resimleriOku(const QJsonObject &kok, const QString &klasor, NotOkumasi &son
         r.dosya = QDir::isRelativePath(*dosya) && !klasor.isEmpty()
                       ? QDir::cleanPath(QDir(klasor).absoluteFilePath(*dosya))
                       : *dosya;
+        o.bilinmeyenler({"hucreler", "dosya"});
         sonuc.notlar.resimler << r;
     }
 }
@@ -349,6 +371,7 @@ NotOkumasi tumuYokSayildi(const QString &neden)
     NotOkumasi sonuc;
     sonuc.dosyaVar = true;
     sonuc.tumuYokSayildi = true;
+    sonuc.eksikOkundu = true;
     sonuc.notlarinSorunlari << neden;
     return sonuc;
 }
@@ -381,11 +404,17 @@ QString NotOkumasi::mesaj() const
         satirlar << QStringLiteral("• ") + notlarinSorunlari[i];
     if (notlarinSorunlari.size() > GosterilenSorun)
         satirlar << tr("… ve %1 şey daha").arg(notlarinSorunlari.size() - GosterilenSorun);
-    if (tumuYokSayildi)
-        satirlar << tr("Form notsuz açıldı. Form kaydedilince bu dosya \"%1\" olarak saklanır.")
-                        .arg(QFileInfo(dosya).fileName() + QStringLiteral(".bak"));
-    else
+    const QString yedek = QFileInfo(dosya).fileName() + QStringLiteral(".bak");
+    if (tumuYokSayildi) {
+        satirlar << tr("Form notsuz açıldı. Form kaydedilince bu dosya \"%1\" olarak saklanır.").arg(yedek);
+    } else {
         satirlar << tr("Form açıldı; okunamayan notların yerine varsayılanlar kullanılıyor.");
+        // The save writes back only what was read: where the rest stays.
+        if (eksikOkundu)
+            satirlar << tr("Okunamayanlar kaybolmasın diye, form kaydedilince dosyanın bu hâli \"%1\" olarak "
+                           "saklanır.")
+                            .arg(yedek);
+    }
     return satirlar.join(u'\n');
 }
 
@@ -465,13 +494,22 @@ NotOkumasi notMetniniOku(const QByteArray &json, const QByteArray &fmtBaytlari, 
         sonuc.notlarinSorunlari << tr("FMT dosyasının başka bir hâli için yazılmış (form sonradan başka bir "
                                       "programla değiştirilmiş olabilir); yalnızca adı tutan alanların notları "
                                       "alındı");
+    // Everything named from here on is something of the file left out;
+    // the line above only tells how the rest was read.
+    const qsizetype bilgi = sonuc.notlarinSorunlari.size();
+    Okuyucu(kok, QString(), sonuc.notlarinSorunlari)
+        .bilinmeyenler({"bicim", "surum", "fmtSha256", "alanlar", "metinler", "resimler"});
     alanlariOku(kok, alanAdlari(satirlar), sonuc.eski, sonuc);
     metinleriOku(kok, sonuc);
     resimleriOku(kok, klasor, sonuc);
+    sonuc.eksikOkundu = sonuc.notlarinSorunlari.size() > bilgi;
     return sonuc;
 }
 
-NotOkumasi formunNotlariniOku(const QString &fmtDosyasi, const QStringList &satirlar)
+namespace {
+
+// The notes file of the form, with its bytes when they were read.
+NotOkumasi notDosyasiniOku(const QString &fmtDosyasi, const QStringList &satirlar, QByteArray *baytlar)
 {
     const QString yol = notDosyasiAdi(fmtDosyasi);
     NotOkumasi sonuc;
@@ -502,10 +540,19 @@ NotOkumasi formunNotlariniOku(const QString &fmtDosyasi, const QStringList &sati
             if (fmt.open(QIODevice::ReadOnly))
                 fmtBaytlari = fmt.readAll();
             sonuc = notMetniniOku(json, fmtBaytlari, satirlar, QFileInfo(fmtDosyasi).absolutePath());
+            *baytlar = json;
         }
     }
     sonuc.dosya = yol;
     return sonuc;
+}
+
+} // namespace
+
+NotOkumasi formunNotlariniOku(const QString &fmtDosyasi, const QStringList &satirlar)
+{
+    QByteArray baytlar;
+    return notDosyasiniOku(fmtDosyasi, satirlar, &baytlar);
 }
 
 void formuNotlariylaYaz(const QString &fmtDosyasi, const QStringList &satirlar, const SayfaNotlari &notlar)
@@ -517,29 +564,54 @@ void formuNotlariylaYaz(const QString &fmtDosyasi, const QStringList &satirlar, 
     const bool notVar = !notlar.varsayilan();
     const QByteArray notBaytlari = notVar ? notMetniniKodla(notlar, fmtBaytlari, satirlar, klasor) : QByteArray();
 
-    dosyaBaytlariniYaz(fmtDosyasi, fmtBaytlari);
-
     const QString yol = notDosyasiAdi(fmtDosyasi);
+    const QString yedek = notDosyasiYedegi(fmtDosyasi);
     const QFileInfo bilgi(yol);
+    // What of the notes file on disk this save would drop, judged as an
+    // opening of the form on disk reads it (against the lines and bytes it
+    // was written for, not the ones being saved: a field the user renamed
+    // or deleted since is no loss of the file's).
+    bool kenaraAl = false;
+    if (bilgi.exists()) {
+        QStringList diskteki;
+        try {
+            diskteki = fmtDosyasiOku(fmtDosyasi);
+        } catch (const FmtError &) {
+            // No form there yet (a new name): the notes file belongs to none.
+        }
+        QByteArray eskiBaytlar;
+        const NotOkumasi eski = notDosyasiniOku(fmtDosyasi, diskteki, &eskiBaytlar);
+        if (eski.tumuYokSayildi) {
+            // None of it was used: the file itself is moved aside below,
+            // whatever its size.
+            kenaraAl = bilgi.isFile();
+        } else if (eski.eksikOkundu) {
+            // Read in part: a copy of it, before anything is replaced, so the
+            // file in place keeps the parts read should this save fail.
+            // One backup a form, the latest file that lost something.
+            dosyaBaytlariniYaz(yedek, eskiBaytlar);
+        }
+    }
+
+    dosyaBaytlariniYaz(fmtDosyasi, fmtBaytlari);
     if (!bilgi.exists() && !notVar)
         return;
-    if (bilgi.exists()) {
+
+    if (kenaraAl) {
         // A notes file none of which this program could read (another
         // version, broken by hand) is the user's to look at: it is kept
         // aside rather than lost to this save.
-        const NotOkumasi eski = formunNotlariniOku(fmtDosyasi, satirlar);
-        if (eski.tumuYokSayildi && bilgi.isFile()) {
-            const QString yedek = notDosyasiYedegi(fmtDosyasi);
-            QFile::remove(yedek);
-            if (!QFile::rename(yol, yedek))
-                throw FmtError(QStringLiteral("Cannot create file \"%1\". %2")
-                                   .arg(yedek, tr("Okunamayan not dosyası bir kenara alınamadı")));
-        }
+        QFile::remove(yedek);
+        if (!QFile::rename(yol, yedek))
+            throw FmtError(QStringLiteral("Cannot create file \"%1\". %2")
+                               .arg(yedek, tr("Okunamayan not dosyası bir kenara alınamadı")));
     }
     if (notVar) {
         dosyaBaytlariniYaz(yol, notBaytlari);
         return;
     }
+    if (kenaraAl)
+        return;
     // The notes are the defaults now: a notes file left there would give the
     // form back notes it no longer has. (Something else of that name, a
     // folder, is not ours to remove; reading names it.)

@@ -36,6 +36,11 @@ struct NotOkumasi
     bool tumuYokSayildi = false;
     // Written for other bytes of the form (the form was changed elsewhere).
     bool eski = false;
+    // Something of the file was left out (a value of the wrong kind, an
+    // entry, a key this program does not know, a field the form lacks): a
+    // save would drop it, so the file is first kept whole as
+    // notDosyasiYedegi(). True also when none of it could be used.
+    bool eksikOkundu = false;
     // What was ignored or changed, one sentence each, in the user's words.
     QStringList notlarinSorunlari;
 
@@ -66,7 +71,11 @@ NotOkumasi formunNotlariniOku(const QString &fmtDosyasi, const QStringList &sati
 // file (or, for notes that are all defaults, the old notes file is removed).
 // Each file is replaced only when written whole. Should the second step fail,
 // the notes file on disk still names the form bytes it was written with, so
-// the next opening recognises it as left over. A notes file that could not be
-// read is kept as notDosyasiYedegi() before it is replaced or removed.
+// the next opening recognises it as left over. A notes file of which
+// anything could not be read (judged against the form on disk, which it was
+// written for) is kept as notDosyasiYedegi() before it is replaced or
+// removed: a copy before the form is touched when part of it was read, the
+// file itself moved aside when none of it could be. A save that drops
+// nothing writes no backup.
 // Throws FmtError; the text is encoded before anything is touched.
 void formuNotlariylaYaz(const QString &fmtDosyasi, const QStringList &satirlar, const SayfaNotlari &notlar);

@@ -19,6 +19,7 @@ packages=(
   qt6-image-formats-plugins   # reading scans: TIFF pictures, every page of them
   libxlsxwriter-dev       # the reader's output split into an Excel workbook
   libpng-dev              # the page's PNG written with the filter and compression chosen
+  zlib1g-dev              # a compressed SVG picture of the notes opened with a bound
   libtiff-tools           # tiffcp: the scan tests join one-page TIFFs into a scanner's many-page file
 )
 if [ "${1:-}" = bench ]; then

@@ -1,15 +1,14 @@
 #include "sheet/NotCizimi.h"
 
+#include "sheet/ResimDosyasi.h"
 #include "sheet/SayfaCizimi.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
-#include <QImage>
 #include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -31,12 +30,6 @@ QString tamYol(const QString &dosya, const QString &klasor)
     if (dosya.isEmpty() || QFileInfo(dosya).isAbsolute() || klasor.isEmpty())
         return dosya;
     return QDir(klasor).filePath(dosya);
-}
-
-bool svgMi(const QString &yol)
-{
-    return yol.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
-        || yol.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive);
 }
 
 // A one-line text in its box, bold, shrunk to fit the width when it is too
@@ -69,51 +62,61 @@ QRectF sigdir(const QSizeF &boyut, const QRect &kutu)
 }
 
 // A picture file as last read, kept while the file stays the same: the
-// design window paints its notes many times a second.
+// design window paints its notes many times a second, and its problem list
+// asks again after every change.
 struct OkunanResim
 {
     QDateTime degisme;
     qint64 boyut = -1;
-    QImage resim;        // a raster picture
-    QByteArray svg;      // or the text of an SVG one
-    bool okundu = false;
+    ResimDosyasi dosya;
 };
 
-OkunanResim resimOku(const QString &yol)
+// The cache holds a handful of logos; past this many bytes of them (a few
+// pictures at their bound) it starts again, so many large pictures are not
+// all held at once.
+constexpr qint64 OnbellekBayti = 256LL * 1024 * 1024;
+
+qint64 bayti(const ResimDosyasi &r)
+{
+    return r.resim.sizeInBytes() + r.svg.size();
+}
+
+ResimDosyasi resimOku(const QString &yol)
 {
     static QMutex kilit;
     static QHash<QString, OkunanResim> okunanlar;
+    static qint64 toplam = 0;
+    // Only the file's status: it never waits, whatever the path is.
     const QFileInfo bilgi(yol);
     const QMutexLocker k(&kilit);
     auto i = okunanlar.find(yol);
     if (i != okunanlar.end() && i->degisme == bilgi.lastModified() && i->boyut == bilgi.size())
-        return *i;
+        return i->dosya;
     OkunanResim r;
     r.degisme = bilgi.lastModified();
     r.boyut = bilgi.size();
-    if (svgMi(yol)) {
-        QFile dosya(yol);
-        if (dosya.open(QIODevice::ReadOnly))
-            r.svg = dosya.readAll();
-        r.okundu = QSvgRenderer(r.svg).isValid();
-    } else {
-        r.resim = QImage(yol);
-        r.okundu = !r.resim.isNull();
+    r.dosya = resimDosyasiOku(yol);
+    if (i != okunanlar.end()) {
+        toplam -= bayti(i->dosya);
+        okunanlar.erase(i);
     }
     // A handful of logos at most; a sheet that names many files keeps the
     // last ones.
-    if (okunanlar.size() > 16)
+    if (okunanlar.size() > 16 || toplam + bayti(r.dosya) > OnbellekBayti) {
         okunanlar.clear();
+        toplam = 0;
+    }
+    toplam += bayti(r.dosya);
     okunanlar.insert(yol, r);
-    return r;
+    return r.dosya;
 }
 
 bool resimCiz(QPainter &p, const QString &yol, const QRect &kutu)
 {
     if (yol.isEmpty())
         return false;
-    const OkunanResim r = resimOku(yol);
-    if (!r.okundu)
+    const ResimDosyasi r = resimOku(yol);
+    if (!r.okundu())
         return false;
     if (!r.svg.isEmpty()) {
         QSvgRenderer svg(r.svg);
@@ -137,8 +140,12 @@ int puntoPiksel(double punto)
 
 bool resimOkunurMu(const QString &dosya, const QString &klasor)
 {
-    const QString yol = tamYol(dosya, klasor);
-    return !yol.isEmpty() && resimOku(yol).okundu;
+    return resimSorunu(dosya, klasor).isEmpty();
+}
+
+QString resimSorunu(const QString &dosya, const QString &klasor)
+{
+    return resimOku(tamYol(dosya, klasor)).sorun;
 }
 
 void notCiz(QPainter &p, const NotYeri &yer, const SayfaNotlari &notlar, const QString &klasor)

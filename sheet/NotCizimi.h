@@ -24,6 +24,10 @@ void notCiz(QPainter &p, const NotYeri &yer, const SayfaNotlari &notlar, const Q
 // reads), its path taken from `klasor` when relative.
 bool resimOkunurMu(const QString &dosya, const QString &klasor);
 
+// Why the picture of a block cannot be drawn (it is missing, no regular
+// file, too large, not a picture), in the user's words; empty when it can.
+QString resimSorunu(const QString &dosya, const QString &klasor);
+
 } // namespace notCizimi
 
 // Every note of the design, in the order notYerleri() gives them.

@@ -1,9 +1,11 @@
 #include "sheet/NotDenetimi.h"
 
+#include "sheet/NotCizimi.h"
 #include "sheet/NotYerlesimi.h"
 #include "sheet/SayfaGeometrisi.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -46,7 +48,7 @@ QString notAdi(const TasarimModeli &m, const NotYeri &y)
 
 } // namespace
 
-QList<NotSorunu> notSorunlari(const TasarimModeli &m, bool tmSolda)
+QList<NotSorunu> notSorunlari(const TasarimModeli &m, bool tmSolda, const QString &klasor)
 {
     // A form whose notes are all defaults has not been made into an answer
     // sheet: its check stays what it always was.
@@ -62,6 +64,18 @@ QList<NotSorunu> notSorunlari(const TasarimModeli &m, bool tmSolda)
     for (const NotYeri &y : notYerleri(m)) {
         if (y.hucreler.isEmpty())
             continue;
+        // A picture that is not drawn leaves a dashed box where the user
+        // expects a logo: said, never left to be found on paper.
+        if (y.tur == NotTuru::Resim && y.sira >= 0 && y.sira < m.notlar().resimler.size()) {
+            const QString dosya = m.notlar().resimler.at(y.sira).dosya;
+            if (const QString neden = notCizimi::resimSorunu(dosya, klasor); !neden.isEmpty()) {
+                NotSorunu r;
+                r.resimOkunamaz = true;
+                r.metin = tr("%1 çizilemiyor (%2: %3); sayfada yerinde yalnız çerçevesi var")
+                              .arg(notAdi(m, y), QDir::toNativeSeparators(dosya), neden);
+                sonuc.append(r);
+            }
+        }
         NotSorunu s;
         s.alan = y.alan;
         for (const auto &[n, hucreler] : alanlar)

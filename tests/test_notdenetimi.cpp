@@ -1,14 +1,19 @@
+#include "support/ZararliResimler.h"
+#include "sheet/NotCizimi.h"
 #include "sheet/NotDenetimi.h"
+#include "sheet/SayfaCizimi.h"
 #include "sheet/TasarimModeli.h"
 #include "sheet/TasarimYukleyici.h"
 
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 
 // The check of the notes: a note over a bubble of a field or over the
-// timing-mark strip is a problem; notes clear of them, and a form whose notes
-// are all defaults, give none.
+// timing-mark strip is a problem, and so is a picture that cannot be drawn;
+// notes clear of them, and a form whose notes are all defaults, give none.
 
 namespace {
 
@@ -37,7 +42,16 @@ class TestNotDenetimi : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_dizin;
+    QString m_logo;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dizin.isValid());
+        m_logo = iyiResimler(m_dizin.path()).first();
+    }
+
     void ortme_data()
     {
         QTest::addColumn<QString>("baslik");
@@ -87,8 +101,8 @@ private slots:
             << QStringList{"1:4:0"} << "\"NO\" alanının 3. yazma kutusu \"T\" alanının kabarcıklarını";
         // Past the 50 columns on the strip's side: over the strip. The same
         // picture with the strip on the other side covers nothing.
-        const NotKurucu kenardaResim = [](const TasarimModeli &, SayfaNotlari &n) {
-            n.resimler << ResimBlogu{QRect(46, 0, 6, 4), QStringLiteral("/okul/logo.png")};
+        const NotKurucu kenardaResim = [logo = m_logo](const TasarimModeli &, SayfaNotlari &n) {
+            n.resimler << ResimBlogu{QRect(46, 0, 6, 4), logo};
         };
         QTest::newRow("resim şeridin üstünde") << sagda << QStringList{} << kenardaResim << QStringList{"0::1"}
                                                << "\"logo.png\" resmi zamanlama işaretlerinin şeridini örtüyor";
@@ -120,6 +134,61 @@ private slots:
         QCOMPARE(bulunan, beklenen);
         if (!metinde.isEmpty())
             QVERIFY2(sorunlar.first().metin.contains(metinde), qPrintable(sorunlar.first().metin));
+    }
+
+    // A picture that cannot be drawn is a problem of its own, never a
+    // dashed box in silence, and nothing of it is drawn; the good ones are
+    // drawn and are no problem. A pipe or a device answers at once: it is
+    // not read, so this test cannot wait on it.
+    void resimOkunamaz_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("neden");   // empty: drawn, no problem
+        for (const ZararliResim &z : zararliResimler(m_dizin.path()))
+            QTest::newRow(z.ad) << z.yol << z.neden;
+        for (const QString &iyi : iyiResimler(m_dizin.path()))
+            QTest::newRow(qPrintable(QFileInfo(iyi).fileName())) << iyi << QString();
+    }
+
+    void resimOkunamaz()
+    {
+        QFETCH(QString, yol);
+        QFETCH(QString, neden);
+        TasarimModeli m;
+        const FormAyarlari ayar = tasarimiYukle(form(QStringLiteral("60=48=3=T="), {}), m);
+        SayfaNotlari notlar;
+        const QRect hucreler(20, 0, 4, 2);   // clear of every field
+        notlar.resimler << ResimBlogu{hucreler, yol};
+        m.notlariAc(notlar);
+
+        const QList<NotSorunu> sorunlar = notSorunlari(m, ayar.TMSolda);
+        QCOMPARE(notCizimi::resimOkunurMu(yol, QString()), neden.isEmpty());
+        if (neden.isEmpty()) {
+            QCOMPARE(sorunlar.size(), 0);
+        } else {
+            QCOMPARE(sorunlar.size(), 1);
+            const NotSorunu &s = sorunlar.first();
+            QVERIFY(s.resimOkunamaz);
+            QCOMPARE(s.alan, 0);
+            for (const QString &parca : {QStringLiteral("\"%1\" resmi").arg(QFileInfo(yol).fileName()), yol, neden})
+                QVERIFY2(s.metin.contains(parca), qPrintable(parca + QStringLiteral(" ∉ ") + s.metin));
+        }
+
+        // On a white page: the inside of the block keeps its white unless
+        // the picture is drawn.
+        const QRect kutu = sayfaCizimi::alanKutusu(hucreler);
+        QImage sayfa(kutu.right() + 10, kutu.bottom() + 10, QImage::Format_RGB32);
+        sayfa.fill(Qt::white);
+        {
+            QPainter p(&sayfa);
+            notlariCiz(p, m, QString());
+        }
+        int boyali = 0;
+        const QRect ic = kutu.adjusted(3, 3, -3, -3);
+        for (int y = ic.top(); y <= ic.bottom(); ++y)
+            for (int x = ic.left(); x <= ic.right(); ++x)
+                boyali += sayfa.pixel(x, y) != qRgb(255, 255, 255);
+        QCOMPARE(boyali > ic.width() * ic.height() / 2, neden.isEmpty());
     }
 };
 

@@ -2,6 +2,7 @@
 // problems join the form's own, in the same "FILE:LINE: message" lines; a
 // form without one is checked exactly as before.
 
+#include "support/ZararliResimler.h"
 #include "document/FmtDosyasi.h"
 #include "document/NotDosyasi.h"
 
@@ -54,6 +55,8 @@ class TestNotDenetimKomutu : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_resimler;
+
 private slots:
     void check_data()
     {
@@ -103,6 +106,44 @@ private slots:
             beklenen << b.replace(u'@', fmt).replace(u'#', notDosyasiAdi(fmt));
         QCOMPARE(s.cikti.split(u'\n', Qt::SkipEmptyParts), beklenen);
         QCOMPARE(s.kod, kod);
+    }
+
+    // A picture of the notes that cannot be drawn is a problem check names
+    // under the notes file (exit 1), and render --answer-sheet says the same
+    // on stderr (exit 1) after writing the page with its outline only.
+    void resim_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("neden");
+        QVERIFY(m_resimler.isValid());
+        for (const ZararliResim &z : zararliResimler(m_resimler.path()))
+            QTest::newRow(z.ad) << z.yol << z.neden;
+    }
+
+    void resim()
+    {
+        QFETCH(QString, yol);
+        QFETCH(QString, neden);
+        QTemporaryDir dizin;
+        const QString fmt = dizin.filePath(QStringLiteral("SINAV.FMT"));
+        SayfaNotlari notlar;
+        notlar.resimler << ResimBlogu{QRect(20, 0, 4, 2), yol};
+        formuNotlariylaYaz(fmt, Form, notlar);
+        const QString satir = QStringLiteral("%1: \"%2\" resmi çizilemiyor (%3: ")
+                                  .arg(notDosyasiAdi(fmt), QFileInfo(yol).fileName(), yol);
+
+        Sonuc s = calistir({QStringLiteral("check"), fmt});
+        QCOMPARE(s.kod, 1);
+        const QStringList cikti = s.cikti.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(cikti.size(), 1);
+        QVERIFY2(cikti[0].startsWith(satir) && cikti[0].contains(neden), qPrintable(cikti[0]));
+
+        const QString sayfa = dizin.filePath(QStringLiteral("sayfa.png"));
+        s = calistir({QStringLiteral("render"), fmt, QStringLiteral("-o"), sayfa, QStringLiteral("--answer-sheet"),
+                      QStringLiteral("--dpi"), QStringLiteral("50")});
+        QCOMPARE(s.kod, 1);
+        QVERIFY2(s.hata.split(u'\n').contains(cikti[0]), qPrintable(s.hata));
+        QVERIFY(QFile::exists(sayfa));
     }
 
     // render --answer-sheet takes the notes of the file beside the form and

@@ -280,9 +280,19 @@ private slots:
     }
 
     // A notes file none of which could be read is kept beside the form when
-    // a save replaces it: what the user may still want from it is not lost.
+    // a save replaces it: what the user may still want from it is not lost,
+    // whether the form is saved with notes or without (then no notes file
+    // is left, and the save does not fail over the one moved aside).
+    void okunamayanSaklanir_data()
+    {
+        QTest::addColumn<bool>("notlu");
+        QTest::newRow("notlarla kaydedildi") << true;
+        QTest::newRow("notsuz kaydedildi") << false;
+    }
+
     void okunamayanSaklanir()
     {
+        QFETCH(bool, notlu);
         QTemporaryDir dizin;
         const QString fmt = dizin.filePath(QStringLiteral("SINAV.FMT"));
         fmtDosyasiYaz(fmt, Form);
@@ -290,9 +300,134 @@ private slots:
         yaz(notDosyasiAdi(fmt), bozuk);
         QVERIFY(formunNotlariniOku(fmt, Form).mesaj().contains(QStringLiteral("SINAV.vmnot.bak")));
 
-        formuNotlariylaYaz(fmt, Form, ornekNotlar(dizin.path()));
+        try {
+            formuNotlariylaYaz(fmt, Form, notlu ? ornekNotlar(dizin.path()) : SayfaNotlari{});
+        } catch (const FmtError &e) {
+            QFAIL(qPrintable(e.mesaj()));
+        }
         QCOMPARE(baytlar(notDosyasiYedegi(fmt)), bozuk);
+        QCOMPARE(QFile::exists(notDosyasiAdi(fmt)), notlu);
         QCOMPARE(formunNotlariniOku(fmt, Form).mesaj(), QString());
+    }
+
+    // A notes file read in part: the message names what was left out and
+    // where it is kept. The first save writes back what was read (with the
+    // user's edits) and keeps the file as it was in the .bak, so nothing of
+    // it is lost; reopened, the form is silent; a second save drops nothing
+    // and writes no backup, so backups do not pile up.
+    void kismenOkunanSaklanir_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("adi");   // what the message names
+
+        const QByteArray bas = "{\"surum\": 1, \"fmtSha256\": \"@SHA@\", ";
+        const QByteArray iyiMetin = "{\"hucreler\": [0, 0, 9, 1], \"metin\": \"Sınav\"}";
+        const QByteArray iyiAlan = "{\"satir\": 3, \"ad\": \"ŞUBE\", \"baslik\": \"Şube\"}";
+        QTest::newRow("satır numarası metin")
+            << bas + "\"alanlar\": [{\"satir\": \"1\", \"ad\": \"ÖĞRENCİ NO\", \"baslik\": \"No\"}, " + iyiAlan + "]}"
+            << "alanlar[1]: \"satir\" yok sayıldı (bir tam sayı değil)";
+        QTest::newRow("beş hücreli metin")
+            << bas + "\"metinler\": [{\"hucreler\": [1, 1, 3, 1, 9], \"metin\": \"Başlık\"}, " + iyiMetin + "]}"
+            << "metinler[1]: \"hucreler\" yok sayıldı";
+        QTest::newRow("alanın bilinmeyen anahtarı")
+            << bas + "\"alanlar\": [{\"satir\": 1, \"ad\": \"ÖĞRENCİ NO\", \"baslik\": \"No\", \"renk\": \"kırmızı\"}]}"
+            << "alanlar[1]: \"renk\" yok sayıldı (bu sürümde böyle bir anahtar yok)";
+        QTest::newRow("dosyanın bilinmeyen anahtarı")
+            << bas + "\"sinav\": {\"ders\": \"Türkçe\"}, \"metinler\": [" + iyiMetin + "]}"
+            << "\"sinav\" yok sayıldı (bu sürümde böyle bir anahtar yok)";
+        QTest::newRow("aralık dışı punto")
+            << bas + "\"metinler\": [{\"hucreler\": [0, 0, 9, 1], \"metin\": \"a\", \"punto\": 900}]}"
+            << "metinler[1]: \"punto\" yok sayıldı";
+        QTest::newRow("nesne olmayan resim")
+            << bas + "\"resimler\": [5], \"metinler\": [" + iyiMetin + "]}"
+            << "resimler[1] yok sayıldı (bir nesne değil)";
+        QTest::newRow("formda olmayan satır")
+            << bas + "\"alanlar\": [{\"satir\": 9, \"ad\": \"YOK\", \"baslik\": \"b\"}, " + iyiAlan + "]}"
+            << "formda 9. satır yok";
+        // Written for other form bytes: a field whose name is gone.
+        QTest::newRow("eski, adı kaybolan alan")
+            << QByteArray("{\"surum\": 1, \"fmtSha256\": \"00\", \"alanlar\": [" + iyiAlan
+                          + ", {\"satir\": 2, \"ad\": \"NUMARA\", \"baslik\": \"No\"}]}")
+            << "\"NUMARA\" alanının notları yok sayıldı";
+    }
+
+    void kismenOkunanSaklanir()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, adi);
+        QTemporaryDir dizin;
+        const QString fmt = dizin.filePath(QStringLiteral("SINAV.FMT"));
+        const QString yedek = notDosyasiYedegi(fmt);
+        fmtDosyasiYaz(fmt, Form);
+        json.replace("@SHA@", sha(baytlar(fmt)).toLatin1());
+        yaz(notDosyasiAdi(fmt), json);
+
+        const NotOkumasi okuma = formunNotlariniOku(fmt, Form);
+        QVERIFY(!okuma.tumuYokSayildi);
+        QVERIFY(okuma.eksikOkundu);
+        const QString mesaj = okuma.mesaj();
+        QVERIFY2(mesaj.contains(adi), qPrintable(mesaj));
+        QVERIFY2(mesaj.contains(QStringLiteral("\"SINAV.vmnot.bak\"")), qPrintable(mesaj));
+
+        // The user goes on with what was read and adds a text.
+        SayfaNotlari notlar = okuma.notlar;
+        notlar.metinler << MetinBlogu{QRect(0, 55, 6, 1), QStringLiteral("Yeni")};
+        formuNotlariylaYaz(fmt, Form, notlar);
+        QCOMPARE(baytlar(yedek), json);
+
+        const NotOkumasi yeniden = formunNotlariniOku(fmt, Form);
+        QCOMPARE(yeniden.mesaj(), QString());
+        QVERIFY(yeniden.notlar == notlar);
+
+        formuNotlariylaYaz(fmt, Form, notlar);
+        QCOMPARE(baytlar(yedek), json);
+        QCOMPARE(QDir(dizin.path()).entryList(QDir::Files),
+                 (QStringList{"SINAV.FMT", "SINAV.vmnot", "SINAV.vmnot.bak"}));
+    }
+
+    // A save that drops nothing of the notes file writes no backup: a field
+    // the user deleted or renamed since is the user's change, not a loss of
+    // the file's; a notes file written for other form bytes whose notes all
+    // found their fields lost nothing either.
+    void yedeksizKayit_data()
+    {
+        QTest::addColumn<QString>("islem");
+        QTest::newRow("alan silindi") << "sil";
+        QTest::newRow("alanın adı değişti") << "ad";
+        QTest::newRow("eski, her not yerinde") << "eski";
+    }
+
+    void yedeksizKayit()
+    {
+        QFETCH(QString, islem);
+        QTemporaryDir dizin;
+        const QString fmt = dizin.filePath(QStringLiteral("SINAV.FMT"));
+        formuNotlariylaYaz(fmt, Form, ornekNotlar(dizin.path()));
+        QStringList form = Form;
+        NotOkumasi okuma;
+        if (islem == QStringLiteral("eski")) {
+            // Another program changed the header: other bytes, the same fields.
+            form[0] = QStringLiteral("60=48=3=T=DENEME");
+            fmtDosyasiYaz(fmt, form);
+            okuma = formunNotlariniOku(fmt, form);
+            QVERIFY(okuma.eski);
+            QVERIFY(!okuma.eksikOkundu);
+            QVERIFY2(!okuma.mesaj().contains(QStringLiteral(".bak")), qPrintable(okuma.mesaj()));
+        } else {
+            okuma = formunNotlariniOku(fmt, form);
+            QCOMPARE(okuma.mesaj(), QString());
+            if (islem == QStringLiteral("sil")) {
+                form.removeAt(3);
+                notlariSatirSilindi(okuma.notlar, 3);
+            } else {
+                form[3] = QStringLiteral("02=03=45=45=H=D=AB=X=[SINIF]");
+            }
+        }
+        formuNotlariylaYaz(fmt, form, okuma.notlar);
+        QCOMPARE(QDir(dizin.path()).entryList(QDir::Files), (QStringList{"SINAV.FMT", "SINAV.vmnot"}));
+        const NotOkumasi yeniden = formunNotlariniOku(fmt, form);
+        QCOMPARE(yeniden.mesaj(), QString());
+        QVERIFY(yeniden.notlar == okuma.notlar);
     }
 
     // A save cut short by a full disk never leaves a pair that disagrees

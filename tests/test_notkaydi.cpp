@@ -5,6 +5,7 @@
 #include "support/ModalBekle.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -218,6 +219,61 @@ private slots:
         QCOMPARE(m_w->tabloModeli->index(2, SutAlanAdi).data().toString(), QStringLiteral("ŞUBE"));
         QVERIFY(m_w->belge.notlar.varsayilan());
         QVERIFY(m_w->adimlar->isClean());
+    }
+
+    // A notes file read in part: the warning names what was left out and
+    // the .bak that keeps it; a save writes back what was read and keeps the
+    // file as it was in the .bak; opened again, the form is silent and has
+    // the notes that were read.
+    void kismenOkunanNotDosyasi_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("adi");
+        const QByteArray iyi = "\"metinler\": [{\"hucreler\": [0, 0, 9, 1], \"metin\": \"Sınav\"}";
+        QTest::newRow("satır numarası metin")
+            << "{\"surum\": 1, \"fmtSha256\": \"@SHA@\", \"alanlar\": [{\"satir\": \"1\", \"ad\": \"ÖĞRENCİ "
+               "NO\", \"baslik\": \"No\"}], "
+                   + iyi + "]}"
+            << "alanlar[1]: \"satir\" yok sayıldı";
+        QTest::newRow("beş hücreli metin")
+            << "{\"surum\": 1, \"fmtSha256\": \"@SHA@\", " + iyi
+                   + ", {\"hucreler\": [1, 1, 3, 1, 9], \"metin\": \"Başlık\"}]}"
+            << "metinler[2]: \"hucreler\" yok sayıldı";
+    }
+
+    void kismenOkunanNotDosyasi()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, adi);
+        const QString notDosyasi = yol(QStringLiteral("ogrenci.vmnot"));
+        json.replace("@SHA@",
+                     QCryptographicHash::hash(dosyaBaytlari(yol(QStringLiteral("ogrenci.fmt"))),
+                                              QCryptographicHash::Sha256)
+                         .toHex());
+        {
+            QFile f(notDosyasi);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(json);
+        }
+        QStringList kutular;
+        kutulariOku(&kutular);
+        ac(QStringLiteral("ogrenci.fmt"));
+        QCOMPARE(kutular.size(), 1);
+        QVERIFY2(kutular[0].startsWith(QStringLiteral("notDosyasiUyarisi: ")), qPrintable(kutular[0]));
+        QVERIFY2(kutular[0].contains(adi), qPrintable(kutular[0]));
+        QVERIFY2(kutular[0].contains(QStringLiteral("\"ogrenci.vmnot.bak\"")), qPrintable(kutular[0]));
+        const SayfaNotlari okunan = m_w->belge.notlar;
+        QCOMPARE(okunan.metinler.size(), 1);
+
+        kutular.clear();
+        m_w->hizliKaydet();
+        QCOMPARE(dosyaBaytlari(notDosyasi + QStringLiteral(".bak")), json);
+        QVERIFY2(!kutular.join(u'\n').contains(QStringLiteral("Cannot")), qPrintable(kutular.join(u'\n')));
+
+        kutular.clear();
+        ac(QStringLiteral("ogrenci.fmt"));
+        QVERIFY2(kutular.isEmpty(), qPrintable(kutular.join(u'\n')));
+        QVERIFY(m_w->belge.notlar == okunan);
     }
 
     // Deleting a row takes the notes of its field with it and moves the

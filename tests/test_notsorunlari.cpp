@@ -3,12 +3,14 @@
 // with the note edits that move it away and undo that.
 
 #include "support/TasarimIci.h"
+#include "support/ZararliResimler.h"
 #include "design/FrmDesignu.h"
 #include "design/SorunPaneli.h"
 #include "sheet/TasarimModeli.h"
 #include "sheet/TasarimYukleyici.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -38,6 +40,8 @@ class TestNotSorunlari : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_resimler;
+
 private slots:
     void panelde()
     {
@@ -63,6 +67,47 @@ private slots:
         QTRY_VERIFY2(!notSorunuVar(w), qPrintable(panelMetinleri(w).join(u'\n')));
         model.geriAlYigini()->undo();
         QTRY_VERIFY(notSorunuVar(w));
+    }
+
+    // A picture the sheet cannot draw is listed, with why; replaced by one
+    // it can, the problem goes.
+    void resimPanelde_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("neden");
+        QVERIFY(m_resimler.isValid());
+        for (const ZararliResim &z : zararliResimler(m_resimler.path()))
+            if (QByteArrayList{"yok", "FIFO", "30000 x 30000 PNG", ".svgz bombası"}.contains(z.ad))
+                QTest::newRow(z.ad) << z.yol << z.neden;
+    }
+
+    void resimPanelde()
+    {
+        QFETCH(QString, yol);
+        QFETCH(QString, neden);
+        TasarimModeli model;
+        tasarimiYukle({QStringLiteral("60=48=3=T=SINAV"), QStringLiteral("05=14=03=10=H=D=0123456789=X=[NO]")},
+                      model);
+        SayfaNotlari notlar;
+        notlar.resimler << ResimBlogu{QRect(20, 0, 4, 2), yol};
+        model.notlariAc(notlar);
+
+        TFrmDesign w(model);
+        w.resimYukseklikleri(62 * 17, 62 * 17);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto listede = [&] {
+            for (const QString &s : panelMetinleri(w))
+                if (s.contains(QFileInfo(yol).fileName()) && s.contains(neden))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2(listede(), qPrintable(panelMetinleri(w).join(u'\n')));
+
+        SayfaNotlari iyi = notlar;
+        iyi.resimler[0].dosya = iyiResimler(m_resimler.path()).first();
+        model.notlariDegistir(iyi, QStringLiteral("Resmi değiştir"));
+        QTRY_VERIFY2(!listede(), qPrintable(panelMetinleri(w).join(u'\n')));
     }
 };
 

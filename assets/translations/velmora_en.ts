@@ -1388,6 +1388,18 @@ Data length given:%2</translation>
         <source>FMT dosyasının başka bir hâli için yazılmış (form sonradan başka bir programla değiştirilmiş olabilir); yalnızca adı tutan alanların notları alındı</source>
         <translation>written for another version of the FMT file (the form may have been changed by another program since); only the notes of fields whose names still match were taken</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; yok sayıldı (bu sürümde böyle bir anahtar yok)</source>
+        <translation>%1: &quot;%2&quot; ignored (no such key in this version)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; yok sayıldı (bu sürümde böyle bir anahtar yok)</source>
+        <translation>&quot;%1&quot; ignored (no such key in this version)</translation>
+    </message>
+    <message>
+        <source>Okunamayanlar kaybolmasın diye, form kaydedilince dosyanın bu hâli &quot;%1&quot; olarak saklanır.</source>
+        <translation>So that nothing unread is lost, this file is kept as it is now as &quot;%1&quot; when the form is saved.</translation>
+    </message>
 </context>
 <context>
     <name>NotDenetimi</name>
@@ -1426,6 +1438,93 @@ Data length given:%2</translation>
     <message>
         <source> ve </source>
         <translation> and </translation>
+    </message>
+    <message>
+        <source>%1 çizilemiyor (%2: %3); sayfada yerinde yalnız çerçevesi var</source>
+        <translation>%1 cannot be drawn (%2: %3); the sheet shows only its outline there</translation>
+    </message>
+</context>
+<context>
+    <name>ResimDosyasi</name>
+    <message>
+        <source>bir klasör, resim dosyası değil</source>
+        <translation>a folder, not a picture file</translation>
+    </message>
+    <message>
+        <source>bir adlandırılmış boru (FIFO), düz dosya değil; beklememek için okunmadı</source>
+        <translation>a named pipe (FIFO), not a regular file; not read, so as not to wait</translation>
+    </message>
+    <message>
+        <source>bir aygıt, düz dosya değil; okunmadı</source>
+        <translation>a device, not a regular file; not read</translation>
+    </message>
+    <message>
+        <source>bir soket, düz dosya değil; okunmadı</source>
+        <translation>a socket, not a regular file; not read</translation>
+    </message>
+    <message>
+        <source>düz bir dosya değil; okunmadı</source>
+        <translation>not a regular file; not read</translation>
+    </message>
+    <message>
+        <source>dosya çok büyük (%1 bayt; en çok %2 bayt okunur)</source>
+        <translation>the file is too large (%1 bytes; at most %2 bytes are read)</translation>
+    </message>
+    <message>
+        <source>dosya yok</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>açılamadı: %1</source>
+        <translation>could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>okunamadı: %1</source>
+        <translation>could not be read: %1</translation>
+    </message>
+    <message>
+        <source>sıkıştırılmış SVG açılamadı</source>
+        <translation>the compressed SVG could not be opened</translation>
+    </message>
+    <message>
+        <source>açılınca çok büyük bir SVG (en çok %1 bayt okunur)</source>
+        <translation>an SVG too large once opened (at most %1 bytes are read)</translation>
+    </message>
+    <message>
+        <source>sıkıştırılmış SVG bozuk ya da eksik</source>
+        <translation>the compressed SVG is broken or cut off</translation>
+    </message>
+    <message>
+        <source>iki kez sıkıştırılmış bir SVG; okunmadı</source>
+        <translation>an SVG compressed twice; not read</translation>
+    </message>
+    <message>
+        <source>SVG çok büyük (%1 bayt; en çok %2 bayt okunur)</source>
+        <translation>the SVG is too large (%1 bytes; at most %2 bytes are read)</translation>
+    </message>
+    <message>
+        <source>SVG başka bir dosyadaki resmi gösteriyor (%1); yalnız SVG&apos;nin içine gömülü resimler çizilir</source>
+        <translation>the SVG shows a picture from another file (%1); only pictures embedded in the SVG are drawn</translation>
+    </message>
+    <message>
+        <source>SVG olarak okunamadı</source>
+        <translation>not readable as SVG</translation>
+    </message>
+    <message>
+        <source>bir resim değil ya da bu resim biçimi okunamıyor</source>
+        <translation>not a picture, or a picture format that cannot be read</translation>
+    </message>
+    <message>
+        <source>resim çok büyük (%1 x %2 piksel; en çok %3 piksel okunur)</source>
+        <translation>the picture is too large (%1 x %2 pixels; at most %3 pixels are read)</translation>
+    </message>
+    <message>
+        <source>resim okunamadı: %1</source>
+        <translation>the picture could not be read: %1</translation>
+    </message>
+    <message>
+        <source>dosya adı yok</source>
+        <translation>no file name</translation>
     </message>
 </context>
 <context>
