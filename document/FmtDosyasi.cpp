@@ -174,7 +174,7 @@ QString durmaNedeni(qint64 yazilan, bool diskDolu, const QString &sistem, bool s
         neden = QCoreApplication::translate("FmtDosyasi", "Diskte yer kalmadı");
     else
         neden = QCoreApplication::translate("FmtDosyasi", "Dosyanın tamamı yazılamadı");
-    // Without the system's words only the plain stop says the likely cause.
+    // A full disk is only guessed at where nothing better is known.
     if (!sistem.isEmpty())
         neden += QStringLiteral(" (%1)").arg(sistem);
     else if (!sinirda && !boyutSinirinda(yazilan) && !diskDolu)
