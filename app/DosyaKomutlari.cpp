@@ -9,6 +9,7 @@
 #include "app/SatirTablosu.h"
 #include "common/Komut.h"
 #include "document/AlanOzeti.h"
+#include "document/CiktiKorumasi.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
 #include "document/NotKaydirma.h"
@@ -237,6 +238,8 @@ void TMainFrm::BilgileriKaydet1Click()
         const QString ad = kayitYeriSor(belge.EdtFormAd + QStringLiteral("_sbl"), 1);
         if (ad.isEmpty())
             return;
+        // Never over the open form or its notes file.
+        CiktiKorumasi().form(m_dosyaAdi).cikti(ad).denetle();
         fmtDosyasiYaz(ad, alanOzeti(belge));
     });
     belgeyiGoster();

@@ -11,6 +11,7 @@
 #include "app/SatirTablosu.h"
 #include "common/Komut.h"
 #include "dialogs/Hakkinda.h"
+#include "document/CiktiKorumasi.h"
 #include "document/FmtError.h"
 #include "print/FrmYazdiru.h"
 #include "sheet/SayfaCiktisi.h"
@@ -190,7 +191,7 @@ void TMainFrm::menuleriKur()
     gorunum->addAction(durumGoster);
     connect(tasarimEylemi, &QAction::triggered, this, [this] { SpeedButton2->click(); });
     connect(okuyucuEylemi, &QAction::triggered, this,
-            [this] { komut(this, [this] { okuyucuCiktisiniAc(this, belge); }); });
+            [this] { komut(this, [this] { okuyucuCiktisiniAc(this, belge, m_dosyaAdi); }); });
     connect(durumGoster, &QAction::toggled, durumCubugu, &QWidget::setVisible);
 
     // ---- Yardım -----------------------------------------------------------
@@ -354,6 +355,8 @@ void TMainFrm::pdfKaydet()
         const QString dosya = dlg.selectedFiles().value(0);
         if (dosya.isEmpty())
             return;
+        // Never over the open form or its notes file.
+        CiktiKorumasi().form(m_dosyaAdi).cikti(dosya).denetle();
         yazdirma::pdfKaydet(sayfaCiktisi::tasarimSayfasi(model, model.ayar()), dosya);
         durumCubugu->showMessage(tr("PDF kaydedildi: %1").arg(QDir::toNativeSeparators(dosya)), MesajSuresi);
     });

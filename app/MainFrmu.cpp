@@ -319,7 +319,7 @@ void TMainFrm::bilesenleriKur()
     // The reader's output of this form, cut into its fields.
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(tr("Okuyucu Çıktısını Aç..."), this,
-                          [this] { komut(this, [this] { okuyucuCiktisiniAc(this, belge); }); });
+                          [this] { komut(this, [this] { okuyucuCiktisiniAc(this, belge, m_dosyaAdi); }); });
     RzStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RzStringGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &yer) { PopupMenu1->exec(RzStringGrid1->viewport()->mapToGlobal(yer)); });

@@ -1,6 +1,7 @@
 #include "app/OkuyucuCiktisi.h"
 
 #include "common/Komut.h"
+#include "document/CiktiKorumasi.h"
 #include "document/FmtDocument.h"
 
 #include <QBrush>
@@ -61,8 +62,9 @@ QVariant OkuyucuCiktisiModeli::headerData(int bolum, Qt::Orientation yon, int ro
     return yon == Qt::Horizontal ? QVariant(m_tablo.basliklar.value(bolum)) : QVariant(bolum + 1);
 }
 
-OkuyucuCiktisiPenceresi::OkuyucuCiktisiPenceresi(const QList<tarama::KayitAlani> &alanlar, QWidget *parent)
-    : QDialog(parent), m_alanlar(alanlar)
+OkuyucuCiktisiPenceresi::OkuyucuCiktisiPenceresi(const QList<tarama::KayitAlani> &alanlar, QWidget *parent,
+                                                 const QString &formDosyasi)
+    : QDialog(parent), m_alanlar(alanlar), m_formDosyasi(formDosyasi)
 {
     setWindowTitle(tr("Okuyucu Çıktısı"));
     resize(900, 560);
@@ -112,6 +114,7 @@ void OkuyucuCiktisiPenceresi::dosyaAc(const QString &dosya)
 
 void OkuyucuCiktisiPenceresi::disaAktar(const QString &dosya)
 {
+    CiktiKorumasi().form(m_formDosyasi).girdi(m_dosya).cikti(dosya).denetle();
     if (QFileInfo(dosya).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0)
         tarama::xlsxYaz(dosya, m_model->tablo());
     else
@@ -141,8 +144,8 @@ void OkuyucuCiktisiPenceresi::kaydetTiklandi(bool excel)
         disaAktar(dlg.selectedFiles().first());
 }
 
-void okuyucuCiktisiniAc(QWidget *ebeveyn, const FmtDocument &belge)
+void okuyucuCiktisiniAc(QWidget *ebeveyn, const FmtDocument &belge, const QString &formDosyasi)
 {
-    OkuyucuCiktisiPenceresi w(tarama::kayitAlanlari(belge), ebeveyn);
+    OkuyucuCiktisiPenceresi w(tarama::kayitAlanlari(belge), ebeveyn, formDosyasi);
     w.exec();
 }

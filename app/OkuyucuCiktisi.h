@@ -32,12 +32,15 @@ class OkuyucuCiktisiPenceresi : public QDialog
 {
     Q_OBJECT
 public:
-    OkuyucuCiktisiPenceresi(const QList<tarama::KayitAlani> &alanlar, QWidget *parent = nullptr);
+    // `formDosyasi` the form's file, when it has one: an export never
+    // replaces it, nor the reader's output shown.
+    OkuyucuCiktisiPenceresi(const QList<tarama::KayitAlani> &alanlar, QWidget *parent = nullptr,
+                            const QString &formDosyasi = QString());
 
     // Reads the file into the table. Throws FmtError.
     void dosyaAc(const QString &dosya);
     // Writes the table as CSV or, for a name ending in .xlsx, as a workbook.
-    // Throws FmtError.
+    // Throws FmtError, also for the file shown or the form as the target.
     void disaAktar(const QString &dosya);
     OkuyucuCiktisiModeli *model() const { return m_model; }
 
@@ -52,9 +55,10 @@ private:
     QPushButton *m_csv = nullptr;
     QPushButton *m_xlsx = nullptr;
     QString m_dosya;
+    QString m_formDosyasi;
 };
 
 struct FmtDocument;
 
 // The window over the fields of the main window's table, shown modally.
-void okuyucuCiktisiniAc(QWidget *ebeveyn, const FmtDocument &belge);
+void okuyucuCiktisiniAc(QWidget *ebeveyn, const FmtDocument &belge, const QString &formDosyasi = QString());

@@ -2,6 +2,7 @@
 
 #include "cli/NotDenetimKomutu.h"
 #include "document/AlanOzeti.h"
+#include "document/CiktiKorumasi.h"
 #include "document/Denetim.h"
 #include "document/FmtDocument.h"
 #include "document/FmtDosyasi.h"
@@ -43,10 +44,13 @@ bool sorunlariUyar(const QString &dosya, const QStringList &satirlar)
 // The sheet's notes (captions, numbers, boxes, texts, pictures) from the
 // notes file beside the form, as the main window opens them with it: field
 // line n is area n of the loaded design. What of it could not be read is
-// left out; check's lines about it follow the page on stderr.
-void yandakiNotlariYukle(const QString &dosya, const QStringList &satirlar, TasarimModeli &model)
+// left out; check's lines about it follow the page on stderr. The notes
+// loaded are handed back: their pictures are read for the page.
+SayfaNotlari yandakiNotlariYukle(const QString &dosya, const QStringList &satirlar, TasarimModeli &model)
 {
-    model.notlariAc(formunNotlariniOku(dosya, satirlar).notlar);
+    SayfaNotlari notlar = formunNotlariniOku(dosya, satirlar).notlar;
+    model.notlariAc(notlar);
+    return notlar;
 }
 
 } // namespace
@@ -100,6 +104,7 @@ int summaryKomutu(const QString &dosya, const QString &cikti)
         fmtBelgesiniAc(belge, satirlar);
         const QStringList ozet = alanOzeti(belge);
         if (!cikti.isEmpty()) {
+            CiktiKorumasi().form(dosya).cikti(cikti).denetle();
             fmtDosyasiYaz(cikti, ozet);
         } else if (::isatty(STDOUT_FILENO)) {
             // Someone reads it on the terminal: in its encoding, one line
@@ -128,8 +133,14 @@ int renderKomutu(const QString &dosya, const QString &cikti, bool png, int dpi, 
         const QStringList satirlar = fmtDosyasiOku(dosya);
         TasarimModeli model;
         const FormAyarlari ayar = tasarimiYukle(satirlar, model);
+        CiktiKorumasi koruma;
+        koruma.form(dosya).cikti(cikti);
         if (cevapKagidi) {
-            yandakiNotlariYukle(dosya, satirlar, model);
+            const SayfaNotlari notlar = yandakiNotlariYukle(dosya, satirlar, model);
+            koruma.resimler(notlar, QFileInfo(dosya).absolutePath());
+        }
+        koruma.denetle();
+        if (cevapKagidi) {
             const sayfaCiktisi::SayfaCizici ciz =
                 cevapKagidi::tasarimCizici(model, QFileInfo(dosya).absolutePath());
             if (png)

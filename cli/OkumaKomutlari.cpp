@@ -1,6 +1,9 @@
 #include "cli/OkumaKomutlari.h"
 
 #include "cli/AltKomutlar.h"
+#include "cli/OkumaKilidi.h"
+#include "document/CiktiKorumasi.h"
+#include "document/Denetim.h"
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
 #include "scan/KayitBolme.h"
@@ -44,6 +47,43 @@ bool tekKarakter(const QString &metin, QChar *c)
     return true;
 }
 
+// A form the records would come out wrong with is not read: one without a
+// field gives empty records, and one with check's errors (bubbles past the
+// sheet, a field laid over another, characters that do not match the
+// bubbles, a header the reader cannot take) reads what the optical reader
+// would not. Warnings (a field without a name, a name given twice) and what
+// only a save would change leave the reading as it is. The reason goes to
+// stderr; false when the form may be read.
+bool okunamazForm(const QString &formDosyasi, const QStringList &satirlar, const QList<tarama::KayitAlani> &alanlar)
+{
+    if (alanlar.isEmpty()) {
+        hataYaz(QCoreApplication::translate("OkumaKomutlari",
+                                            "%1: formda hiç alan yok; taramalardan okunacak bir şey yok, hiçbir şey "
+                                            "yazılmadı")
+                    .arg(formDosyasi));
+        return true;
+    }
+    QString metin;
+    int hata = 0;
+    for (const Sorun &s : formuDenetle(satirlar)) {
+        if (s.onem != SorunOnemi::Hata || s.tur == SorunTuru::KayittaDegisir)
+            continue;
+        metin += QStringLiteral("%1:%2: %3\n").arg(formDosyasi, QString::number(s.satir), s.metin());
+        ++hata;
+    }
+    if (hata == 0)
+        return false;
+    const QByteArray b = metin.toLocal8Bit();
+    std::fwrite(b.constData(), 1, std::size_t(b.size()), stderr);
+    hataYaz(QCoreApplication::translate("OkumaKomutlari",
+                                        "%1: denetim formda %2 hata buldu (yukarıda); bu formla okunan kayıtlar "
+                                        "optik okuyucununkilerle aynı olmaz. Form düzeltilmeden okunmaz, hiçbir şey "
+                                        "yazılmadı")
+                .arg(formDosyasi)
+                .arg(hata));
+    return true;
+}
+
 } // namespace
 
 int readKomutu(const QString &formDosyasi, const QStringList &taramalar, const QString &cikti, const QString &csv,
@@ -51,12 +91,24 @@ int readKomutu(const QString &formDosyasi, const QStringList &taramalar, const Q
 {
     OkumaFormu form;
     QList<tarama::KayitAlani> alanlar;
+    // Held until the records and the table are written: a second reading
+    // into the same files is refused at its start (see OkumaKilidi.h).
+    OkumaKilidi kilit;
     try {
         const QStringList satirlar = fmtDosyasiOku(formDosyasi);
         form = tarama::okumaFormuKur(satirlar);
         alanlar = tarama::kayitAlanlari(satirlar);
+        if (okunamazForm(formDosyasi, satirlar, alanlar))
+            return 2;
     } catch (const FmtError &e) {
         hataYaz(QStringLiteral("%1: %2").arg(formDosyasi, e.mesaj()));
+        return 2;
+    }
+    try {
+        CiktiKorumasi().form(formDosyasi).girdiler(taramalar).cikti(cikti).cikti(csv).denetle();
+        kilit.al({cikti, csv});
+    } catch (const FmtError &e) {
+        hataYaz(e.mesaj());
         return 2;
     }
 
@@ -118,9 +170,13 @@ int readKomutu(const QString &formDosyasi, const QStringList &taramalar, const Q
     }
 
     try {
-        fmtDosyasiYaz(cikti, kayitlar);
+        // Both whole before either is put in place: a full disk on the
+        // table never leaves new records beside an old table.
+        DosyaTakimi takim;
+        takim.ekle(cikti, fmtMetniniKodla(kayitlar));
         if (!csv.isEmpty())
-            tarama::csvYaz(csv, tablo);
+            takim.ekle(csv, tarama::csvBaytlari(tablo));
+        takim.yerlestir();
     } catch (const FmtError &e) {
         hataYaz(e.mesaj());
         return 2;
@@ -132,6 +188,7 @@ int splitKomutu(const QString &formDosyasi, const QString &girdi, const QString 
 {
     try {
         const QList<tarama::KayitAlani> alanlar = tarama::kayitAlanlari(fmtDosyasiOku(formDosyasi));
+        CiktiKorumasi().form(formDosyasi).girdi(girdi).cikti(cikti).denetle();
         const QStringList kayitlar = tarama::ciktiDosyasiOku(girdi);
         const tarama::DisaTablo tablo = tarama::bolunmusTablo(kayitlar, alanlar);
         if (QFileInfo(cikti).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0)

@@ -9,6 +9,11 @@
 #include <QStringEncoder>
 #include <QtAlgorithms>
 
+#include <memory>
+
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -158,53 +163,85 @@ bool boyutSinirinda(qint64 boyut)
     return boyut >= qint64(sinir.rlim_cur);
 }
 
+// Why a write stopped after `yazilan` bytes: the file size limit, a full
+// disk, or only that it stopped; the system's own words after it.
+QString durmaNedeni(qint64 yazilan, bool diskDolu, const QString &sistem, bool sinirda = false)
+{
+    QString neden;
+    if (sinirda || boyutSinirinda(yazilan))
+        neden = QCoreApplication::translate("FmtDosyasi", "Dosya boyutu sınırı aşıldı (ulimit -f)");
+    else if (diskDolu)
+        neden = QCoreApplication::translate("FmtDosyasi", "Diskte yer kalmadı");
+    else
+        neden = QCoreApplication::translate("FmtDosyasi", "Dosyanın tamamı yazılamadı");
+    // A full disk is only guessed at where nothing better is known.
+    if (!sistem.isEmpty())
+        neden += QStringLiteral(" (%1)").arg(sistem);
+    else if (!sinirda && !boyutSinirinda(yazilan) && !diskDolu)
+        neden += QCoreApplication::translate("FmtDosyasi", "; disk dolu olabilir");
+    return neden;
+}
+
 } // namespace
 
-void dosyaBaytlariniYaz(const QString &dosyaAdi, const QByteArray &baytlar)
+QString yazmaDurmaNedeni(qint64 yazilan, int sistemHatasi)
 {
-    QSaveFile dosya(dosyaAdi);
+    const QString sistem = sistemHatasi != 0 ? QString::fromLocal8Bit(std::strerror(sistemHatasi)) : QString();
+    return durmaNedeni(yazilan, sistemHatasi == ENOSPC || sistemHatasi == EDQUOT, sistem, sistemHatasi == EFBIG);
+}
+
+DosyaTakimi::DosyaTakimi() = default;
+DosyaTakimi::~DosyaTakimi() = default;
+
+void DosyaTakimi::ekle(const QString &dosyaAdi, const QByteArray &baytlar)
+{
+    auto dosya = std::make_unique<QSaveFile>(dosyaAdi);
     // Unbuffered: through the buffer a short write surfaces only when the
     // save is committed, and there the buffer's failure goes unnoticed, so a
     // cut-off small file would replace the whole one.
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
+    if (!dosya->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya->errorString()));
     const qint64 toplam = baytlar.size();
     qint64 yazilan = 0;
     // A write that stops short says nothing of why; the next one, which
     // writes nothing, carries the system's reason (the disk is full, the
     // file size limit is reached).
     while (yazilan < toplam) {
-        const qint64 n = dosya.write(baytlar.constData() + yazilan, toplam - yazilan);
+        const qint64 n = dosya->write(baytlar.constData() + yazilan, toplam - yazilan);
         if (n <= 0)
             break;
         yazilan += n;
     }
     if (yazilan < toplam) {
-        const QFileDevice::FileError hata = dosya.error();
-        const QString sistem = hata != QFileDevice::NoError ? dosya.errorString() : QString();
-        dosya.cancelWriting();
-        QString neden;
-        if (boyutSinirinda(yazilan))
-            neden = QCoreApplication::translate("FmtDosyasi", "Dosya boyutu sınırı aşıldı (ulimit -f)");
-        else if (hata == QFileDevice::ResourceError)
-            neden = QCoreApplication::translate("FmtDosyasi", "Diskte yer kalmadı");
-        else
-            neden = QCoreApplication::translate("FmtDosyasi", "Dosyanın tamamı yazılamadı");
-        neden += sistem.isEmpty() ? QCoreApplication::translate("FmtDosyasi", "; disk dolu olabilir")
-                                  : QStringLiteral(" (%1)").arg(sistem);
+        const QFileDevice::FileError hata = dosya->error();
+        const QString sistem = hata != QFileDevice::NoError ? dosya->errorString() : QString();
+        dosya->cancelWriting();
+        QString neden = durmaNedeni(yazilan, hata == QFileDevice::ResourceError, sistem);
         neden += QCoreApplication::translate("FmtDosyasi",
                                              ": %1 baytın yalnızca %2 baytı yazılabildi; dosya kaydedilmedi")
                      .arg(toplam)
                      .arg(yazilan);
         throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, neden));
     }
-    if (!dosya.commit())
-        throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosyaAdi, dosya.errorString()));
+    m_dosyalar.push_back(std::move(dosya));
 }
 
-namespace {
+void DosyaTakimi::yerlestir()
+{
+    // Each one put in place right after the other: what is left to fail
+    // here is a rename, not a write.
+    for (std::unique_ptr<QSaveFile> &dosya : m_dosyalar)
+        if (!dosya->commit())
+            throw FmtError(QStringLiteral("Cannot create file \"%1\". %2").arg(dosya->fileName(), dosya->errorString()));
+    m_dosyalar.clear();
+}
 
-} // namespace
+void dosyaBaytlariniYaz(const QString &dosyaAdi, const QByteArray &baytlar)
+{
+    DosyaTakimi takim;
+    takim.ekle(dosyaAdi, baytlar);
+    takim.yerlestir();
+}
 
 QStringList fmtMetniniAyir(const QByteArray &baytlar)
 {

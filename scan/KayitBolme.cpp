@@ -1,5 +1,7 @@
 #include "scan/KayitBolme.h"
 
+#include "scan/XlsxDenetimi.h"
+
 #include "document/AlanOzeti.h"
 #include "document/FmtDocument.h"
 #include "document/FmtDosyasi.h"
@@ -10,14 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
-
-#include <sys/stat.h>
 
 #include <xlsxwriter.h>
 
-#include <cstdio>
+#include <cerrno>
 
 namespace tarama {
 
@@ -139,47 +138,31 @@ QByteArray csvBaytlari(const DisaTablo &tablo)
 
 void csvYaz(const QString &dosyaAdi, const DisaTablo &tablo)
 {
-    const QByteArray baytlar = csvBaytlari(tablo);
-    QSaveFile dosya(dosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly))
-        throw FmtError(olusturulamadi(dosyaAdi, dosya.errorString()));
-    if (dosya.write(baytlar) != baytlar.size() || !dosya.commit())
-        throw FmtError(olusturulamadi(dosyaAdi, dosya.errorString()));
+    // Made whole in memory and written by the one writer of the program's
+    // files: unbuffered, so a full disk or the file size limit is noticed
+    // and named, and the old file stays as it was.
+    dosyaBaytlariniYaz(dosyaAdi, csvBaytlari(tablo));
 }
-
-namespace {
-
-// 0666 less the umask, as open() gives a new file.
-QFile::Permissions yeniDosyaIzinleri()
-{
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    const mode_t kip = 0666 & ~maske;
-    QFile::Permissions p;
-    if (kip & S_IRUSR) p |= QFile::ReadOwner;
-    if (kip & S_IWUSR) p |= QFile::WriteOwner;
-    if (kip & S_IRGRP) p |= QFile::ReadGroup;
-    if (kip & S_IWGRP) p |= QFile::WriteGroup;
-    if (kip & S_IROTH) p |= QFile::ReadOther;
-    if (kip & S_IWOTH) p |= QFile::WriteOther;
-    return p;
-}
-
-} // namespace
 
 void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo)
 {
-    // The workbook goes to a temporary name in the target's folder first:
-    // only a complete file ever takes the target's name, and the rename
-    // stays on one file system.
+    // libxlsxwriter writes a file of its own, through buffers whose failures
+    // it does not always see. It writes to a temporary name in the target's
+    // folder (its scratch files too, so that a full disk is the target's
+    // disk); the finished workbook is then read back and written like every
+    // other output, which replaces the old file only when whole and names
+    // why it could not.
     const QFileInfo hedef(dosyaAdi);
     QTemporaryFile gecici(hedef.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.xlsx").arg(hedef.fileName())));
     if (!gecici.open())
         throw FmtError(olusturulamadi(dosyaAdi, gecici.errorString()));
     const QByteArray geciciAd = QFile::encodeName(gecici.fileName());
     gecici.close();
+    QByteArray klasor = QFile::encodeName(hedef.absolutePath());
 
-    lxw_workbook *kitap = workbook_new(geciciAd.constData());
+    lxw_workbook_options secenekler{};
+    secenekler.tmpdir = klasor.data();
+    lxw_workbook *kitap = workbook_new_opt(geciciAd.constData(), &secenekler);
     if (!kitap)
         throw FmtError(olusturulamadi(dosyaAdi, QCoreApplication::translate("Tarama", "Excel dosyası oluşturulamadı")));
     lxw_worksheet *sayfa = workbook_add_worksheet(kitap, nullptr);
@@ -189,9 +172,13 @@ void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo)
     format_set_bg_color(hatali, 0xFFC7CE);
     format_set_font_color(hatali, 0x9C0006);
 
+    lxw_error hucreHatasi = LXW_NO_ERROR;
     auto yaz = [&](int satir, int sutun, const QString &metin, lxw_format *bicim) {
         // Strings, never numbers or formulas: "007" stays "007".
-        worksheet_write_string(sayfa, lxw_row_t(satir), lxw_col_t(sutun), metin.toUtf8().constData(), bicim);
+        const lxw_error e =
+            worksheet_write_string(sayfa, lxw_row_t(satir), lxw_col_t(sutun), metin.toUtf8().constData(), bicim);
+        if (hucreHatasi == LXW_NO_ERROR)
+            hucreHatasi = e;
     };
     for (qsizetype c = 0; c < tablo.basliklar.size(); ++c)
         yaz(0, int(c), tablo.basliklar[c], baslik);
@@ -200,20 +187,42 @@ void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo)
             const bool isaret = r < tablo.isaretli.size() && c < tablo.isaretli[r].size() && tablo.isaretli[r][c];
             yaz(int(r + 1), int(c), tablo.satirlar[r][c], isaret ? hatali : nullptr);
         }
+    errno = 0;
     const lxw_error e = workbook_close(kitap);
+    // The system's reason, taken before anything else can change it.
+    const int sistemHatasi = errno;
+    if (hucreHatasi != LXW_NO_ERROR)
+        // A cell the format cannot hold (a text over 32 767 characters, a
+        // sheet of over a million rows): a workbook without it is not the table.
+        throw FmtError(olusturulamadi(dosyaAdi, QCoreApplication::translate("Tarama", "Excel dosyası yazılamadı: %1")
+                                                    .arg(QString::fromUtf8(lxw_strerror(hucreHatasi)))));
     if (e != LXW_NO_ERROR) {
-        QFile::remove(gecici.fileName());
-        throw FmtError(olusturulamadi(dosyaAdi, QString::fromUtf8(lxw_strerror(e))));
+        const qint64 yazilan = QFileInfo(gecici.fileName()).size();
+        QString neden = yazmaDurmaNedeni(yazilan, sistemHatasi);
+        // The library's words only where the system's do not say it.
+        if (sistemHatasi != EFBIG && sistemHatasi != ENOSPC && sistemHatasi != EDQUOT)
+            neden += QStringLiteral(" [%1]").arg(QString::fromUtf8(lxw_strerror(e)));
+        throw FmtError(olusturulamadi(dosyaAdi, neden + QCoreApplication::translate("Tarama", "; dosya kaydedilmedi")));
     }
-    // The temporary was made readable by its owner only; the workbook gets
-    // the permissions a file written in place would have: those of the file
-    // it replaces, else what the user's umask gives a new file.
-    const QFile::Permissions izinler = hedef.exists() ? hedef.permissions() : yeniDosyaIzinleri();
-    QFile::setPermissions(gecici.fileName(), izinler);
-    if (std::rename(geciciAd.constData(), QFile::encodeName(hedef.absoluteFilePath()).constData()) != 0) {
-        QFile::remove(gecici.fileName());
-        throw FmtError(olusturulamadi(dosyaAdi, QCoreApplication::translate("Tarama", "geçici dosya yerine konamadı")));
-    }
+    QFile kitapDosyasi(gecici.fileName());
+    if (!kitapDosyasi.open(QIODevice::ReadOnly))
+        throw FmtError(olusturulamadi(dosyaAdi, kitapDosyasi.errorString()));
+    const QByteArray baytlar = kitapDosyasi.readAll();
+    if (kitapDosyasi.error() != QFileDevice::NoError)
+        throw FmtError(olusturulamadi(dosyaAdi, kitapDosyasi.errorString()));
+    kitapDosyasi.close();
+    qint64 parcaBoyutu = 0;
+    const QString eksik = xlsxEksikParca(baytlar, &parcaBoyutu);
+    if (!eksik.isEmpty())
+        throw FmtError(olusturulamadi(dosyaAdi, yazmaDurmaNedeni(parcaBoyutu, sistemHatasi)
+                                                    + QCoreApplication::translate("Tarama", ": Excel dosyasının \"%1\" "
+                                                                                            "bölümü yarıda kesildi; "
+                                                                                            "dosya kaydedilmedi")
+                                                          .arg(eksik)));
+    // The temporary's room is given back first: on a nearly full disk the
+    // two copies might not fit side by side.
+    gecici.remove();
+    dosyaBaytlariniYaz(dosyaAdi, baytlar);
 }
 
 } // namespace tarama

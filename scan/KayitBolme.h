@@ -53,13 +53,15 @@ DisaTablo bolunmusTablo(const QStringList &kayitlar, const QList<KayitAlani> &al
 
 // CSV for Excel: UTF-8 with a byte order mark (so Turkish letters show),
 // ";" between cells (the list separator of a Turkish Excel), every cell in
-// quotes, CR LF after each row. Written whole or not at all. Throws FmtError
-// ("Cannot create file ...").
+// quotes, CR LF after each row. Written whole or not at all, through
+// dosyaBaytlariniYaz: an old file stays whole, a full disk or the file size
+// limit is named. Throws FmtError ("Cannot create file ...").
 QByteArray csvBaytlari(const DisaTablo &tablo);
 void csvYaz(const QString &dosyaAdi, const DisaTablo &tablo);
 
-// The same as an Excel workbook, marked cells in red. Written to a temporary
-// file beside the target and renamed over it when complete.
+// The same as an Excel workbook, marked cells in red. Made in a temporary
+// file beside the target, every step of the library checked, then written
+// as the CSV is.
 void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo);
 
 } // namespace tarama

@@ -5,9 +5,11 @@
 #include "support/TasarimIci.h"
 #include "app/MainFrmu.h"
 #include "cli/KomutSatiri.h"
+#include "cli/OkumaKilidi.h"
 #include "design/FrmDesignu.h"
 #include "document/FmtDosyasi.h"
 #include "support/DosyaDiyalogu.h"
+#include "support/DoluDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +23,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -518,6 +523,302 @@ private slots:
                      && s.hata.contains(QStringLiteral("Dosya boyutu sınırı aşıldı")),
                  qPrintable(s.hata));
         QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{});
+    }
+
+    // An output is never one of the command's own inputs nor another of its
+    // outputs, by whatever name it is given (a symbolic link, a hard link,
+    // another path); a form is never an output. Refused before anything is
+    // read or written: exit 2, both files named, every input as it was.
+    void ciktiKorumasi_data()
+    {
+        QTest::addColumn<QStringList>("argumanlar");
+        QTest::addColumn<QString>("hedef");   // the output refused
+        QTest::addColumn<QString>("girdi");   // the file it would replace; empty: none
+        const QStringList okuma{"read", "F.fmt", "S.png"};
+        QTest::newRow("read -o the form") << okuma + QStringList{"-o", "F.fmt"} << "F.fmt" << "F.fmt";
+        QTest::newRow("read -o the form by another path") << okuma + QStringList{"-o", "./F.fmt"} << "./F.fmt"
+                                                          << "F.fmt";
+        QTest::newRow("read --csv the form") << okuma + QStringList{"-o", "out.txt", "--csv", "F.fmt"} << "F.fmt"
+                                             << "F.fmt";
+        QTest::newRow("read -o the scan") << okuma + QStringList{"-o", "S.png"} << "S.png" << "S.png";
+        QTest::newRow("read -o a link to the form") << okuma + QStringList{"-o", "link.txt"} << "link.txt" << "F.fmt";
+        QTest::newRow("read -o a hard link to the form") << okuma + QStringList{"-o", "hard.txt"} << "hard.txt"
+                                                         << "F.fmt";
+        QTest::newRow("read -o the form's notes file") << okuma + QStringList{"-o", "F.vmnot"} << "F.vmnot"
+                                                       << "F.vmnot";
+        QTest::newRow("read -o and --csv the same") << okuma + QStringList{"-o", "out.txt", "--csv", "out.txt"}
+                                                    << "out.txt" << "out.txt";
+        QTest::newRow("read -o and --csv one file through a link not yet pointing anywhere")
+            << okuma + QStringList{"-o", "dang.txt", "--csv", "nowhere.txt"} << "nowhere.txt" << "dang.txt";
+        QTest::newRow("read -o another form") << okuma + QStringList{"-o", "other.FMT"} << "other.FMT" << QString();
+        QTest::newRow("summary -o the form") << QStringList{"summary", "F.fmt", "-o", "F.fmt"} << "F.fmt" << "F.fmt";
+        QTest::newRow("summary -o a link to the form") << QStringList{"summary", "F.fmt", "-o", "link.txt"}
+                                                       << "link.txt" << "F.fmt";
+        QTest::newRow("render -o the notes' picture")
+            << QStringList{"render", "F.fmt", "--answer-sheet", "-o", "logo.png"} << "logo.png" << "logo.png";
+        QTest::newRow("render -o the notes file's hard link")
+            << QStringList{"render", "F.fmt", "-o", "notlar.pdf"} << "notlar.pdf" << "F.vmnot";
+        QTest::newRow("split -o its input") << QStringList{"split", "F.fmt", "x.csv", "-o", "x.csv"} << "x.csv"
+                                            << "x.csv";
+        QTest::newRow("split -o the form") << QStringList{"split", "form.csv", "rec.txt", "-o", "form.csv"}
+                                           << "form.csv" << "form.csv";
+    }
+
+    void ciktiKorumasi()
+    {
+        QFETCH(QStringList, argumanlar);
+        QFETCH(QString, hedef);
+        QFETCH(QString, girdi);
+        QTemporaryDir dizin;
+        const QDir d(dizin.path());
+        QByteArray form;
+        {
+            QFile f(veri("ogrenci.fmt"));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            form = f.readAll();
+        }
+        const QMap<QString, QByteArray> dosyalar{
+            {"F.fmt", form},
+            {"form.csv", form},
+            {"F.vmnot", "{\"bicim\": \"velmora-fmt notları\", \"surum\": 1, \"fmtSha256\": \"\", \"alanlar\": [],"
+                        " \"metinler\": [], \"resimler\": [{\"hucreler\": [0, 0, 4, 4], \"dosya\": \"logo.png\"}]}"},
+            {"logo.png", "bir resim"},
+            {"S.png", "bir tarama"},
+            {"rec.txt", "12345678\r\n"},
+            {"x.csv", "12345678\r\n"},
+        };
+        for (auto i = dosyalar.begin(); i != dosyalar.end(); ++i) {
+            QFile f(d.filePath(i.key()));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(i.value());
+        }
+        QVERIFY(QFile::link(QStringLiteral("F.fmt"), d.filePath(QStringLiteral("link.txt"))));
+        QVERIFY(QFile::link(QStringLiteral("nowhere.txt"), d.filePath(QStringLiteral("dang.txt"))));
+        QVERIFY(::link(QFile::encodeName(d.filePath("F.fmt")).constData(),
+                       QFile::encodeName(d.filePath("hard.txt")).constData())
+                == 0);
+        QVERIFY(::link(QFile::encodeName(d.filePath("F.vmnot")).constData(),
+                       QFile::encodeName(d.filePath("notlar.pdf")).constData())
+                == 0);
+        const auto liste = [&] {
+            return d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        const QStringList once = liste();
+
+        const Sonuc s = calistir(argumanlar, dizin.path());
+        QCOMPARE(s.kod, 2);
+        const QString onEk = QStringLiteral("velmora-fmt: Cannot create file \"%1\". ").arg(hedef);
+        QVERIFY2(s.hata.startsWith(onEk), qPrintable(s.hata));
+        if (girdi.isEmpty())
+            QVERIFY2(s.hata.contains(QStringLiteral(".fmt")), qPrintable(s.hata));
+        else
+            QVERIFY2(s.hata.mid(onEk.size()).contains(girdi + u'"'), qPrintable(s.hata));
+        for (auto i = dosyalar.begin(); i != dosyalar.end(); ++i) {
+            QFile f(d.filePath(i.key()));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(f.readAll() == i.value(), qPrintable(i.key()));
+        }
+        QCOMPARE(QFileInfo(d.filePath("link.txt")).symLinkTarget(), QFileInfo(d.filePath("F.fmt")).absoluteFilePath());
+        QVERIFY(QFileInfo(d.filePath("dang.txt")).isSymLink());
+        QCOMPARE(liste(), once);
+    }
+
+    // On a full disk or past the file size limit every writer fails the
+    // same way: exit 2, the reason named ("Diskte yer kalmadı", "Dosya
+    // boyutu sınırı"), never "Unknown error"; the old file whole, nothing
+    // of a temporary left. A reading's records and table land together or
+    // not at all: records beside a table that failed stay the old ones.
+    void eskiDosyaKalir_data()
+    {
+        QTest::addColumn<QStringList>("argumanlar");   // OUT: the output on the full disk; REC: one off it
+        QTest::addColumn<bool>("doluDisk");            // else the file size limit
+        QTest::addColumn<qint64>("sinir");
+        QTest::addColumn<QString>("neden");
+        const QString form = veri("ogrenci.fmt");
+        const QList<QPair<QString, QStringList>> komutlar{
+            {"summary", {"summary", form, "-o", "OUT.txt"}},
+            {"render PDF", {"render", form, "-o", "OUT.pdf"}},
+            {"render PNG", {"render", form, "--dpi", "50", "-o", "OUT.png"}},
+            {"read -o", {"read", form, "S.png", "-o", "OUT.txt"}},
+            {"read --csv", {"read", form, "S.png", "-o", "REC", "--csv", "OUT.csv"}},
+            {"split CSV", {"split", form, "KAYIT", "-o", "OUT.csv"}},
+            {"split XLSX", {"split", form, "KAYIT", "-o", "OUT.xlsx"}},
+        };
+        for (const auto &[ad, a] : komutlar) {
+            // A limit below every output, the records of one empty line
+            // (2 bytes) included; a table's is past 16 bytes.
+            const qint64 sinir = ad == QLatin1String("read --csv") ? 16 : 1;
+            QTest::newRow(qPrintable(ad + QStringLiteral(", file size limit"))) << a << false << sinir
+                                                                                  << "Dosya boyutu sınırı aşıldı";
+            QTest::newRow(qPrintable(ad + QStringLiteral(", full disk"))) << a << true << qint64(0)
+                                                                            << "Diskte yer kalmadı";
+        }
+        // libxlsxwriter packs parts it wrote to scratch files: one cut off
+        // at the limit would be packed as it is into a workbook that fits.
+        QTest::newRow("split XLSX, a part cut off at the limit")
+            << QStringList{"split", form, "BUYUK", "-o", "OUT.xlsx"} << false << qint64(1024000)
+            << "Dosya boyutu sınırı aşıldı";
+    }
+
+    void eskiDosyaKalir()
+    {
+        QFETCH(QStringList, argumanlar);
+        QFETCH(bool, doluDisk);
+        QFETCH(qint64, sinir);
+        QFETCH(QString, neden);
+        QTemporaryDir dizin;
+        const QDir d(dizin.path());
+        const QString hedefKlasor = d.filePath(QStringLiteral("hedef"));
+        std::unique_ptr<DoluDisk> disk;
+        if (doluDisk) {
+            disk = std::make_unique<DoluDisk>(hedefKlasor);
+            if (!disk->tamam())
+                QSKIP("a full disk needs a tmpfs of its own: mounting is not allowed here");
+        } else {
+            QVERIFY(d.mkpath(hedefKlasor));
+        }
+        const auto yaz = [](const QString &ad, const QByteArray &b) {
+            QFile f(ad);
+            return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
+        };
+        QByteArray buyuk;
+        for (int i = 0; i < 20000; ++i)
+            buyuk += QByteArray::number(10000000 + i * 7919 % 90000000).left(8) + QByteArray(20, ' ') + "A\r\n";
+        QVERIFY(yaz(d.filePath("S.png"), "bir tarama"));
+        QVERIFY(yaz(d.filePath("kayit.txt"), "12345678\r\n"));
+        QVERIFY(yaz(d.filePath("buyuk.txt"), buyuk));
+        const QByteArray eski = "eski\r\n";
+        const QByteArray eskiKayit = "eski kayıt\r\n";
+        QString cikti;
+        for (QString &a : argumanlar) {
+            if (a.startsWith(QLatin1String("OUT"))) {
+                a = cikti = hedefKlasor + QStringLiteral("/cikti") + a.mid(3);
+                QVERIFY(yaz(a, eski));
+            } else if (a == QLatin1String("REC")) {
+                a = d.filePath(QStringLiteral("kayitlar.txt"));
+                QVERIFY(yaz(a, eskiKayit));
+            } else if (a == QLatin1String("KAYIT")) {
+                a = d.filePath(QStringLiteral("kayit.txt"));
+            } else if (a == QLatin1String("BUYUK")) {
+                a = d.filePath(QStringLiteral("buyuk.txt"));
+            }
+        }
+        if (disk)
+            QVERIFY(disk->doldur());
+
+        const Sonuc s = calistir(argumanlar, dizin.path(), QString(), rlim_t(sinir));
+        QCOMPARE(s.kod, 2);
+        QVERIFY2(s.hata.contains(QStringLiteral("velmora-fmt: Cannot create file \"%1\". ").arg(cikti))
+                     && s.hata.contains(neden) && !s.hata.contains(QStringLiteral("Unknown error")),
+                 qPrintable(s.hata));
+        QFile f(cikti);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), eski);
+        if (argumanlar.contains(d.filePath(QStringLiteral("kayitlar.txt")))) {
+            QFile k(d.filePath(QStringLiteral("kayitlar.txt")));
+            QVERIFY(k.open(QIODevice::ReadOnly));
+            QCOMPARE(k.readAll(), eskiKayit);
+        }
+        QStringList kalan = QDir(hedefKlasor).entryList(QDir::Files | QDir::Hidden);
+        kalan.removeAll(DoluDisk::DolguAdi);
+        QCOMPARE(kalan, QStringList{QFileInfo(cikti).fileName()});
+    }
+
+    // read refuses a form its records would come out wrong with, before a
+    // page is read: one without a field, one with check's errors (which it
+    // lists as check does). Warnings alone leave the reading as it is.
+    void okunamazForm_data()
+    {
+        QTest::addColumn<QByteArray>("form");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("no field") << QByteArray("60=48=3=T=BOŞ\r\n") << 2 << "formda hiç alan yok";
+        QTest::newRow("a field past the columns") << SorunluForm << 2 << "denetim formda 1 hata buldu";
+        QTest::newRow("two fields over one bubble")
+            << QByteArray("60=48=3=T=\r\n05=14=03=03=H=D=0123456789=X=[A]\r\n05=14=03=03=H=D=0123456789=X=[B]\r\n")
+            << 2 << "hata buldu";
+        // A field without a name is a warning: read as the reader would.
+        QTest::newRow("a warning only") << QByteArray("60=48=3=T=\r\n05=14=03=03=H=D=0123456789=X=[]\r\n") << 1
+                                        << "S.png: ";
+    }
+
+    void okunamazForm()
+    {
+        QFETCH(QByteArray, form);
+        QFETCH(int, kod);
+        QFETCH(QString, mesaj);
+        QTemporaryDir dizin;
+        const QString fmt = dizin.filePath(QStringLiteral("form.fmt"));
+        const QString tarama = dizin.filePath(QStringLiteral("S.png"));
+        const QString cikti = dizin.filePath(QStringLiteral("kayitlar.txt"));
+        for (const auto &[ad, b] : {std::pair{fmt, form}, std::pair{tarama, QByteArray("bir tarama değil")}}) {
+            QFile f(ad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(b);
+        }
+        const Sonuc s = calistir({QStringLiteral("read"), fmt, tarama, QStringLiteral("-o"), cikti,
+                                  QStringLiteral("--csv"), cikti + QStringLiteral(".csv")});
+        QCOMPARE(s.kod, kod);
+        QVERIFY2(s.hata.contains(mesaj), qPrintable(s.hata));
+        QCOMPARE(QFile::exists(cikti), kod != 2);
+        QCOMPARE(QFile::exists(cikti + QStringLiteral(".csv")), kod != 2);
+        if (kod == 2) {
+            QVERIFY2(s.hata.contains(QStringLiteral("velmora-fmt: %1: ").arg(fmt)), qPrintable(s.hata));
+            // check's own lines come first, as check writes them.
+            const Sonuc denetim = calistir({QStringLiteral("check"), fmt});
+            QVERIFY2(s.hata.startsWith(denetim.cikti), qPrintable(s.hata));
+        }
+    }
+
+    // Two readings into the same files never run side by side: while one
+    // holds an output's lock, another refuses at once (exit 2), its files
+    // untouched. A lock file left behind by a run that was killed is no
+    // lock: the system let go of it with the process.
+    void ikiOkumaBirdenYazmaz()
+    {
+        QTemporaryDir dizin;
+        const QString tarama = dizin.filePath(QStringLiteral("S.png"));
+        const QString kayitlar = dizin.filePath(QStringLiteral("kayitlar.txt"));
+        const QString tablo = dizin.filePath(QStringLiteral("tablo.csv"));
+        const QString baglanti = dizin.filePath(QStringLiteral("baglanti.csv"));
+        for (const QString &ad : {tarama, kayitlar, tablo}) {
+            QFile f(ad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("eski\r\n");
+        }
+        QVERIFY(QFile::link(QStringLiteral("tablo.csv"), baglanti));
+        const QStringList okuma{QStringLiteral("read"), veri("ogrenci.fmt"), tarama, QStringLiteral("-o"), kayitlar,
+                                QStringLiteral("--csv")};
+
+        // The table's lock, held as another run holds it; the second run
+        // names the table through a link.
+        const QByteArray kilitYolu = QFile::encodeName(okumaKilidiYolu(tablo));
+        QCOMPARE(okumaKilidiYolu(baglanti), okumaKilidiYolu(tablo));
+        const int kilit = ::open(kilitYolu.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(kilit >= 0);
+        QCOMPARE(::flock(kilit, LOCK_EX | LOCK_NB), 0);
+        const Sonuc ikinci = calistir(okuma + QStringList{baglanti});
+        QCOMPARE(ikinci.kod, 2);
+        QVERIFY2(ikinci.hata.contains(QStringLiteral("Cannot create file \"%1\". ").arg(baglanti))
+                     && ikinci.hata.contains(QStringLiteral("başka bir okuma")),
+                 qPrintable(ikinci.hata));
+        for (const QString &ad : {kayitlar, tablo}) {
+            QFile f(ad);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("eski\r\n"));
+        }
+
+        // Let go, as the end of a killed run lets go: the file is still there.
+        ::close(kilit);
+        QVERIFY(QFile::exists(QFile::decodeName(kilitYolu)));
+        const Sonuc sonra = calistir(okuma + QStringList{baglanti});
+        QCOMPARE(sonra.kod, 1);   // the page is no sheet, but the files are written
+        QFile f(kayitlar);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\r\n"));
+        QVERIFY(QFileInfo(baglanti).isSymLink());
+        QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                 (QStringList{"S.png", "baglanti.csv", "kayitlar.txt", "tablo.csv"}));
     }
 
     // In English the help, the usage errors and the problems check reports

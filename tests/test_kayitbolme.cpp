@@ -2,6 +2,12 @@
 
 #include "scan/KayitBolme.h"
 
+#include "document/FmtError.h"
+#include "support/DosyaBoyutuSiniri.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestKayitBolme : public QObject
@@ -12,6 +18,8 @@ private slots:
     void alanlarTablodakiGibi();
     void csvHucreleri_data();
     void csvHucreleri();
+    void sinirdaEskiDosyaKalir_data();
+    void sinirdaEskiDosyaKalir();
 };
 
 // Starts and lengths are the table's: fields end to end in line order,
@@ -63,6 +71,59 @@ void TestKayitBolme::csvHucreleri()
     const QByteArray b = tarama::csvBaytlari(t);
     QVERIFY(b.startsWith("\xEF\xBB\xBF\"A\"\r\n"));
     QCOMPARE(QString::fromUtf8(b.mid(3 + 5)), yazilan + QStringLiteral("\r\n"));
+}
+
+// Past the file size limit both writers stop with the reason and keep the
+// old file whole, whatever the size of the table: a small one used to sit in
+// a buffer until the very end and come out as 0 bytes, a workbook's parts
+// pass through scratch files its library does not check.
+void TestKayitBolme::sinirdaEskiDosyaKalir_data()
+{
+    QTest::addColumn<bool>("excel");
+    QTest::addColumn<int>("satirSayisi");
+    QTest::addColumn<int>("sinir");
+    QTest::newRow("CSV, small") << false << 1 << 8;
+    QTest::newRow("CSV, large") << false << 20000 << 64 * 1024;
+    QTest::newRow("XLSX, small") << true << 1 << 8;
+    QTest::newRow("XLSX, a part past the limit") << true << 20000 << 1024 * 1024;
+}
+
+void TestKayitBolme::sinirdaEskiDosyaKalir()
+{
+    QFETCH(bool, excel);
+    QFETCH(int, satirSayisi);
+    QFETCH(int, sinir);
+    QTemporaryDir dizin;
+    const QString ad = dizin.filePath(excel ? QStringLiteral("tablo.xlsx") : QStringLiteral("tablo.csv"));
+    const QByteArray eski = "eski";
+    {
+        QFile f(ad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(eski);
+    }
+    tarama::DisaTablo t;
+    t.basliklar = {QStringLiteral("NO"), QStringLiteral("AD"), QStringLiteral("Sorun")};
+    for (int i = 0; i < satirSayisi; ++i)
+        t.satirlar.append({QString::number(10000000 + i), QStringLiteral("ÇAĞLAYAN %1").arg(i), QString()});
+    QString mesaj = QStringLiteral("<no error>");
+    {
+        DosyaBoyutuSiniri s{rlim_t(sinir)};
+        QVERIFY(s.tamam());
+        try {
+            if (excel)
+                tarama::xlsxYaz(ad, t);
+            else
+                tarama::csvYaz(ad, t);
+        } catch (const FmtError &e) {
+            mesaj = e.mesaj();
+        }
+    }
+    QVERIFY2(mesaj.startsWith(QStringLiteral("Cannot create file \"%1\". Dosya boyutu sınırı aşıldı").arg(ad)),
+             qPrintable(mesaj));
+    QFile f(ad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), eski);
+    QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(ad).fileName()});
 }
 
 QTEST_GUILESS_MAIN(TestKayitBolme)

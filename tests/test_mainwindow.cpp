@@ -489,6 +489,54 @@ private slots:
         QCOMPARE(dosyaBaytlari(fmtKlasoru() + QStringLiteral("/özet.txt")), beklenen);
     }
 
+    // "Bilgileri Kaydet" and "PDF Kaydet" never write over the open form or
+    // its notes file: the error box names both, and the form is as it was.
+    void ozetFormunUstuneYazmaz_data()
+    {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("girdi");
+        QTest::newRow("summary over the form") << "bilgiler" << "ogrenci.fmt" << "ogrenci.fmt";
+        QTest::newRow("summary over the notes file") << "bilgiler" << "ogrenci.vmnot" << "ogrenci.vmnot";
+        QTest::newRow("PDF over the form") << "pdf" << "ogrenci.fmt" << "ogrenci.fmt";
+    }
+
+    void ozetFormunUstuneYazmaz()
+    {
+        QFETCH(QString, eylem);
+        QFETCH(QString, ad);
+        QFETCH(QString, girdi);
+        ac(QStringLiteral("ogrenci.fmt"));
+        const QByteArray once = dosyaBaytlari(fmtKlasoru() + QStringLiteral("/ogrenci.fmt"));
+        DosyaDialogu d;
+        dosyaSec(&d, ad);
+        // The dialog asks first whether to replace the file; a person says
+        // yes, and the error box follows.
+        QString metin;
+        auto *t = new QTimer(this);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, this, [&metin] {
+            auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!kutu || !kutu->isVisible())
+                return;
+            if (QAbstractButton *evet = kutu->button(QMessageBox::Yes)) {
+                QTest::mouseClick(evet, Qt::LeftButton);
+            } else if (QAbstractButton *tamam = kutu->button(QMessageBox::Ok)) {
+                metin = kutu->text();
+                QTest::mouseClick(tamam, Qt::LeftButton);
+            }
+        });
+        t->start();
+        m_bekleyenler << t;
+        (eylem == QLatin1String("pdf") ? m_w->pdfEylemi : m_w->BilgileriKaydet1)->trigger();
+        QVERIFY(d.goruldu);
+        QTRY_VERIFY(!metin.isEmpty());
+        const QString onEk = QStringLiteral("Cannot create file \"%1\". ").arg(fmtKlasoru() + u'/' + ad);
+        QVERIFY2(metin.startsWith(onEk) && metin.mid(onEk.size()).contains(girdi + u'"'), qPrintable(metin));
+        QCOMPARE(dosyaBaytlari(fmtKlasoru() + QStringLiteral("/ogrenci.fmt")), once);
+        QCOMPARE(QDir(fmtKlasoru()).entryList(QDir::Files | QDir::Hidden), QStringList{"ogrenci.fmt"});
+    }
+
     // "Satır Sil" removes the current row (rows below move up, keeping their
     // old start positions); the only data row is emptied and kept.
     void satirSil_data()

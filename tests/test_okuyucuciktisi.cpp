@@ -7,8 +7,10 @@
 #include "document/AlanOzeti.h"
 #include "document/FmtDocument.h"
 #include "document/FmtDosyasi.h"
+#include "document/FmtError.h"
 #include "support/ModalBekle.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -31,6 +33,8 @@ class TestOkuyucuCiktisi : public QObject
 
 private slots:
     void tabloVeDisaAktarma();
+    void gosterilenVeFormUzerineYazilmaz_data();
+    void gosterilenVeFormUzerineYazilmaz();
     void anaPencereninMenusundenAcilir();
 
 private:
@@ -73,6 +77,44 @@ void TestOkuyucuCiktisi::tabloVeDisaAktarma()
     QFile x(xlsx);
     QVERIFY(x.open(QIODevice::ReadOnly));
     QVERIFY(x.read(2) == "PK");
+}
+
+// An export never replaces the reader's output it shows, the form or the
+// form's notes file: refused with both named (the window's error box shows
+// it), the files as they were.
+void TestOkuyucuCiktisi::gosterilenVeFormUzerineYazilmaz_data()
+{
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<QString>("girdi");
+    QTest::newRow("the output shown") << "okuyucu.txt" << "okuyucu.txt";
+    QTest::newRow("the form, as a workbook") << "form.xlsx" << "form.xlsx";
+    QTest::newRow("the notes file") << "form.vmnot" << "form.vmnot";
+}
+
+void TestOkuyucuCiktisi::gosterilenVeFormUzerineYazilmaz()
+{
+    QFETCH(QString, hedef);
+    QFETCH(QString, girdi);
+    QTemporaryDir dizin;
+    const QStringList form{QStringLiteral("30=48=3=T="), QStringLiteral("03=12=02=04=H=D=0123456789=X=[NO]")};
+    // A form saved under a name a workbook could have.
+    const QString formDosyasi = dizin.filePath(QStringLiteral("form.xlsx"));
+    fmtDosyasiYaz(formDosyasi, form);
+    const QString okuyucu = dizin.filePath(QStringLiteral("okuyucu.txt"));
+    fmtDosyasiYaz(okuyucu, {QStringLiteral("705")});
+    OkuyucuCiktisiPenceresi w(tarama::kayitAlanlari(form), nullptr, formDosyasi);
+    w.dosyaAc(okuyucu);
+    QString mesaj;
+    try {
+        w.disaAktar(dizin.filePath(hedef));
+    } catch (const FmtError &e) {
+        mesaj = e.mesaj();
+    }
+    const QString onEk = QStringLiteral("Cannot create file \"%1\". ").arg(dizin.filePath(hedef));
+    QVERIFY2(mesaj.startsWith(onEk) && mesaj.mid(onEk.size()).contains(girdi + u'"'), qPrintable(mesaj));
+    QCOMPARE(fmtDosyasiOku(formDosyasi), form);
+    QCOMPARE(fmtDosyasiOku(okuyucu), QStringList{QStringLiteral("705")});
+    QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"form.xlsx", "okuyucu.txt"}));
 }
 
 // The line table's context menu has the item; it opens the window over

@@ -2436,4 +2436,45 @@ Data length given:%2</translation>
         <translation>SAĞDA: the timing-mark strip on the right</translation>
     </message>
 </context>
+<context>
+    <name>CiktiKorumasi</name>
+    <message>
+        <source>Bu, komutun okuduğu &quot;%1&quot; ile aynı dosya; okunan bir dosyanın üzerine yazılmaz, hiçbir şey yazılmadı</source>
+        <translation>This is the same file as &quot;%1&quot;, which the command reads; a file that is read is never written over, nothing was written</translation>
+    </message>
+    <message>
+        <source>Bu, aynı komutun &quot;%1&quot; çıktısıyla aynı dosya; iki çıktı birbirinin üzerine yazılmaz, hiçbir şey yazılmadı</source>
+        <translation>This is the same file as &quot;%1&quot;, another output of the same command; two outputs never write over each other, nothing was written</translation>
+    </message>
+    <message>
+        <source>Bu bir form dosyasının adı (.fmt); bu komutun çıktısı bir formun yerine yazılmaz, hiçbir şey yazılmadı</source>
+        <translation>This is the name of a form file (.fmt); the output of this command never takes the place of a form, nothing was written</translation>
+    </message>
+</context>
+<context>
+    <name>OkumaKilidi</name>
+    <message>
+        <source>Kilit dosyası &quot;%1&quot; oluşturulamadı (%2); okuma başlamadı</source>
+        <translation>The lock file &quot;%1&quot; could not be created (%2); the reading did not start</translation>
+    </message>
+    <message>
+        <source>Bu dosyaya şu anda başka bir okuma yazıyor (kilidi &quot;%1&quot;); aynı çıktılara iki okuma birden yazmaz. O okuma bitince yeniden deneyin</source>
+        <translation>Another reading is writing this file right now (its lock: &quot;%1&quot;); two readings never write the same outputs at once. Try again when that reading has finished</translation>
+    </message>
+    <message>
+        <source>Kilit dosyası &quot;%1&quot; kilitlenemedi (%2); okuma başlamadı</source>
+        <translation>The lock file &quot;%1&quot; could not be locked (%2); the reading did not start</translation>
+    </message>
+</context>
+<context>
+    <name>OkumaKomutlari</name>
+    <message>
+        <source>%1: formda hiç alan yok; taramalardan okunacak bir şey yok, hiçbir şey yazılmadı</source>
+        <translation>%1: the form has no field; there is nothing to read from the scans, nothing was written</translation>
+    </message>
+    <message>
+        <source>%1: denetim formda %2 hata buldu (yukarıda); bu formla okunan kayıtlar optik okuyucununkilerle aynı olmaz. Form düzeltilmeden okunmaz, hiçbir şey yazılmadı</source>
+        <translation>%1: the check found %2 errors in the form (above); records read with this form would not be those of the optical reader. It is not read until it is corrected, nothing was written</translation>
+    </message>
+</context>
 </TS>
