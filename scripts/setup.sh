@@ -18,9 +18,8 @@ packages=(
   qt6-pdf-dev             # reading scans: the pages of a PDF
   qt6-image-formats-plugins   # reading scans: TIFF pictures, every page of them
   libxlsxwriter-dev       # the reader's output split into an Excel workbook
-  zlib1g-dev              # the finished workbook unpacked to check that every part is whole
   libpng-dev              # the page's PNG written with the filter and compression chosen
-  zlib1g-dev              # a compressed SVG picture of the notes opened with a bound
+  zlib1g-dev              # a compressed SVG of the notes opened with a bound; a finished workbook checked whole
   libtiff-tools           # tiffcp: the scan tests join one-page TIFFs into a scanner's many-page file
 )
 if [ "${1:-}" = bench ]; then
