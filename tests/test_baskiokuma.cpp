@@ -15,9 +15,8 @@
 #include "sheet/SayfaGeometrisi.h"
 #include "sheet/TasarimModeli.h"
 #include "sheet/TasarimYukleyici.h"
+#include "support/CizimKaydi.h"
 
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPageSize>
 #include <QtTest>
@@ -30,76 +29,6 @@
 namespace {
 
 constexpr int Dpi = 150;
-
-// What a page drew, in pixels of the page picture `sayfaResmi` makes at Dpi:
-// the boxes of the red-outlined bubbles (the fields') and every text item
-// at its baseline's start.
-struct Cizilen
-{
-    QList<QRectF> balonlar;
-    QList<std::pair<QPointF, QString>> yazilar;
-};
-
-class KayitMotoru : public QPaintEngine
-{
-public:
-    explicit KayitMotoru(Cizilen &c) : QPaintEngine(QPaintEngine::AllFeatures), m_c(c) {}
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return QPaintEngine::User; }
-    void updateState(const QPaintEngineState &s) override
-    {
-        if (s.state() & DirtyTransform)
-            m_donusum = s.transform();
-        if (s.state() & DirtyPen)
-            m_kalem = s.pen();
-    }
-    void drawEllipse(const QRectF &r) override
-    {
-        if (m_kalem.style() != Qt::NoPen && m_kalem.color() == QColor(Qt::red))
-            m_c.balonlar << m_donusum.mapRect(r);
-    }
-    void drawEllipse(const QRect &r) override { drawEllipse(QRectF(r)); }
-    void drawTextItem(const QPointF &p, const QTextItem &t) override { m_c.yazilar.append({m_donusum.map(p), t.text()}); }
-    void drawRects(const QRectF *, int) override {}
-    void drawRects(const QRect *, int) override {}
-    void drawPath(const QPainterPath &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-
-private:
-    Cizilen &m_c;
-    QTransform m_donusum;
-    QPen m_kalem;
-};
-
-class KayitAygiti : public QPaintDevice
-{
-public:
-    explicit KayitAygiti(Cizilen &c) : m_motor(c) {}
-    QPaintEngine *paintEngine() const override { return const_cast<KayitMotoru *>(&m_motor); }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-        switch (m) {
-        case PdmWidth: return int(std::lround(mm.width() / 25.4 * Dpi));
-        case PdmHeight: return int(std::lround(mm.height() / 25.4 * Dpi));
-        case PdmWidthMM: return int(mm.width());
-        case PdmHeightMM: return int(mm.height());
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return Dpi;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    KayitMotoru m_motor;
-};
 
 // A field line as the reader takes it: its numbers, layout, data, and its
 // place in the record (the fields laid end to end in line order).
@@ -159,7 +88,7 @@ struct Basili
 // bubble of a field, is the one the numbers give that bubble, and every
 // bubble of every field carries one. Returns the printed bubbles by field
 // and by position, each in data order.
-QList<QList<QList<Basili>>> basilanlariDenetle(const Cizilen &c, const QList<Alan> &alanlar, int tmSayi,
+QList<QList<QList<Basili>>> basilanlariDenetle(const CizimKaydi &c, const QList<Alan> &alanlar, int tmSayi,
                                                bool tmSolda, bool *tamam)
 {
     *tamam = false;
@@ -172,10 +101,12 @@ QList<QList<QList<Basili>>> basilanlariDenetle(const Cizilen &c, const QList<Ala
     const QSize resim = sayfaCizimi::sayfaBoyutu(tmSolda);
     const QPointF izgara = sayfaCizimi::izgaraYeri(tmSolda);
     std::set<std::pair<int, int>> gorulen;
+    // The fields' bubbles are the red ones.
+    const QList<QRectF> balonlar = c.renkliBalonlar(Qt::red);
     for (const auto &[yer, metin] : c.yazilar) {
         // The bubble the character sits in: the nearest, within its radius.
         const QRectF *balon = nullptr;
-        for (const QRectF &b : c.balonlar)
+        for (const QRectF &b : balonlar)
             if (QLineF(b.center(), yer).length() < b.width() / 2
                 && (!balon || QLineF(b.center(), yer).length() < QLineF(balon->center(), yer).length()))
                 balon = &b;
@@ -239,9 +170,9 @@ void basVeOku(const QStringList &fmt, bool cevapKagidi)
                           sayfaCiktisi::kutuyaCiz(p, kutu, sayfa);
                       });
 
-    Cizilen cizilen;
+    CizimKaydi cizilen;
     {
-        KayitAygiti aygit(cizilen);
+        KayitAygiti aygit(cizilen, Dpi);
         QPainter p(&aygit);
         ciz(p, sayfaCiktisi::resimKutusu(Dpi, Dpi));
     }

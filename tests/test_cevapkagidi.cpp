@@ -4,11 +4,10 @@
 #include "sheet/TasarimModeli.h"
 #include "sheet/SayfaCiktisi.h"
 #include "sheet/SayfaCizimi.h"
+#include "support/CizimKaydi.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfSelection>
@@ -43,98 +42,24 @@ struct Kayit
     QList<QRectF> siyah;
 };
 
-// A paint engine that records shapes instead of drawing them: with every
-// feature claimed, the painter hands it each primitive with its transform.
-class KayitMotoru : public QPaintEngine
-{
-public:
-    explicit KayitMotoru(Kayit &k) : QPaintEngine(QPaintEngine::AllFeatures), m_k(k) {}
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return QPaintEngine::User; }
-    void updateState(const QPaintEngineState &s) override
-    {
-        if (s.state() & DirtyTransform)
-            m_donusum = s.transform();
-        if (s.state() & DirtyPen)
-            m_kalem = s.pen();
-        if (s.state() & DirtyBrush)
-            m_firca = s.brush();
-    }
-    void drawEllipse(const QRectF &r) override
-    {
-        const QPointF m = m_donusum.map(r.center());
-        const QColor c = m_kalem.color();
-        if (m_kalem.style() == Qt::NoPen)
-            return;
-        if (c == QColor(Qt::red))
-            m_k.kirmizi << m;
-        else if (c == QColor::fromRgb(sayfaCizimi::YesilCizgi))
-            m_k.yesil << m;
-        else
-            m_k.digerBalon << m;
-    }
-    void drawEllipse(const QRect &r) override { drawEllipse(QRectF(r)); }
-    void drawRects(const QRectF *r, int n) override
-    {
-        if (m_firca.style() != Qt::SolidPattern || m_firca.color() != QColor(Qt::black))
-            return;
-        for (int i = 0; i < n; ++i)
-            m_k.siyah << m_donusum.mapRect(r[i]);
-    }
-    void drawRects(const QRect *r, int n) override
-    {
-        for (int i = 0; i < n; ++i) {
-            const QRectF f(r[i]);
-            drawRects(&f, 1);
-        }
-    }
-    void drawPath(const QPainterPath &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawTextItem(const QPointF &, const QTextItem &) override {}
-
-private:
-    Kayit &m_k;
-    QTransform m_donusum;
-    QPen m_kalem;
-    QBrush m_firca;
-};
-
-class KayitAygiti : public QPaintDevice
-{
-public:
-    explicit KayitAygiti(Kayit &k) : m_motor(k) {}
-    QPaintEngine *paintEngine() const override { return const_cast<KayitMotoru *>(&m_motor); }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return int(210 * MmNokta);
-        case PdmHeight: return int(297 * MmNokta);
-        case PdmWidthMM: return 210;
-        case PdmHeightMM: return 297;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return int(Dpi);
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    KayitMotoru m_motor;
-};
-
 Kayit kaydet(const std::function<void(QPainter &, const QRectF &)> &ciz)
 {
+    CizimKaydi c;
+    {
+        KayitAygiti aygit(c, int(Dpi));
+        QPainter p(&aygit);
+        ciz(p, sayfaCiktisi::resimKutusu(Dpi, Dpi));
+    }
     Kayit k;
-    KayitAygiti aygit(k);
-    QPainter p(&aygit);
-    ciz(p, sayfaCiktisi::resimKutusu(Dpi, Dpi));
-    p.end();
+    for (const CizimKaydi::Balon &b : c.balonlar) {
+        if (b.kalem == QColor(Qt::red))
+            k.kirmizi << b.kutu.center();
+        else if (b.kalem == QColor::fromRgb(sayfaCizimi::YesilCizgi))
+            k.yesil << b.kutu.center();
+        else
+            k.digerBalon << b.kutu.center();
+    }
+    k.siyah = c.siyahlar;
     return k;
 }
 
