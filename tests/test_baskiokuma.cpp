@@ -217,6 +217,18 @@ void basVeOku(const QStringList &fmt, bool cevapKagidi)
     }
 }
 
+// The same on the answer sheet and on the layout proof, saying which failed.
+void ikisindeBasVeOku(const QStringList &fmt)
+{
+    for (const bool cevapKagidi : {true, false}) {
+        basVeOku(fmt, cevapKagidi);
+        if (QTest::currentTestFailed()) {
+            qWarning() << (cevapKagidi ? "on the answer sheet" : "on the proof");
+            return;
+        }
+    }
+}
+
 // The screen's order of a field's numbers as a direction character: "2"
 // when the start row lies below its end (the first character) or the start
 // column right of its end (the second).
@@ -274,13 +286,7 @@ void TestBaskiOkuma::isaretlenenOkunur_data()
 void TestBaskiOkuma::isaretlenenOkunur()
 {
     QFETCH(QStringList, fmt);
-    for (const bool cevapKagidi : {true, false}) {
-        basVeOku(fmt, cevapKagidi);
-        if (QTest::currentTestFailed()) {
-            qWarning() << (cevapKagidi ? "on the answer sheet" : "on the proof");
-            return;
-        }
-    }
+    ikisindeBasVeOku(fmt);
 }
 
 // The student form of the fixtures and a small form of a number field and an
@@ -297,13 +303,7 @@ void TestBaskiOkuma::ornekFormlar_data()
 void TestBaskiOkuma::ornekFormlar()
 {
     QFETCH(QStringList, fmt);
-    for (const bool cevapKagidi : {true, false}) {
-        basVeOku(fmt, cevapKagidi);
-        if (QTest::currentTestFailed()) {
-            qWarning() << (cevapKagidi ? "on the answer sheet" : "on the proof");
-            return;
-        }
-    }
+    ikisindeBasVeOku(fmt);
 }
 
 QTEST_MAIN(TestBaskiOkuma)
