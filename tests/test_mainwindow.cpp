@@ -45,6 +45,13 @@ QByteArray dosyaBaytlari(const QString &ad)
     return f.readAll();
 }
 
+// Puts `baytlar` into the file `ad` whole; false when it could not.
+bool dosyayaYaz(const QString &ad, const QByteArray &baytlar)
+{
+    QFile f(ad);
+    return f.open(QIODevice::WriteOnly) && f.write(baytlar) == baytlar.size();
+}
+
 // Types text key by key, Turkish letters included (QTest::keyClicks takes
 // Latin-1 only).
 void yaz(QWidget *w, const QString &metin)
@@ -1000,22 +1007,14 @@ private slots:
         QFETCH(QString, anilan);
         QFETCH(QByteArray, yazilan);
         const QString ad = fmtKlasoru() + QStringLiteral("/form.fmt");
-        {
-            QFile f(ad);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(dosya);
-        }
+        QVERIFY(dosyayaYaz(ad, dosya));
         DosyaDialogu acma;
         dosyaSec(&acma, QStringLiteral("form.fmt"));
         QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
         QVERIFY(acma.goruldu);
         // What is on disk from now on tells whether the save wrote.
         const QByteArray eski("ESKİ");
-        {
-            QFile f(ad);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(eski);
-        }
+        QVERIFY(dosyayaYaz(ad, eski));
 
         QStringList sorulan;
         sorunluKayitCevapla(&sorulan, yineDe);
@@ -1117,11 +1116,7 @@ private slots:
         QFETCH(QString, anilan);
         QFETCH(QByteArray, yazilan);
         const QString ad = fmtKlasoru() + QStringLiteral("/form.fmt");
-        {
-            QFile f(ad);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QCOMPARE(f.write(dosya), dosya.size());
-        }
+        QVERIFY(dosyayaYaz(ad, dosya));
         QString mesaj;
         if (hataSatiri > 0)
             mesajiOku(&mesaj);
@@ -1193,11 +1188,7 @@ private slots:
         const QByteArray dosya("60=48=3=T=SINAV\r\n\r\n05=14=03=10=H=D=0123456789=X=[NUMARA]\r\n"
                                "21=23=12=14=H=D=ABC=X=[AD]\r\n");
         const QString ad = fmtKlasoru() + QStringLiteral("/form.fmt");
-        {
-            QFile f(ad);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QCOMPARE(f.write(dosya), dosya.size());
-        }
+        QVERIFY(dosyayaYaz(ad, dosya));
         QString mesaj;
         mesajiOku(&mesaj);
         DosyaDialogu acma;
@@ -1237,11 +1228,7 @@ private slots:
         const QByteArray dosya("60=48=3=T=SINAV\r\n05=14=03=10=H=D=0123456789=X=[NUMARA]\r\n"
                                "21=23=12=14=H=D=ABC=X=[AD]\r\n");
         const QString ad = fmtKlasoru() + QStringLiteral("/form.fmt");
-        {
-            QFile f(ad);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QCOMPARE(f.write(dosya), dosya.size());
-        }
+        QVERIFY(dosyayaYaz(ad, dosya));
         DosyaDialogu acma;
         dosyaSec(&acma, QStringLiteral("form.fmt"));
         QTest::mouseClick(m_w->SpeedButton3, Qt::LeftButton);
