@@ -5,14 +5,14 @@
 // and decoded page by page as a scan file is (a PDF is Qt PDF's to fuzz and
 // is left out). Any other bytes draw on the form's blank answer sheet, as
 // printed by the program at a low resolution:
-//   byte 0     the page: resolution (bits 0-1: 100, 120, 150, 150 dpi), the
+//   byte 0     the page: resolution (bits 0-1: 100, 100, 120, 150 dpi), the
 //              strip on the right (bit 2), handed over in grey (bit 3), as
 //              a JPEG (bit 4, quality from byte 1), upside down (bit 5)
 //   byte 1     the JPEG quality
 //   then       up to 32 operations of 6 bytes, [kind, a, b, c, d, e]: a
 //              rectangle, an ellipse, a line, a pencil mark on a bubble,
 //              noise, a turn with scale and shift, a resize, a blur (the
-//              last four, over the whole page, four times at most)
+//              last four, over the whole page, three times at most)
 // Each run stays small: no page over 4 million pixels is decoded or drawn.
 
 #include "tests/fuzz/FuzzHedefi.h"
@@ -44,7 +44,7 @@ constexpr qint64 EnCokPiksel = 4'000'000;
 constexpr int EnCokIslem = 32;
 // Operations over the whole page (noise, a turn, a resize, a blur) cost far
 // more than a shape: a few of them are done, the rest skipped.
-constexpr int EnCokSayfaIslemi = 4;
+constexpr int EnCokSayfaIslemi = 3;
 
 QStringList formSatirlari(bool solda)
 {
@@ -133,9 +133,18 @@ void okumayiDenetle(const tarama::SayfaOkumasi &o, const OkumaFormu &form)
             QChar beklenen = ayar.bos;
             int dolu = 0;
             for (qsizetype b = 0; b < balonlar.size(); ++b) {
-                if (!std::isfinite(ko.duzeyler[b]))
+                const float d = ko.duzeyler[b];
+                if (!std::isfinite(d))
                     bozuldu("a bubble's level is not a number");
-                if (ko.durumlar[b] == tarama::BalonDurumu::Dolu && ++dolu == 1)
+                // Marked is at or over the sheet's threshold; a doubtful
+                // bubble may lie on either side of it.
+                const bool isaretli = balonlar[b].basili && d >= o.esik;
+                if ((ko.durumlar[b] == tarama::BalonDurumu::Dolu && !isaretli)
+                    || (ko.durumlar[b] == tarama::BalonDurumu::Bos && isaretli))
+                    bozuldu("a bubble's state is not what its level gives");
+                if (ko.durumlar[b] == tarama::BalonDurumu::Supheli && !ko.supheli)
+                    bozuldu("a doubtful bubble in a position not called doubtful");
+                if (isaretli && ++dolu == 1)
                     beklenen = balonlar[b].karakter;
             }
             if (dolu > 1)
@@ -265,9 +274,24 @@ void islemUygula(QImage &resim, const taramaUretici::Form &f, int dpi, const uch
         break;
     }
     case 4: {
-        taramaUretici::Bozulma b;
-        b.gurultu = k[1] / 6.0;
-        resim = taramaUretici::boz(resim, b, quint32(k[2]) << 16 | quint32(k[3]) << 8 | k[4]);
+        // Grey noise, uniform within the amplitude: cheaper per pixel than
+        // the scanner's normal noise, which matters over a whole page.
+        const int genlik = k[1] / 4;
+        quint32 durum = (quint32(k[2]) << 16 | quint32(k[3]) << 8 | k[4]) * 2654435761u + 1;
+        if (genlik == 0)
+            break;
+        resim = resim.convertToFormat(QImage::Format_RGB32);
+        for (int sy = 0; sy < resim.height(); ++sy) {
+            auto *s = reinterpret_cast<QRgb *>(resim.scanLine(sy));
+            for (int sx = 0; sx < resim.width(); ++sx) {
+                durum ^= durum << 13;
+                durum ^= durum >> 17;
+                durum ^= durum << 5;
+                const int n = int(durum % (2 * genlik + 1)) - genlik;
+                const int v = std::clamp(qGray(s[sx]) + n, 0, 255);
+                s[sx] = qRgb(v, v, v);
+            }
+        }
         break;
     }
     case 5: {
@@ -298,7 +322,7 @@ void sayfayaCiz(const QByteArray &baytlar)
 {
     const uchar bas = baytlar.isEmpty() ? 0 : uchar(baytlar[0]);
     const uchar kalite = baytlar.size() < 2 ? 0 : uchar(baytlar[1]);
-    static constexpr int Dpiler[] = {100, 120, 150, 150};
+    static constexpr int Dpiler[] = {100, 100, 120, 150};
     const int dpi = Dpiler[bas & 3];
     const bool solda = !(bas & 4);
     const taramaUretici::Form &f = sabitForm(solda).cizim;
