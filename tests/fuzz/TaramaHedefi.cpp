@@ -14,6 +14,10 @@
 //              noise, a turn with scale and shift, a resize, a blur (the
 //              last four, over the whole page, three times at most)
 // Each run stays small: no page over 4 million pixels is decoded or drawn.
+// Every page read must give a record that holds what its marked bubbles
+// give; a sheet with nothing on it but clean pencil marks (dark, full, on
+// the bubble's centre; turned over, grey or a fair JPEG at most) must be
+// read, and its record must be what the marks spell.
 
 #include "tests/fuzz/FuzzHedefi.h"
 
@@ -26,11 +30,13 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QLineF>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -158,10 +164,46 @@ void okumayiDenetle(const tarama::SayfaOkumasi &o, const OkumaFormu &form)
     }
 }
 
-void sayfayiOku(const QImage &resim, bool solda)
+// A sheet with nothing on it but clean pencil marks on bubbles is read, and
+// its record is what the marks spell: the bubble printed where each mark was
+// made gives its character, two in one position give the multiple mark.
+void temizOkumayiDenetle(const tarama::SayfaOkumasi &o, const SabitForm &f, const QList<QPoint> &isaretler)
 {
-    const OkumaFormu &form = sabitForm(solda).okuma;
-    okumayiDenetle(tarama::sayfaOku(resim, form), form);
+    if (!o.okundu())
+        bozuldu("a clean sheet with clean marks not read");
+    const tarama::OkumaAyarlari ayar;
+    QString beklenen(f.okuma.kayitUzunlugu, ayar.bos);
+    for (const OkunacakAlan &alan : f.okuma.alanlar) {
+        for (qsizetype k = 0; k < alan.karakterler.size(); ++k) {
+            int sayi = 0;
+            for (const OkunacakBalon &b : alan.karakterler[k].balonlar) {
+                if (!b.basili)
+                    continue;
+                for (const QPoint &i : isaretler) {
+                    const QPointF m = taramaUretici::balonMerkezi(f.cizim, i.y(), i.x());
+                    if (QLineF(m, b.merkez).length() < 1.0 && ++sayi == 1)
+                        beklenen[alan.baslangic - 1 + k] = b.karakter;
+                }
+            }
+            if (sayi > 1)
+                beklenen[alan.baslangic - 1 + k] = ayar.coklu;
+        }
+    }
+    if (o.kayit != beklenen) {
+        std::fprintf(stderr, "fuzz: read \"%s\", marked \"%s\"\n", qUtf8Printable(o.kayit), qUtf8Printable(beklenen));
+        bozuldu("a clean sheet's record is not what its marks spell");
+    }
+}
+
+// `temizIsaretler`: the bubbles (column, row) of a sheet that has only clean
+// marks on it, or none when it has anything else.
+void sayfayiOku(const QImage &resim, bool solda, const std::optional<QList<QPoint>> &temizIsaretler = {})
+{
+    const SabitForm &f = sabitForm(solda);
+    const tarama::SayfaOkumasi o = tarama::sayfaOku(resim, f.okuma);
+    okumayiDenetle(o, f.okuma);
+    if (temizIsaretler)
+        temizOkumayiDenetle(o, f, *temizIsaretler);
 }
 
 // ---- A picture file ---------------------------------------------------------
@@ -318,6 +360,14 @@ void islemUygula(QImage &resim, const taramaUretici::Form &f, int dpi, const uch
     }
 }
 
+// A pencil mark as a student makes it: dark, filling the bubble, at most
+// a pixel and a half off its centre.
+bool temizIsaretMi(const uchar *k)
+{
+    return k[0] % 8 == 3 && k[3] >= 180 && (k[4] & 0x0F) >= 6 && ((k[4] >> 4) & 3) != 0 && ((k[4] >> 6) & 3) != 0
+           && k[5] >= 128;
+}
+
 void sayfayaCiz(const QByteArray &baytlar)
 {
     const uchar bas = baytlar.isEmpty() ? 0 : uchar(baytlar[0]);
@@ -329,11 +379,16 @@ void sayfayaCiz(const QByteArray &baytlar)
     QImage resim = bosSayfa(solda, dpi);
 
     int sayfaIslemi = 0;
+    std::optional<QList<QPoint>> temiz(std::in_place);
     for (qsizetype i = 2, n = 0; i + 6 <= baytlar.size() && n < EnCokIslem; i += 6, ++n) {
         const auto *islem = reinterpret_cast<const uchar *>(baytlar.constData()) + i;
         if (islem[0] % 8 >= 4 && ++sayfaIslemi > EnCokSayfaIslemi)
             continue;
         islemUygula(resim, f, dpi, islem);
+        if (temiz && temizIsaretMi(islem))
+            temiz->append(QPoint(1 + islem[2] % 50, 1 + islem[1] % 48));
+        else
+            temiz.reset();
     }
 
     if (bas & 0x20)
@@ -341,11 +396,13 @@ void sayfayaCiz(const QByteArray &baytlar)
     if (bas & 0x10) {
         taramaUretici::Bozulma b;
         b.jpegKalitesi = 1 + kalite % 100;
+        if (b.jpegKalitesi < 50)
+            temiz.reset();
         resim = taramaUretici::boz(resim, b, 0);
     }
     if (bas & 0x08)
         resim = resim.convertToFormat(QImage::Format_Grayscale8);
-    sayfayiOku(resim, solda);
+    sayfayiOku(resim, solda, temiz);
 }
 
 } // namespace
