@@ -86,10 +86,10 @@ test-asan: deps
 # libFuzzer needs clang. Three targets, each run for FUZZ_TIME seconds in
 # turn: fuzz_belge (an FMT file), fuzz_notlar (the notes file beside a fixed
 # form), fuzz_tarama (a scan of a fixed form: a picture file, or drawing on
-# its blank answer sheet). Each grows its corpus in $(FUZZ_BUILD)/korpus/TARGET/;
-# the seeds of tests/fuzz/corpus/TARGET/ are only read. A crash, hang or leak
-# leaves its input as $(FUZZ_BUILD)/TARGET-crash-* (-timeout-, -leak-, -oom-):
-# add it to tests/fuzz/corpus/TARGET/ once it is mended.
+# its blank answer sheet). fuzz_NAME grows its corpus in $(FUZZ_BUILD)/korpus/NAME/;
+# the seeds of tests/fuzz/corpus/NAME/ are only read. A crash, hang or leak
+# leaves its input as $(FUZZ_BUILD)/NAME-crash-* (-timeout-, -leak-, -oom-):
+# add it to tests/fuzz/corpus/NAME/ once it is mended.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 FUZZ_HEDEFLERI := belge notlar tarama
@@ -98,21 +98,29 @@ FUZZ_UZUNLUK_belge := 4096
 FUZZ_UZUNLUK_notlar := 8192
 FUZZ_UZUNLUK_tarama := 65536
 
+# One target's run. A finding does not stop the targets after it: the ones
+# that found something are named at the end, and make fails.
+define fuzzCalistir
+	@echo "fuzz: fuzz_$(1) for $(FUZZ_TIME) s"
+	@mkdir -p $(FUZZ_BUILD)/korpus/$(1)
+	QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp \
+	  $(FUZZ_BUILD)/tests/fuzz/fuzz_$(1) -max_total_time=$(FUZZ_TIME) -max_len=$(FUZZ_UZUNLUK_$(1)) \
+	  -timeout=30 -rss_limit_mb=3072 $(if $(wildcard tests/fuzz/$(1).dict),-dict=tests/fuzz/$(1).dict) \
+	  -artifact_prefix=$(FUZZ_BUILD)/$(1)- $(FUZZ_BUILD)/korpus/$(1) tests/fuzz/corpus/$(1) \
+	  || echo fuzz_$(1) >> $(FUZZ_BUILD)/bulanlar
+
+endef
+
 fuzz: deps
 	@command -v clang++ >/dev/null || { echo "error: make fuzz needs clang: apt-get install clang" >&2; exit 1; }
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_HEDEFLERI))
-	@set -e; for h in $(FUZZ_HEDEFLERI); do \
-	  case $$h in belge) n=$(FUZZ_UZUNLUK_belge);; notlar) n=$(FUZZ_UZUNLUK_notlar);; *) n=$(FUZZ_UZUNLUK_tarama);; esac; \
-	  sozluk=; [ -f tests/fuzz/$$h.dict ] && sozluk=-dict=tests/fuzz/$$h.dict; \
-	  mkdir -p $(FUZZ_BUILD)/korpus/$$h; \
-	  echo "fuzz: fuzz_$$h for $(FUZZ_TIME) s"; \
-	  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp $(FUZZ_BUILD)/tests/fuzz/fuzz_$$h -max_total_time=$(FUZZ_TIME) -max_len=$$n \
-	    -timeout=30 -rss_limit_mb=3072 $$sozluk -artifact_prefix=$(FUZZ_BUILD)/$$h- \
-	    $(FUZZ_BUILD)/korpus/$$h tests/fuzz/corpus/$$h; \
-	done
+	@rm -f $(FUZZ_BUILD)/bulanlar
+	$(foreach h,$(FUZZ_HEDEFLERI),$(call fuzzCalistir,$(h)))
+	@if [ -s $(FUZZ_BUILD)/bulanlar ]; then \
+	  echo "fuzz: findings by $$(tr '\n' ' ' < $(FUZZ_BUILD)/bulanlar)(inputs in $(FUZZ_BUILD)/)" >&2; exit 1; fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -28,7 +28,7 @@ namespace {
 
 // A vertical number field (write-in boxes), a field of questions (numbers,
 // a caption on the left) and a one-question field: every kind of field note.
-// Two fields share no name, so a note found by name has one place to go.
+// No two fields share a name, so a note found by name has one place to go.
 const QStringList &form()
 {
     static const QStringList satirlar{
