@@ -13,7 +13,7 @@
 //              rectangle, an ellipse, a line, a pencil mark on a bubble,
 //              noise, a turn with scale and shift, a resize, a blur (the
 //              last four, over the whole page, three times at most)
-// Each run stays small: no page over 4 million pixels is decoded or drawn.
+// Each run stays small: no page over 4 million pixels is drawn or read.
 // Every page read must give a record that holds what its marked bubbles
 // give; a sheet with nothing on it but clean pencil marks (dark, full, on
 // the bubble's centre; turned over, grey or a fair JPEG at most) must be
@@ -231,12 +231,14 @@ void resimDosyasiniOku(const QByteArray &baytlar)
         bozuldu("a scan file opened without a page");
     for (int i = 0; i < std::min(dosya.sayfaSayisi(), 3); ++i) {
         // The size the file claims, looked at first as the reader does, so
-        // that no run decodes a page beyond the bound.
+        // that no run decodes a page beyond the bound. A page whose size
+        // cannot be told beforehand is the reader's own case: it decodes it
+        // under Qt's allocation limit.
         QImageReader olcer(ad);
         if (i > 0 && !olcer.jumpToImage(i))
             continue;
         const QSize boyut = olcer.size();
-        if (!boyut.isValid() || qint64(boyut.width()) * boyut.height() > EnCokPiksel)
+        if (boyut.isValid() && qint64(boyut.width()) * boyut.height() > EnCokPiksel)
             continue;
         QString neden;
         const QImage resim = dosya.sayfa(i, &neden);
@@ -245,6 +247,8 @@ void resimDosyasiniOku(const QByteArray &baytlar)
                 bozuldu("a page not decoded and no reason given");
             continue;
         }
+        if (qint64(resim.width()) * resim.height() > EnCokPiksel)
+            continue;
         for (const bool solda : {true, false})
             sayfayiOku(resim, solda);
     }
