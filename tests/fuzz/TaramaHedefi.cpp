@@ -33,6 +33,7 @@
 #include <QLineF>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -179,11 +180,12 @@ void temizOkumayiDenetle(const tarama::SayfaOkumasi &o, const SabitForm &f, cons
             for (const OkunacakBalon &b : alan.karakterler[k].balonlar) {
                 if (!b.basili)
                     continue;
-                for (const QPoint &i : isaretler) {
-                    const QPointF m = taramaUretici::balonMerkezi(f.cizim, i.y(), i.x());
-                    if (QLineF(m, b.merkez).length() < 1.0 && ++sayi == 1)
-                        beklenen[alan.baslangic - 1 + k] = b.karakter;
-                }
+                // A bubble marked twice over is one marked bubble.
+                const bool isaretli = std::any_of(isaretler.begin(), isaretler.end(), [&](const QPoint &i) {
+                    return QLineF(taramaUretici::balonMerkezi(f.cizim, i.y(), i.x()), b.merkez).length() < 1.0;
+                });
+                if (isaretli && ++sayi == 1)
+                    beklenen[alan.baslangic - 1 + k] = b.karakter;
             }
             if (sayi > 1)
                 beklenen[alan.baslangic - 1 + k] = ayar.coklu;
