@@ -4,7 +4,7 @@
 # make deb   installs what is missing, builds, makes the Debian package here:
 #            apt install ./velmora-fmt_*.deb
 # make test-asan  the whole suite built with AddressSanitizer and UBSan (build-asan/)
-# make fuzz  the libFuzzer target, built with clang (build-fuzz/), run for FUZZ_TIME seconds
+# make fuzz  the three libFuzzer targets, built with clang (build-fuzz/), each run for FUZZ_TIME seconds
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -85,21 +85,44 @@ test-asan: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# libFuzzer needs clang; the corpus it grows stays in the build folder, the
-# seeds of tests/fuzz/corpus/ are only read. A crash leaves its input in
-# $(FUZZ_BUILD)/ (crash-*): add it to tests/fuzz/corpus/ once it is mended.
+# libFuzzer needs clang. Three targets, each run for FUZZ_TIME seconds in
+# turn: fuzz_belge (an FMT file), fuzz_notlar (the notes file beside a fixed
+# form), fuzz_tarama (a scan of a fixed form: a picture file, or drawing on
+# its blank answer sheet). fuzz_NAME grows its corpus in $(FUZZ_BUILD)/korpus/NAME/;
+# the seeds of tests/fuzz/corpus/NAME/ are only read. A crash, hang or leak
+# leaves its input as $(FUZZ_BUILD)/NAME-crash-* (-timeout-, -leak-, -oom-):
+# add it to tests/fuzz/corpus/NAME/ once it is mended.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
+FUZZ_HEDEFLERI := belge notlar tarama
+# The longest input of each: an FMT file, a notes file, a scan picture.
+FUZZ_UZUNLUK_belge := 4096
+FUZZ_UZUNLUK_notlar := 8192
+FUZZ_UZUNLUK_tarama := 65536
+
+# One target's run. A finding does not stop the targets after it: the ones
+# that found something are named at the end, and make fails.
+define fuzzCalistir
+	@echo "fuzz: fuzz_$(1) for $(FUZZ_TIME) s"
+	@mkdir -p $(FUZZ_BUILD)/korpus/$(1)
+	QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp \
+	  $(FUZZ_BUILD)/tests/fuzz/fuzz_$(1) -max_total_time=$(FUZZ_TIME) -max_len=$(FUZZ_UZUNLUK_$(1)) \
+	  -timeout=30 -rss_limit_mb=3072 $(if $(wildcard tests/fuzz/$(1).dict),-dict=tests/fuzz/$(1).dict) \
+	  -artifact_prefix=$(FUZZ_BUILD)/$(1)- $(FUZZ_BUILD)/korpus/$(1) tests/fuzz/corpus/$(1) \
+	  || echo fuzz_$(1) >> $(FUZZ_BUILD)/bulanlar
+
+endef
 
 fuzz: deps
 	@command -v clang++ >/dev/null || { echo "error: make fuzz needs clang: apt-get install clang" >&2; exit 1; }
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_belge
-	mkdir -p $(FUZZ_BUILD)/korpus
-	$(FUZZ_BUILD)/tests/fuzz/fuzz_belge -max_total_time=$(FUZZ_TIME) -max_len=4096 \
-	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/korpus tests/fuzz/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_HEDEFLERI))
+	@rm -f $(FUZZ_BUILD)/bulanlar
+	$(foreach h,$(FUZZ_HEDEFLERI),$(call fuzzCalistir,$(h)))
+	@if [ -s $(FUZZ_BUILD)/bulanlar ]; then \
+	  echo "fuzz: findings by $$(tr '\n' ' ' < $(FUZZ_BUILD)/bulanlar)(inputs in $(FUZZ_BUILD)/)" >&2; exit 1; fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
