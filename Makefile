@@ -105,7 +105,7 @@ FUZZ_UZUNLUK_tarama := 65536
 define fuzzCalistir
 	@echo "fuzz: fuzz_$(1) for $(FUZZ_TIME) s"
 	@mkdir -p $(FUZZ_BUILD)/korpus/$(1)
-	QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp \
+	QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  $(FUZZ_BUILD)/tests/fuzz/fuzz_$(1) -max_total_time=$(FUZZ_TIME) -max_len=$(FUZZ_UZUNLUK_$(1)) \
 	  -timeout=30 -rss_limit_mb=3072 $(if $(wildcard tests/fuzz/$(1).dict),-dict=tests/fuzz/$(1).dict) \
 	  -artifact_prefix=$(FUZZ_BUILD)/$(1)- $(FUZZ_BUILD)/korpus/$(1) tests/fuzz/corpus/$(1) \
