@@ -22,18 +22,6 @@ using tarama::OkumaAyarlari;
 
 namespace {
 
-// A form of every kind of field: a vertical number field, a horizontal
-// letter field, and a two-column answer field.
-QStringList ornekForm(bool solda)
-{
-    return {
-        solda ? QStringLiteral("40=48=3=T=DENEME") : QStringLiteral("40=48=3=D=DENEME"),
-        QStringLiteral("05=14=03=06=H=D=0123456789=X=[NUMARA]"),
-        QStringLiteral("20=23=10=14=H=Y=ABCDE=X=[CEVAP]"),
-        QStringLiteral("30=30=20=24=H=Y=ABCDE=X=[TEK]"),
-    };
-}
-
 // Marks that spell out the characters of a record on the example form: the
 // number 4719, the answers B,E,A,D and the single answer C.
 QList<Isaret> ornekIsaretler()

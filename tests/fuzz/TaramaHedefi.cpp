@@ -53,16 +53,6 @@ constexpr int EnCokIslem = 32;
 // more than a shape: a few of them are done, the rest skipped.
 constexpr int EnCokSayfaIslemi = 3;
 
-QStringList formSatirlari(bool solda)
-{
-    return {
-        solda ? QStringLiteral("40=48=3=T=DENEME") : QStringLiteral("40=48=3=D=DENEME"),
-        QStringLiteral("05=14=03=06=H=D=0123456789=X=[NUMARA]"),
-        QStringLiteral("20=23=10=14=H=Y=ABCDE=X=[CEVAP]"),
-        QStringLiteral("30=30=20=24=H=Y=ABCDE=X=[TEK]"),
-    };
-}
-
 // The printed ink beside the bubbles a real sheet has: write-in boxes over
 // the number, question numbers and captions, a title.
 SayfaNotlari formNotlari()
@@ -88,8 +78,8 @@ struct SabitForm
 const SabitForm &sabitForm(bool solda)
 {
     static const SabitForm forms[2] = {
-        {taramaUretici::formKur(formSatirlari(false)), tarama::okumaFormuKur(formSatirlari(false))},
-        {taramaUretici::formKur(formSatirlari(true)), tarama::okumaFormuKur(formSatirlari(true))},
+        {taramaUretici::formKur(taramaUretici::ornekForm(false)), tarama::okumaFormuKur(taramaUretici::ornekForm(false))},
+        {taramaUretici::formKur(taramaUretici::ornekForm(true)), tarama::okumaFormuKur(taramaUretici::ornekForm(true))},
     };
     return forms[solda ? 1 : 0];
 }
@@ -102,7 +92,7 @@ const QImage &bosSayfa(bool solda, int dpi)
     auto i = sayfalar.find(anahtar);
     if (i == sayfalar.end()) {
         TasarimModeli model;
-        tasarimiYukle(formSatirlari(solda), model);
+        tasarimiYukle(taramaUretici::ornekForm(solda), model);
         model.notlariAc(formNotlari());
         i = sayfalar.insert(anahtar,
                             sayfaCiktisi::sayfaResmi(cevapKagidi::tasarimCizici(model, QString()), dpi));

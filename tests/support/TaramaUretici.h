@@ -24,6 +24,18 @@
 
 namespace taramaUretici {
 
+// A form of every kind of field: a vertical number field, a horizontal
+// letter field, and a two-column answer field.
+inline QStringList ornekForm(bool solda)
+{
+    return {
+        solda ? QStringLiteral("40=48=3=T=DENEME") : QStringLiteral("40=48=3=D=DENEME"),
+        QStringLiteral("05=14=03=06=H=D=0123456789=X=[NUMARA]"),
+        QStringLiteral("20=23=10=14=H=Y=ABCDE=X=[CEVAP]"),
+        QStringLiteral("30=30=20=24=H=Y=ABCDE=X=[TEK]"),
+    };
+}
+
 // A pencil mark on the bubble at the reader's row and column.
 struct Isaret
 {
