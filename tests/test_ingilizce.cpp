@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QToolButton>
@@ -101,6 +103,7 @@ private slots:
     void buyukHarfKurallari();
     void sablonAlanAdlari_data();
     void sablonAlanAdlari();
+    void veriUzunluguMesaji();
     void qtPencereleri();
 };
 
@@ -497,6 +500,31 @@ void TestIngilizce::sablonAlanAdlari()
         bulunan << a.ad.section(u'_', 0, 0);
     bulunan.removeDuplicates();
     QCOMPARE(bulunan, adlar);
+}
+
+// The field line dialog's message on data of the wrong length reads as
+// English does, a space after each colon.
+void TestIngilizce::veriUzunluguMesaji()
+{
+    FmtSatiri satir;
+    TFrmSatir dlg(60, satir);
+    dlg.show();
+    // Four rows of a vertical field, two characters.
+    dlg.edtbassat->setText(QStringLiteral("2"));
+    dlg.edtbitsat->setText(QStringLiteral("5"));
+    dlg.edtbassutun->setText(QStringLiteral("4"));
+    dlg.edtbitsutun->setText(QStringLiteral("4"));
+    dlg.cmbduzen->setCurrentIndex(0);
+    dlg.cmbveriler->setEditText(QStringLiteral("AB"));
+    QString metin;
+    QTimer::singleShot(0, &dlg, [&metin] {
+        if (auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            metin = kutu->text();
+            kutu->button(QMessageBox::Ok)->click();
+        }
+    });
+    dlg.Devam->click();
+    QCOMPARE(metin, QStringLiteral("The chosen data does not fit the field\nData length needed: 4\nData length given: 2"));
 }
 
 // Qt's own dialogs speak the interface's language: their buttons and the
