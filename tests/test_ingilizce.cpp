@@ -1,6 +1,8 @@
 // The interface in English: who gets it, and that every caption of the main
-// window, both dialogs, the design window's panel and the About window is
-// whole in English.
+// window, the dialogs, the design window's panel and the About window is
+// whole in English; the file's words shown in English and written in
+// Turkish; names capitalised by the form's language; Qt's own dialogs in
+// the interface's language.
 #include "support/TasarimIci.h"
 #include "app/MainFrmu.h"
 #include "app/SatirModeli.h"
@@ -12,6 +14,7 @@
 #include "dialogs/FrmSatiru.h"
 #include "dialogs/FrmilkSatiru.h"
 #include "dialogs/SinavSablonuDiyalogu.h"
+#include "dialogs/SoruBloguDiyalogu.h"
 #include "document/FmtDocument.h"
 #include "sheet/GeriAlKomutlari.h"
 #include "sheet/SinavSablonu.h"
@@ -76,7 +79,7 @@ void metinlerSigar(QWidget *pencere)
     QVERIFY(bakilan > 0);
 }
 
-enum Pencere { AnaPencere, YeniForm, AlanSatiri, TasarimPaneli, HakkindaPenceresi };
+enum Pencere { AnaPencere, YeniForm, AlanSatiri, TasarimPaneli, HakkindaPenceresi, Sablon, SoruBloguPenceresi };
 
 } // namespace
 
@@ -196,6 +199,8 @@ void TestIngilizce::metinlerSigiyor_data()
     QTest::newRow("field line") << int(AlanSatiri) << QStringLiteral("Edit FMT Line");
     QTest::newRow("design window") << int(TasarimPaneli) << QStringLiteral("FMT Design");
     QTest::newRow("about") << int(HakkindaPenceresi) << QStringLiteral("About");
+    QTest::newRow("template") << int(Sablon) << QStringLiteral("Exam Template");
+    QTest::newRow("question block") << int(SoruBloguPenceresi) << QStringLiteral("Add Question Block");
 }
 
 void TestIngilizce::metinlerSigiyor()
@@ -242,6 +247,14 @@ void TestIngilizce::metinlerSigiyor()
     }
     case HakkindaPenceresi:
         w = std::make_unique<Hakkinda>();
+        bakilacak = w.get();
+        break;
+    case Sablon:
+        w = std::make_unique<SinavSablonuDiyalogu>();
+        bakilacak = w.get();
+        break;
+    case SoruBloguPenceresi:
+        w = std::make_unique<SoruBloguDiyalogu>();
         bakilacak = w.get();
         break;
     }

@@ -12,6 +12,8 @@
 #include "dialogs/FrmSatiru.h"
 #include "dialogs/FrmilkSatiru.h"
 #include "dialogs/Hakkinda.h"
+#include "dialogs/SinavSablonuDiyalogu.h"
+#include "dialogs/SoruBloguDiyalogu.h"
 #include "sheet/TasarimYukleyici.h"
 
 #include <QAbstractButton>
@@ -121,7 +123,7 @@ void pencereyeBak(QWidget *pencere, Bulgu &b, const QStringList &dosyadan)
     }
 }
 
-enum Pencere { AnaPencere, YeniForm, AlanSatiri, TasarimPenceresi, HakkindaPenceresi };
+enum Pencere { AnaPencere, YeniForm, AlanSatiri, TasarimPenceresi, HakkindaPenceresi, Sablon, SoruBloguPenceresi };
 
 // A form with two fields on the same bubbles: the panel, the list and the
 // marks all have something to say.
@@ -160,6 +162,8 @@ void TestIngilizceMetinler::turkceKalmaz_data()
     QTest::newRow("field line") << int(AlanSatiri);
     QTest::newRow("design window") << int(TasarimPenceresi);
     QTest::newRow("about") << int(HakkindaPenceresi);
+    QTest::newRow("template") << int(Sablon);
+    QTest::newRow("question block") << int(SoruBloguPenceresi);
 }
 
 void TestIngilizceMetinler::turkceKalmaz()
@@ -197,6 +201,12 @@ void TestIngilizceMetinler::turkceKalmaz()
     }
     case HakkindaPenceresi:
         w = std::make_unique<Hakkinda>();
+        break;
+    case Sablon:
+        w = std::make_unique<SinavSablonuDiyalogu>();
+        break;
+    case SoruBloguPenceresi:
+        w = std::make_unique<SoruBloguDiyalogu>();
         break;
     }
     w->show();
