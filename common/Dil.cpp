@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 QString dilSeceneginiAyir(QStringList &argumanlar, QString *hata)
@@ -61,7 +62,8 @@ namespace {
 
 Dil kurulanDil = Dil::Turkce;
 
-// Their translations live in the context "DosyaSozcugu".
+// The file's words; what a widget shows for each is its translation in the
+// context "DosyaSozcugu" (none in Turkish: the word itself).
 const char *const DosyaSozcukleri[] = {
     QT_TRANSLATE_NOOP("DosyaSozcugu", "SOLDA"),
     QT_TRANSLATE_NOOP("DosyaSozcugu", "SAĞDA"),
@@ -92,8 +94,9 @@ public:
 };
 
 // The translators of the language set up before: a second call replaces
-// them, so no text stays in the language left.
-QList<QTranslator *> kurulanlar;
+// them, so no text stays in the language left. Guarded: they go with the
+// application object they belong to.
+QList<QPointer<QTranslator>> kurulanlar;
 
 void ceviriKur(QTranslator *ceviri, bool yuklendi)
 {
@@ -111,9 +114,11 @@ void diliKur(Dil dil)
 {
     QCoreApplication *app = QCoreApplication::instance();
     kurulanDil = dil;
-    for (QTranslator *t : std::as_const(kurulanlar)) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
+    for (const QPointer<QTranslator> &t : std::as_const(kurulanlar)) {
+        if (t) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
     }
     kurulanlar.clear();
     const QLocale yerel = dil == Dil::Ingilizce ? QLocale(QLocale::English, QLocale::UnitedStates)
