@@ -196,7 +196,10 @@ SinavFormu sinavFormu(const SinavSablonu &g)
     if (g.ogrenciNoHane > 0)
         kimlikler.append({kimlikAdi("NUMARA", "NUMBER"), tr("ÖĞRENCİ NO"), Rakamlar, g.ogrenciNoHane, true});
     if (g.adHarf > 0)
-        kimlikler.append({kimlikAdi("AD", "NAME"), tr("ADI SOYADI"), QString::fromUtf16(TurkAlfabesi), g.adHarf, true});
+        // An English name needs Q, W and X, which the Turkish alphabet lacks.
+        kimlikler.append({kimlikAdi("AD", "NAME"), tr("ADI SOYADI"),
+                          ingilizce ? QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") : QString::fromUtf16(TurkAlfabesi),
+                          g.adHarf, true});
     if (g.sinifHane > 0)
         kimlikler.append({kimlikAdi("SINIF", "CLASS"), tr("SINIF"), Rakamlar, g.sinifHane, true});
     if (!g.subeler.isEmpty())

@@ -44,8 +44,9 @@ struct SinavSablonu
     int kitapcikTuru = 2;   // booklet types A/B (2) or A-D (4); 0: none
     QList<DersGirdisi> dersler;
     int enFazlaSatir = 0;   // rows of questions per column at most; 0: as many as fit
-    // The form's language: the student fields' names are its words, and the
-    // subjects' names are capitalised by its rules (see alanAdiBuyuk).
+    // The form's language: the student fields' names are its words, the
+    // name's letters its alphabet, and the subjects' names are capitalised
+    // by its rules (see alanAdiBuyuk).
     QLocale::Language dil = QLocale::Turkish;
 };
 

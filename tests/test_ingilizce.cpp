@@ -485,18 +485,22 @@ void TestIngilizce::sablonAlanAdlari_data()
 {
     QTest::addColumn<bool>("ingilizce");
     QTest::addColumn<QStringList>("adlar");
+    QTest::addColumn<QString>("harfler");   // of the name's field
     QTest::newRow("English") << true
                              << QStringList{"NUMBER", "NAME", "CLASS", "BRANCH", "BOOKLET", "TURKISH", "MATHEMATICS",
-                                            "SCIENCE"};
+                                            "SCIENCE"}
+                             << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     QTest::newRow("Turkish") << false
                              << QStringList{"NUMARA", "AD", "SINIF", "ŞUBE", "KİTAPÇIK", "TÜRKÇE", "MATEMATİK",
-                                            "FEN BİLİMLERİ"};
+                                            "FEN BİLİMLERİ"}
+                             << QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ");
 }
 
 void TestIngilizce::sablonAlanAdlari()
 {
     QFETCH(bool, ingilizce);
     QFETCH(QStringList, adlar);
+    QFETCH(QString, harfler);
     SinavSablonu g;
     if (ingilizce) {
         // What the dialog fills in: its subjects' names and the form's language.
@@ -513,6 +517,7 @@ void TestIngilizce::sablonAlanAdlari()
         bulunan << a.ad.section(u'_', 0, 0);
     bulunan.removeDuplicates();
     QCOMPARE(bulunan, adlar);
+    QCOMPARE(f.alanlar.at(1).alan.veri, harfler);
 }
 
 // The field line dialog's message on data of the wrong length reads as
