@@ -4,6 +4,7 @@
 #include "document/FmtSatiri.h"
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
+#include "common/Dil.h"
 #include "common/Etiket.h"
 #include "common/Komut.h"
 #include "common/ProgDizin.h"
@@ -214,9 +215,10 @@ void TMainFrm::bilesenleriKur()
     EdtFormAd->setGeometry(50, 3, 164, 21);
     EdtTMYer = new QComboBox(Panel1);
     EdtTMYer->setEditable(true);
-    EdtTMYer->addItems({QString(), QStringLiteral("SOLDA"), QStringLiteral("SAĞDA")});
-    // The side words are the form's values in every language; the tooltip
-    // says what they mean.
+    // The side words are the form's values in every language: the box shows
+    // them in the interface's language and the document gets the file's word.
+    EdtTMYer->addItems({QString(), dosyaSozcugunuGoster(QStringLiteral("SOLDA")),
+                        dosyaSozcugunuGoster(QStringLiteral("SAĞDA"))});
     EdtTMYer->setItemData(1, tr("SOLDA: zamanlama işaretleri şeridi solda"), Qt::ToolTipRole);
     EdtTMYer->setItemData(2, tr("SAĞDA: zamanlama işaretleri şeridi sağda"), Qt::ToolTipRole);
     // Any text may be typed and is taken as it stands: nothing completes it
@@ -244,9 +246,9 @@ void TMainFrm::bilesenleriKur()
     connect(EdtFormAd, &QLineEdit::textChanged, this,
             [this](const QString &t) { baslikDegisti(&FmtDocument::EdtFormAd, 0, t); });
     connect(EdtTMYer, &QComboBox::editTextChanged, this,
-            [this](const QString &t) { baslikDegisti(&FmtDocument::EdtTMYer, 1, t); });
+            [this](const QString &t) { baslikDegisti(&FmtDocument::EdtTMYer, 1, dosyaSozcugune(t)); });
     connect(EdtTMYer, &QComboBox::currentTextChanged, this,
-            [this](const QString &t) { baslikDegisti(&FmtDocument::EdtTMYer, 1, t); });
+            [this](const QString &t) { baslikDegisti(&FmtDocument::EdtTMYer, 1, dosyaSozcugune(t)); });
     connect(EdtTMSayi, &QLineEdit::textChanged, this,
             [this](const QString &t) { baslikDegisti(&FmtDocument::EdtTMSayi, 2, t); });
     connect(EdtSutSayi, &QLineEdit::textChanged, this,
@@ -452,11 +454,11 @@ void TMainFrm::belgeyiGoster()
             EdtTMSayi->setText(belge.EdtTMSayi);
         if (EdtSutSayi->text() != belge.EdtSutSayi)
             EdtSutSayi->setText(belge.EdtSutSayi);
-        if (EdtTMYer->currentText() != belge.EdtTMYer) {
-            const int i = EdtTMYer->findText(belge.EdtTMYer, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (const QString yer = dosyaSozcugunuGoster(belge.EdtTMYer); EdtTMYer->currentText() != yer) {
+            const int i = EdtTMYer->findText(yer, Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (i >= 0)
                 EdtTMYer->setCurrentIndex(i);
-            EdtTMYer->setEditText(belge.EdtTMYer);
+            EdtTMYer->setEditText(yer);
         }
     }
 

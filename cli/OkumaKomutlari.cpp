@@ -135,10 +135,13 @@ int readKomutu(const QString &formDosyasi, const QStringList &taramalar, const Q
     bool eksik = false;
     QStringList kayitlar;
     tarama::DisaTablo tablo;
-    tablo.basliklar << QStringLiteral("Dosya") << QStringLiteral("Sayfa");
+    // The headings in the interface's language; the fields' names as the
+    // form has them.
+    tablo.basliklar << QCoreApplication::translate("OkumaKomutlari", "Dosya")
+                    << QCoreApplication::translate("OkumaKomutlari", "Sayfa");
     for (const tarama::KayitAlani &a : alanlar)
         tablo.basliklar << a.ad;
-    tablo.basliklar << QStringLiteral("Sorun");
+    tablo.basliklar << QCoreApplication::translate("OkumaKomutlari", "Sorun");
     for (const tarama::SayfaKaydi &s : sayfalar) {
         const QString etiket = s.etiket();
         if (!s.okundu) {

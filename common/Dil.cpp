@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 QString dilSeceneginiAyir(QStringList &argumanlar, QString *hata)
@@ -56,18 +58,102 @@ Dil dilSec(const QString &secenek)
     return Dil::Turkce;
 }
 
+namespace {
+
+Dil kurulanDil = Dil::Turkce;
+
+// The file's words; what a widget shows for each is its translation in the
+// context "DosyaSozcugu" (none in Turkish: the word itself).
+const char *const DosyaSozcukleri[] = {
+    QT_TRANSLATE_NOOP("DosyaSozcugu", "SOLDA"),
+    QT_TRANSLATE_NOOP("DosyaSozcugu", "SAĞDA"),
+    QT_TRANSLATE_NOOP("DosyaSozcugu", "DİKEY"),
+    QT_TRANSLATE_NOOP("DosyaSozcugu", "YATAY"),
+};
+
+// What Qt's Turkish translation (Debian's of Qt 6.4) lacks of the file
+// dialog: its file-type column names a folder by a text of its own context.
+class QtTurkceEki : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char *baglam, const char *kaynak, const char *, int) const override
+    {
+        if (qstrcmp(baglam, "QAbstractFileIconProvider") != 0)
+            return QString();
+        static const char *const karsiliklar[][2] = {
+            {"Folder", "Klasör"}, {"Drive", "Sürücü"},     {"File", "Dosya"},
+            {"%1 File", "%1 dosyası"}, {"Shortcut", "Kısayol"}, {"Unknown", "Bilinmeyen"},
+        };
+        for (const auto &k : karsiliklar)
+            if (qstrcmp(kaynak, k[0]) == 0)
+                return QString::fromUtf8(k[1]);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The translators of the language set up before: a second call replaces
+// them, so no text stays in the language left. Guarded: they go with the
+// application object they belong to.
+QList<QPointer<QTranslator>> kurulanlar;
+
+void ceviriKur(QTranslator *ceviri, bool yuklendi)
+{
+    if (yuklendi) {
+        QCoreApplication::installTranslator(ceviri);
+        kurulanlar.append(ceviri);
+    } else {
+        delete ceviri;
+    }
+}
+
+} // namespace
+
 void diliKur(Dil dil)
 {
     QCoreApplication *app = QCoreApplication::instance();
-    auto *ceviri = new QTranslator(app);
-    bool yuklendi = false;
-    if (dil == Dil::Ingilizce)
-        yuklendi = ceviri->load(QStringLiteral(":/i18n/velmora_en.qm"));
-    else
-        yuklendi = ceviri->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
-                                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (yuklendi)
-        QCoreApplication::installTranslator(ceviri);
-    else
-        delete ceviri;
+    kurulanDil = dil;
+    for (const QPointer<QTranslator> &t : std::as_const(kurulanlar)) {
+        if (t) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    kurulanlar.clear();
+    const QLocale yerel = dil == Dil::Ingilizce ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                : QLocale(QLocale::Turkish, QLocale::Turkey);
+    QLocale::setDefault(yerel);
+    if (dil == Dil::Ingilizce) {
+        auto *ceviri = new QTranslator(app);
+        ceviriKur(ceviri, ceviri->load(QStringLiteral(":/i18n/velmora_en.qm")));
+    }
+    // Qt's own texts: Turkish for Turkish; for English its plural forms
+    // ("1 file(s)" said right).
+    auto *qt = new QTranslator(app);
+    ceviriKur(qt, qt->load(yerel, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    if (dil == Dil::Turkce)
+        ceviriKur(new QtTurkceEki(app), true);
+}
+
+Dil arayuzDili()
+{
+    return kurulanDil;
+}
+
+QString dosyaSozcugunuGoster(const QString &dosyadaki)
+{
+    for (const char *s : DosyaSozcukleri)
+        if (dosyadaki == QString::fromUtf8(s))
+            return QCoreApplication::translate("DosyaSozcugu", s);
+    return dosyadaki;
+}
+
+QString dosyaSozcugune(const QString &gosterilen)
+{
+    for (const char *s : DosyaSozcukleri)
+        if (gosterilen == QCoreApplication::translate("DosyaSozcugu", s))
+            return QString::fromUtf8(s);
+    return gosterilen;
 }

@@ -19,7 +19,19 @@ QString dilSeceneginiAyir(QStringList &argumanlar, QString *hata);
 // POSIX locales and every other language keep Turkish.
 Dil dilSec(const QString &secenek);
 
-// Loads the interface's translation for the language. For Turkish Qt's own
-// dialogs and buttons speak Turkish too; for English they keep Qt's English.
-// The translators belong to the application object.
+// Loads the interface's translation for the language, and Qt's own for its
+// dialogs and buttons (from Qt's translations folder; one that is missing
+// leaves Qt's English and never stops the program). The language also
+// becomes the default locale: the file dialogs' dates and file types follow
+// it. The translators belong to the application object.
 void diliKur(Dil dil);
+
+// The language diliKur last set up; Turkish before it is called.
+Dil arayuzDili();
+
+// The words the form file holds for the strip's side and a field's layout
+// ("SOLDA", "SAĞDA", "DİKEY", "YATAY") are the file's in every language. A
+// widget shows them in the interface's language and gives the file the
+// Turkish word back; any other text passes as it is, both ways.
+QString dosyaSozcugunuGoster(const QString &dosyadaki);
+QString dosyaSozcugune(const QString &gosterilen);

@@ -1,5 +1,6 @@
 #include "design/AlanListesi.h"
 
+#include "common/Dil.h"
 #include "common/Komut.h"
 #include "document/AlanOzeti.h"
 #include "document/FmtDocument.h"
@@ -86,7 +87,7 @@ void AlanListesiModeli::yenile()
         s.sutunlar = aralik(olcu.basSut, olcu.bitSut);
         s.dosyaSatirlari = aralik(geo::fmtSatiri(olcu.basSat, ayar.TMSayi, ayar.TMSolda),
                                   geo::fmtSatiri(olcu.bitSat, ayar.TMSayi, ayar.TMSolda));
-        s.dizilim = alan.duzen == 0 ? QStringLiteral("DİKEY") : QStringLiteral("YATAY");
+        s.dizilim = dosyaSozcugunuGoster(alan.duzen == 0 ? QStringLiteral("DİKEY") : QStringLiteral("YATAY"));
         s.veri = kayit[FsVeri];
         if (i < belge.Satirlar.size()) {
             s.baslangic = belge.Satirlar[i].hucre(::SutBaslangic).toString();
@@ -175,7 +176,7 @@ QVariant AlanListesiModeli::data(const QModelIndex &index, int role) const
         else if (index.column() == SutKarakterler && !s.veri.isEmpty())
             ipucu << s.veri;
         else if (index.column() == SutDizilim)
-            ipucu << (s.dizilim == QLatin1String("DİKEY") ? tr("DİKEY: karakterler sütunlar boyunca aşağı dizilir")
+            ipucu << (s.dizilim == dosyaSozcugunuGoster(QStringLiteral("DİKEY")) ? tr("DİKEY: karakterler sütunlar boyunca aşağı dizilir")
                                                            : tr("YATAY: karakterler satırlar boyunca dizilir"));
         for (const TasarimSorunu &t : sorunlar)
             ipucu << t.yazi();

@@ -1,3 +1,4 @@
+#include "common/Dil.h"
 #include "common/Etiket.h"
 #include "dialogs/FrmSatiru.h"
 
@@ -131,13 +132,19 @@ TFrmSatir::TFrmSatir(int tmSayi, FmtSatiri &satir, QWidget *parent)
     cmbduzen = new QComboBox(this);
     yazilabilir(cmbduzen);
     cmbduzen->setFrame(false);
-    cmbduzen->addItems({QStringLiteral("DİKEY"), QStringLiteral("YATAY")});
-    // The words stay as the file writes them, in every language; the tooltip
+    // The layout words are the file's; they show in the interface's
+    // language, and the file's word typed names its layout too. The tooltip
     // says what they mean.
+    cmbduzen->addItems({dosyaSozcugunuGoster(QStringLiteral("DİKEY")), dosyaSozcugunuGoster(QStringLiteral("YATAY"))});
     cmbduzen->setItemData(0, tr("DİKEY: karakterler sütunlar boyunca aşağı dizilir"), Qt::ToolTipRole);
     cmbduzen->setItemData(1, tr("YATAY: karakterler satırlar boyunca dizilir"), Qt::ToolTipRole);
     cmbduzen->setCurrentIndex(0);
-    cmbduzen->setGeometry(163, 153, 62, 21);
+    // As wide as the Turkish words need, wider when another language's
+    // ("HORIZONTAL") needs it: the row has room to the right.
+    int duzenGenisligi = 62;
+    for (int i = 0; i < cmbduzen->count(); ++i)
+        duzenGenisligi = std::max(duzenGenisligi, cmbduzen->fontMetrics().horizontalAdvance(cmbduzen->itemText(i)) + 24);
+    cmbduzen->setGeometry(163, 153, duzenGenisligi, 21);
     etiketKoy(this, tr("Veri Düzeni:"), 104, 159, 163);
 
     cmbveriler = new QComboBox(this);
@@ -318,7 +325,7 @@ int TFrmSatir::duzenIndeksi() const
 {
     // Typing leaves the combo's current index where it was; what counts is
     // whether the text names an item.
-    return cmbduzen->findText(cmbduzen->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    return cmbduzen->findText(dosyaSozcugunuGoster(cmbduzen->currentText()), Qt::MatchFixedString | Qt::MatchCaseSensitive);
 }
 
 // A field cannot reach below the last timing-mark row.

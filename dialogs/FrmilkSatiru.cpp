@@ -1,3 +1,4 @@
+#include "common/Dil.h"
 #include "common/Etiket.h"
 #include "dialogs/FrmilkSatiru.h"
 
@@ -72,9 +73,9 @@ TFrmilkSatir::TFrmilkSatir(QWidget *parent) : QDialog(parent)
     // text that names neither is marked at the box.
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems({QStringLiteral("SAĞDA"), QStringLiteral("SOLDA")});
-    // The side words are the form's values in every language; the tooltip
-    // says what they mean.
+    // The side words are the form's in every language; they show in the
+    // interface's, and the file's word typed names its side too.
+    ComboBox1->addItems({dosyaSozcugunuGoster(QStringLiteral("SAĞDA")), dosyaSozcugunuGoster(QStringLiteral("SOLDA"))});
     ComboBox1->setItemData(0, tr("SAĞDA: zamanlama işaretleri şeridi sağda"), Qt::ToolTipRole);
     ComboBox1->setItemData(1, tr("SOLDA: zamanlama işaretleri şeridi solda"), Qt::ToolTipRole);
     ComboBox1->setCurrentIndex(1);
@@ -119,7 +120,7 @@ QString TFrmilkSatir::kutuHatasi(const QLineEdit *kutu) const
     if (kutu == edtsutunsay && !ikiBasamakliSayi(edtsutunsay->text(), geo::SutunAdedi))
         return tr("Sütun sayısı 01 ile %1 arasında iki basamaklı bir sayı olmalı").arg(geo::SutunAdedi);
     if (kutu == ComboBox1->lineEdit()
-        && ComboBox1->findText(kutu->text(), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+        && ComboBox1->findText(dosyaSozcugunuGoster(kutu->text()), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
         return tr("Şerit yeri SAĞDA ya da SOLDA olmalı");
     return {};
 }
@@ -151,7 +152,7 @@ void TFrmilkSatir::Button1Click()
     f.formAdi = EdtFormAd->text();
     // Only the item itself puts the strip on the left; typed text that names
     // no item counts as the right side.
-    f.ayar.TMSolda = ComboBox1->findText(ComboBox1->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) == 1;
+    f.ayar.TMSolda = ComboBox1->findText(dosyaSozcugunuGoster(ComboBox1->currentText()), Qt::MatchFixedString | Qt::MatchCaseSensitive) == 1;
     f.ayar.TMSayi = sayiVeyaSifir(edttmsay->text());
     // The counts go into the header exactly as typed; the form name does not.
     FmtBasligi baslik;
@@ -174,7 +175,7 @@ void TFrmilkSatir::sablonClick()
     const int tm = sayiVeyaSifir(edttmsay->text());
     const int sutun = sayiVeyaSifir(edtsutunsay->text());
     dlg.ayarla(EdtFormAd->text(), tm > 0 ? tm : 60, sutun > 0 ? sutun : 48,
-               ComboBox1->findText(ComboBox1->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive) == 1);
+               ComboBox1->findText(dosyaSozcugunuGoster(ComboBox1->currentText()), Qt::MatchFixedString | Qt::MatchCaseSensitive) == 1);
     if (dlg.exec() != QDialog::Accepted)
         return;
     YeniFormDegerleri f;

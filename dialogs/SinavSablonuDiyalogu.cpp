@@ -1,5 +1,6 @@
 #include "dialogs/SinavSablonuDiyalogu.h"
 
+#include "common/Dil.h"
 #include "common/Komut.h"
 #include "document/Sayi.h"
 
@@ -45,7 +46,7 @@ SinavSablonuDiyalogu::SinavSablonuDiyalogu(QWidget *parent) : QDialog(parent)
     formDuzeni->addRow(tr("Sütun Sayısı:"), sutunSayisi);
     taraf = new QComboBox(form);
     taraf->setObjectName(QStringLiteral("taraf"));
-    taraf->addItems({QStringLiteral("SAĞDA"), QStringLiteral("SOLDA")});
+    taraf->addItems({dosyaSozcugunuGoster(QStringLiteral("SAĞDA")), dosyaSozcugunuGoster(QStringLiteral("SOLDA"))});
     taraf->setCurrentIndex(1);
     formDuzeni->addRow(tr("TM Çizgileri:"), taraf);
 
@@ -152,6 +153,8 @@ SinavSablonu SinavSablonuDiyalogu::girdi() const
     g.subeler = subeler->text().trimmed();
     g.kitapcikTuru = kitapcik->currentData().toInt();
     g.enFazlaSatir = enFazlaSatir->value();
+    // A new form speaks the interface's language.
+    g.dil = arayuzDili() == Dil::Ingilizce ? QLocale::English : QLocale::Turkish;
     const auto hucre = [this](int r, int s) {
         const QTableWidgetItem *h = dersler->item(r, s);
         return h ? h->text().trimmed() : QString();

@@ -1,5 +1,7 @@
 #include "dialogs/SoruBloguDiyalogu.h"
 
+#include "common/Dil.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -62,5 +64,7 @@ SoruBlogu SoruBloguDiyalogu::degerler() const
     b.secenekSayisi = secenekler->currentData().toInt();
     b.enFazlaSatir = enFazlaSatir->value();
     b.ilkSoru = ilkSoru->value();
+    // The name is capitalised by the rules of the interface's language.
+    b.dil = arayuzDili() == Dil::Ingilizce ? QLocale::English : QLocale::Turkish;
     return b;
 }

@@ -104,7 +104,7 @@ DisaTablo bolunmusTablo(const QStringList &kayitlar, const QList<KayitAlani> &al
     DisaTablo t;
     for (const KayitAlani &a : alanlar)
         t.basliklar.append(a.ad);
-    t.basliklar.append(QStringLiteral("Sorun"));
+    t.basliklar.append(QCoreApplication::translate("KayitBolme", "Sorun"));
     for (const QString &satir : kayitlar) {
         const BolunmusKayit k = kayitBol(satir, alanlar);
         t.satirlar.append(k.degerler + QStringList{k.sorun});

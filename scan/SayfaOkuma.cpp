@@ -153,11 +153,17 @@ SayfaOkumasi sayfaOku(const QImage &resim, const OkumaFormu &form, const OkumaAy
             const qsizetype yer = a.baslangic - 1 + p;
             if (yer >= 0 && yer < sonuc.kayit.size())
                 sonuc.kayit[yer] = o.karakter;
-            const QString konum = QStringLiteral("%1 position %2: ").arg(a.ad).arg(p + 1);
+            // Whole sentences, so that each language orders its own words.
             if (o.isaretSayisi > 1)
-                sonuc.ikiliIsaretler.append(konum + QCoreApplication::translate("Tarama", "birden çok işaret (%1)").arg(isaretliler));
+                sonuc.ikiliIsaretler.append(QCoreApplication::translate("Tarama", "%1 %2. konum: birden çok işaret (%3)")
+                                                .arg(a.ad)
+                                                .arg(p + 1)
+                                                .arg(isaretliler));
             if (o.supheli)
-                sonuc.supheliIsaretler.append(konum + QCoreApplication::translate("Tarama", "şüpheli işaret (%1)").arg(supheliler));
+                sonuc.supheliIsaretler.append(QCoreApplication::translate("Tarama", "%1 %2. konum: şüpheli işaret (%3)")
+                                                  .arg(a.ad)
+                                                  .arg(p + 1)
+                                                  .arg(supheliler));
         }
     }
     return sonuc;

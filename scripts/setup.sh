@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   qt6-l10n-tools qt6-tools-dev   # lupdate, lrelease and their CMake functions: the English interface
   libgl-dev fonts-liberation fonts-dejavu-core
-  qt6-translations-l10n   # Qt's own dialogs and buttons in Turkish
+  qt6-translations-l10n   # Qt's own dialogs and buttons in the interface's language (missing: Qt's English)
   poppler-utils   # pdfinfo and pdftoppm: the print test reads back the PDF page
   dpkg-dev        # dpkg-shlibdeps: make deb computes the package's Depends
   desktop-file-utils appstream shared-mime-info   # the install test validates what it installs

@@ -63,9 +63,9 @@ void soruSutunu(SablonParcasi &p, const QString &ad, const QString &baslik, bool
 
 // A subject's field name: its name in capitals, with the column's number
 // when the subject takes more than one column.
-QString dersAlanAdi(const QString &ad, int sutun, int sutunlar)
+QString dersAlanAdi(const QString &ad, int sutun, int sutunlar, QLocale::Language dil)
 {
-    const QString buyuk = QLocale(QLocale::Turkish).toUpper(ad.trimmed());
+    const QString buyuk = alanAdiBuyuk(ad.trimmed(), dil);
     return sutunlar > 1 ? QStringLiteral("%1_%2").arg(buyuk).arg(sutun) : buyuk;
 }
 
@@ -81,6 +81,15 @@ void adDenetle(const QString &ad)
 }
 
 } // namespace
+
+QString alanAdiBuyuk(const QString &ad, QLocale::Language dil)
+{
+    static const QString turkceHarfler = QStringLiteral("çğıöşüÇĞİÖŞÜ");
+    bool turkce = dil == QLocale::Turkish;
+    for (const QChar c : ad)
+        turkce = turkce || turkceHarfler.contains(c);
+    return QLocale(turkce ? QLocale::Turkish : dil).toUpper(ad);
+}
 
 std::pair<int, int> kullanilanSutunlar(int sutunSayisi, bool tmSolda)
 {
@@ -151,7 +160,7 @@ SinavFormu sinavFormu(const SinavSablonu &g)
             throw FmtError(tr("\"%1\" dersinin seçenek sayısı 4 (ABCD) ya da 5 (ABCDE) olmalı; %2 verildi")
                                .arg(d.ad)
                                .arg(d.secenekSayisi));
-        const QString buyuk = dersAlanAdi(d.ad, 1, 1);
+        const QString buyuk = dersAlanAdi(d.ad, 1, 1, g.dil);
         if (adlar.contains(buyuk))
             throw FmtError(tr("\"%1\" adı iki kez verildi; her alanın adı ayrı olmalı").arg(d.ad.trimmed()));
         adlar.insert(buyuk);
@@ -177,17 +186,26 @@ SinavFormu sinavFormu(const SinavSablonu &g)
         int sutun = 0;
         bool dikey = true;
     };
+    // The names are the form's words, not the interface's: they stay in the
+    // file whatever language opens it later, and a reader's records use them.
+    const bool ingilizce = g.dil == QLocale::English;
+    const auto kimlikAdi = [ingilizce](const char *turkce, const char *english) {
+        return QString::fromUtf8(ingilizce ? english : turkce);
+    };
     QList<Kimlik> kimlikler;
     if (g.ogrenciNoHane > 0)
-        kimlikler.append({QStringLiteral("NUMARA"), tr("ÖĞRENCİ NO"), Rakamlar, g.ogrenciNoHane, true});
+        kimlikler.append({kimlikAdi("NUMARA", "NUMBER"), tr("ÖĞRENCİ NO"), Rakamlar, g.ogrenciNoHane, true});
     if (g.adHarf > 0)
-        kimlikler.append({QStringLiteral("AD"), tr("ADI SOYADI"), QString::fromUtf16(TurkAlfabesi), g.adHarf, true});
+        // An English name needs Q, W and X, which the Turkish alphabet lacks.
+        kimlikler.append({kimlikAdi("AD", "NAME"), tr("ADI SOYADI"),
+                          ingilizce ? QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") : QString::fromUtf16(TurkAlfabesi),
+                          g.adHarf, true});
     if (g.sinifHane > 0)
-        kimlikler.append({QStringLiteral("SINIF"), tr("SINIF"), Rakamlar, g.sinifHane, true});
+        kimlikler.append({kimlikAdi("SINIF", "CLASS"), tr("SINIF"), Rakamlar, g.sinifHane, true});
     if (!g.subeler.isEmpty())
-        kimlikler.append({QStringLiteral("ŞUBE"), tr("ŞUBE"), g.subeler, 1, true});
+        kimlikler.append({kimlikAdi("ŞUBE", "BRANCH"), tr("ŞUBE"), g.subeler, 1, true});
     if (g.kitapcikTuru > 0)
-        kimlikler.append({QStringLiteral("KİTAPÇIK"), tr("KİTAPÇIK"), Secenekler.left(g.kitapcikTuru), 1, false});
+        kimlikler.append({kimlikAdi("KİTAPÇIK", "BOOKLET"), tr("KİTAPÇIK"), Secenekler.left(g.kitapcikTuru), 1, false});
     for (const Kimlik &k : kimlikler)
         if (adlar.contains(k.ad))
             throw FmtError(tr("\"%1\" adı öğrenci bilgilerinin alanına ayrılmış; derse başka bir ad verin").arg(k.ad));
@@ -281,7 +299,7 @@ SinavFormu sinavFormu(const SinavSablonu &g)
         int ilk = 1;
         for (int i = 0; i < yerler.size(); ++i) {
             const Yer &y = yerler[i];
-            soruSutunu(f, dersAlanAdi(d.ad, i + 1, int(yerler.size())), d.ad.trimmed(), i == 0, d.secenekSayisi, ilk,
+            soruSutunu(f, dersAlanAdi(d.ad, i + 1, int(yerler.size()), g.dil), d.ad.trimmed(), i == 0, d.secenekSayisi, ilk,
                        y.adet, y.x, y.ust);
             ilk += y.adet;
         }
@@ -326,7 +344,7 @@ SablonParcasi soruBlogu(const SoruBlogu &g, QPoint hucre, int tmSayi, int sol, i
     int ilk = g.ilkSoru;
     for (int i = 0; i < sutunlar; ++i) {
         const int adet = std::min(kalan, satir);
-        soruSutunu(p, dersAlanAdi(g.ad, i + 1, sutunlar), g.ad.trimmed(), i == 0, g.secenekSayisi, ilk, adet,
+        soruSutunu(p, dersAlanAdi(g.ad, i + 1, sutunlar, g.dil), g.ad.trimmed(), i == 0, g.secenekSayisi, ilk, adet,
                    hucre.x() + i * w, ust);
         ilk += adet;
         kalan -= adet;

@@ -5,6 +5,7 @@
 #include "sheet/TasarimVerisi.h"
 
 #include <QList>
+#include <QLocale>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -43,6 +44,10 @@ struct SinavSablonu
     int kitapcikTuru = 2;   // booklet types A/B (2) or A-D (4); 0: none
     QList<DersGirdisi> dersler;
     int enFazlaSatir = 0;   // rows of questions per column at most; 0: as many as fit
+    // The form's language: the student fields' names are its words, the
+    // name's letters its alphabet, and the subjects' names are capitalised
+    // by its rules (see alanAdiBuyuk).
+    QLocale::Language dil = QLocale::Turkish;
 };
 
 // A field the template makes: its name, its cells and characters, and its
@@ -70,6 +75,12 @@ struct SinavFormu : SablonParcasi
     QString baslik;     // the header line, as the new form dialog writes it
 };
 
+// A subject's name in capitals, as its field is named: by Turkish rules
+// (i to İ, ı to I) for a Turkish form and for a name with a letter only
+// Turkish writes (çğıöşü), by English rules otherwise, so "Science" on an
+// English form is "SCIENCE" and "Fizik" on a Turkish one "FİZİK".
+QString alanAdiBuyuk(const QString &ad, QLocale::Language dil);
+
 // Lays out an exam sheet. Throws FmtError with a message in the program's
 // language when a number is out of range or the blocks do not fit the form.
 SinavFormu sinavFormu(const SinavSablonu &g);
@@ -87,6 +98,7 @@ struct SoruBlogu
     int secenekSayisi = 5;
     int enFazlaSatir = 20;
     int ilkSoru = 1;
+    QLocale::Language dil = QLocale::Turkish;   // as a template's
 };
 SablonParcasi soruBlogu(const SoruBlogu &g, QPoint hucre, int tmSayi, int sol, int sag);
 

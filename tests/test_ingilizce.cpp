@@ -1,24 +1,38 @@
 // The interface in English: who gets it, and that every caption of the main
-// window, both dialogs, the design window's panel and the About window is
-// whole in English.
+// window, the dialogs, the design window's panel and the About window is
+// whole in English; the file's words shown in English and written in
+// Turkish; names capitalised by the form's language; Qt's own dialogs in
+// the interface's language.
 #include "support/TasarimIci.h"
 #include "app/MainFrmu.h"
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
 #include "common/Dil.h"
+#include "design/AlanListesi.h"
 #include "design/FrmDesignu.h"
 #include "dialogs/Hakkinda.h"
 #include "dialogs/FrmSatiru.h"
 #include "dialogs/FrmilkSatiru.h"
+#include "dialogs/SinavSablonuDiyalogu.h"
+#include "dialogs/SoruBloguDiyalogu.h"
+#include "document/FmtDocument.h"
 #include "sheet/GeriAlKomutlari.h"
+#include "sheet/SinavSablonu.h"
+#include "sheet/TasarimYukleyici.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QToolButton>
@@ -65,7 +79,7 @@ void metinlerSigar(QWidget *pencere)
     QVERIFY(bakilan > 0);
 }
 
-enum Pencere { AnaPencere, YeniForm, AlanSatiri, TasarimPaneli, HakkindaPenceresi };
+enum Pencere { AnaPencere, YeniForm, AlanSatiri, TasarimPaneli, HakkindaPenceresi, Sablon, SoruBloguPenceresi };
 
 } // namespace
 
@@ -85,6 +99,15 @@ private slots:
     void geriAlAdlari_data();
     void geriAlAdlari();
     void menulerVeIpuclari();
+    void dosyaSozcukleri_data();
+    void dosyaSozcukleri();
+    void yanVeDizilimGosterilir();
+    void buyukHarfKurallari_data();
+    void buyukHarfKurallari();
+    void sablonAlanAdlari_data();
+    void sablonAlanAdlari();
+    void veriUzunluguMesaji();
+    void qtPencereleri();
 };
 
 void TestIngilizce::dilSecimi_data()
@@ -176,6 +199,8 @@ void TestIngilizce::metinlerSigiyor_data()
     QTest::newRow("field line") << int(AlanSatiri) << QStringLiteral("Edit FMT Line");
     QTest::newRow("design window") << int(TasarimPaneli) << QStringLiteral("FMT Design");
     QTest::newRow("about") << int(HakkindaPenceresi) << QStringLiteral("About");
+    QTest::newRow("template") << int(Sablon) << QStringLiteral("Exam Template");
+    QTest::newRow("question block") << int(SoruBloguPenceresi) << QStringLiteral("Add Question Block");
 }
 
 void TestIngilizce::metinlerSigiyor()
@@ -222,6 +247,14 @@ void TestIngilizce::metinlerSigiyor()
     }
     case HakkindaPenceresi:
         w = std::make_unique<Hakkinda>();
+        bakilacak = w.get();
+        break;
+    case Sablon:
+        w = std::make_unique<SinavSablonuDiyalogu>();
+        bakilacak = w.get();
+        break;
+    case SoruBloguPenceresi:
+        w = std::make_unique<SoruBloguDiyalogu>();
         bakilacak = w.get();
         break;
     }
@@ -316,6 +349,247 @@ void TestIngilizce::menulerVeIpuclari()
     for (const char *beklenen : {"&File", "&Edit", "&View", "&Help", "&Recent Files", "Save &As...", "&Save",
                                  "&Undo", "&About", "The form needs a name", "Rows are read from top to bottom"})
         QVERIFY2(metinler.contains(QString::fromUtf8(beklenen)), beklenen);
+}
+
+// The side and layout words: shown in English, the file's Turkish word
+// given back; anything else passes as it stands, either way.
+void TestIngilizce::dosyaSozcukleri_data()
+{
+    QTest::addColumn<QString>("dosyada");
+    QTest::addColumn<QString>("gosterilen");
+    QTest::newRow("left") << QStringLiteral("SOLDA") << QStringLiteral("LEFT");
+    QTest::newRow("right") << QStringLiteral("SAĞDA") << QStringLiteral("RIGHT");
+    QTest::newRow("vertical") << QStringLiteral("DİKEY") << QStringLiteral("VERTICAL");
+    QTest::newRow("horizontal") << QStringLiteral("YATAY") << QStringLiteral("HORIZONTAL");
+    QTest::newRow("typed otherwise") << QStringLiteral("solda") << QStringLiteral("solda");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestIngilizce::dosyaSozcukleri()
+{
+    QFETCH(QString, dosyada);
+    QFETCH(QString, gosterilen);
+    QCOMPARE(dosyaSozcugunuGoster(dosyada), gosterilen);
+    QCOMPARE(dosyaSozcugune(gosterilen), dosyada);
+}
+
+// Every widget that shows a side or a layout shows it in English, and what
+// it gives the form is the file's: the header's side letter, the document's
+// Turkish word, the layout's index. The file's word typed still counts.
+void TestIngilizce::yanVeDizilimGosterilir()
+{
+    QTemporaryDir kok, ayarlar;
+    QVERIFY(kok.isValid() && ayarlar.isValid());
+    qputenv("VELMORA_PROG_DIZIN", kok.path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ayarlar.path());
+
+    // Each word whole in its box (the arrow beside it takes about 20 pixels).
+    const auto sigar = [](const QComboBox *k) {
+        for (int i = 0; i < k->count(); ++i)
+            QVERIFY2(k->fontMetrics().horizontalAdvance(k->itemText(i)) + 20 <= k->width(), qPrintable(k->itemText(i)));
+    };
+    TFrmilkSatir yeni;
+    sigar(yeni.ComboBox1);
+    QCOMPARE(yeni.ComboBox1->itemText(0), QStringLiteral("RIGHT"));
+    QCOMPARE(yeni.ComboBox1->itemText(1), QStringLiteral("LEFT"));
+    QString baslik;
+    yeni.devam = [&baslik](const YeniFormDegerleri &f) { baslik = f.baslik; };
+    yeni.EdtFormAd->setText(QStringLiteral("Quiz"));
+    for (const auto &[yazilan, taraf] : {std::pair{"LEFT", "T"}, {"RIGHT", "D"}, {"SOLDA", "T"}}) {
+        yeni.ComboBox1->setEditText(QString::fromUtf8(yazilan));
+        QCOMPARE(yeni.kutuHatasi(yeni.ComboBox1->lineEdit()), QString());
+        yeni.Button1->click();
+        QVERIFY2(baslik.startsWith(QStringLiteral("60=48=4=%1=").arg(QString::fromUtf8(taraf))), qPrintable(baslik));
+    }
+
+    SinavSablonuDiyalogu sablon;
+    QCOMPARE(sablon.taraf->itemText(0), QStringLiteral("RIGHT"));
+    QCOMPARE(sablon.taraf->itemText(1), QStringLiteral("LEFT"));
+
+    FmtSatiri satir;
+    TFrmSatir dlg(60, satir);
+    sigar(dlg.cmbduzen);
+    QCOMPARE(dlg.cmbduzen->itemText(0), QStringLiteral("VERTICAL"));
+    QCOMPARE(dlg.cmbduzen->itemText(1), QStringLiteral("HORIZONTAL"));
+    for (const auto &[yazilan, indeks] : {std::pair{"HORIZONTAL", 1}, {"YATAY", 1}, {"VERTICAL", 0}, {"DİKEY", 0}}) {
+        dlg.cmbduzen->setEditText(QString::fromUtf8(yazilan));
+        QCOMPARE(dlg.duzenIndeksi(), indeks);
+    }
+
+    TasarimModeli belge;
+    tasarimiYukle({QStringLiteral("60=48=3=T=SINAV"), QStringLiteral("58=56=05=05=H=D=ABC=X=[AD]"),
+                   QStringLiteral("57=55=04=06=H=Y=ABC=X=[SOYAD]")},
+                  belge);
+    AlanListesiModeli liste(belge);
+    QCOMPARE(liste.rowCount(), 2);
+    QCOMPARE(liste.index(0, AlanListesiModeli::SutDizilim).data().toString(), QStringLiteral("VERTICAL"));
+    QCOMPARE(liste.index(1, AlanListesiModeli::SutDizilim).data().toString(), QStringLiteral("HORIZONTAL"));
+    QVERIFY(liste.index(1, AlanListesiModeli::SutDizilim).data(Qt::ToolTipRole).toString().startsWith(
+        QStringLiteral("HORIZONTAL:")));
+
+    // The main window: the file's side shown in English, the English item
+    // or word gives the document the file's word, and the saved header keeps
+    // its side letter.
+    TMainFrm m;
+    m.belge.EdtFormAd = QStringLiteral("Quiz");
+    m.belge.EdtTMSayi = QStringLiteral("60");
+    m.belge.EdtSutSayi = QStringLiteral("48");
+    m.belge.EdtTMYer = QStringLiteral("SOLDA");
+    m.belgeyiGoster();
+    sigar(m.EdtTMYer);
+    QCOMPARE(m.EdtTMYer->currentText(), QStringLiteral("LEFT"));
+    QCOMPARE(m.EdtTMYer->itemText(2), QStringLiteral("RIGHT"));
+    m.EdtTMYer->setCurrentIndex(2);
+    QCOMPARE(m.belge.EdtTMYer, QStringLiteral("SAĞDA"));
+    m.EdtTMYer->setEditText(QStringLiteral("LEFT"));
+    QCOMPARE(m.belge.EdtTMYer, QStringLiteral("SOLDA"));
+    m.EdtTMYer->setEditText(QStringLiteral("RIGHT"));
+    FmtDocument yazilacak = m.belge;
+    TablodanMetinOlustur(yazilacak);
+    QVERIFY2(yazilacak.Metin.value(0).startsWith(QStringLiteral("60=48=")), qPrintable(yazilacak.Metin.value(0)));
+    QCOMPARE(yazilacak.Metin.value(0).section(u'=', 3, 3), QStringLiteral("D"));
+}
+
+// A subject's field name in capitals by the form's language's rules:
+// Turkish ones only for a Turkish form or a name Turkish letters show to
+// be Turkish.
+void TestIngilizce::buyukHarfKurallari_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<bool>("ingilizce");
+    QTest::addColumn<QString>("buyuk");
+    QTest::newRow("Turkish on an English form") << QStringLiteral("Turkish") << true << QStringLiteral("TURKISH");
+    QTest::newRow("Mathematics") << QStringLiteral("Mathematics") << true << QStringLiteral("MATHEMATICS");
+    QTest::newRow("Science") << QStringLiteral("Science") << true << QStringLiteral("SCIENCE");
+    QTest::newRow("a Turkish name on an English form") << QStringLiteral("Bilişim") << true
+                                                         << QStringLiteral("BİLİŞİM");
+    QTest::newRow("dotless i on an English form") << QStringLiteral("Işık") << true << QStringLiteral("IŞIK");
+    QTest::newRow("Turkish form") << QStringLiteral("Fizik") << false << QStringLiteral("FİZİK");
+    QTest::newRow("Turkish form, English word") << QStringLiteral("Science") << false << QStringLiteral("SCİENCE");
+    QTest::newRow("Turkish form, dotless i") << QStringLiteral("Tarih ışık") << false << QStringLiteral("TARİH IŞIK");
+}
+
+void TestIngilizce::buyukHarfKurallari()
+{
+    QFETCH(QString, ad);
+    QFETCH(bool, ingilizce);
+    QFETCH(QString, buyuk);
+    QCOMPARE(alanAdiBuyuk(ad, ingilizce ? QLocale::English : QLocale::Turkish), buyuk);
+}
+
+// A new form from the template dialog: in English its fields are named in
+// English, the subjects in capitals by English rules; those names are what
+// the field list, the scan window and the reader's headings show. In
+// Turkish nothing changes.
+void TestIngilizce::sablonAlanAdlari_data()
+{
+    QTest::addColumn<bool>("ingilizce");
+    QTest::addColumn<QStringList>("adlar");
+    QTest::addColumn<QString>("harfler");   // of the name's field
+    QTest::newRow("English") << true
+                             << QStringList{"NUMBER", "NAME", "CLASS", "BRANCH", "BOOKLET", "TURKISH", "MATHEMATICS",
+                                            "SCIENCE"}
+                             << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QTest::newRow("Turkish") << false
+                             << QStringList{"NUMARA", "AD", "SINIF", "ŞUBE", "KİTAPÇIK", "TÜRKÇE", "MATEMATİK",
+                                            "FEN BİLİMLERİ"}
+                             << QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ");
+}
+
+void TestIngilizce::sablonAlanAdlari()
+{
+    QFETCH(bool, ingilizce);
+    QFETCH(QStringList, adlar);
+    QFETCH(QString, harfler);
+    SinavSablonu g;
+    if (ingilizce) {
+        // What the dialog fills in: its subjects' names and the form's language.
+        SinavSablonuDiyalogu dlg;
+        g = dlg.girdi();
+    } else {
+        g.dersler = {{QStringLiteral("Türkçe"), 20, 5}, {QStringLiteral("Matematik"), 20, 5},
+                     {QStringLiteral("Fen Bilimleri"), 20, 5}};
+    }
+    QCOMPARE(g.dil, ingilizce ? QLocale::English : QLocale::Turkish);
+    const SinavFormu f = sinavFormu(g);
+    QStringList bulunan;
+    for (const SablonAlani &a : f.alanlar)
+        bulunan << a.ad.section(u'_', 0, 0);
+    bulunan.removeDuplicates();
+    QCOMPARE(bulunan, adlar);
+    QCOMPARE(f.alanlar.at(1).alan.veri, harfler);
+}
+
+// The field line dialog's message on data of the wrong length reads as
+// English does, a space after each colon.
+void TestIngilizce::veriUzunluguMesaji()
+{
+    FmtSatiri satir;
+    TFrmSatir dlg(60, satir);
+    dlg.show();
+    // Four rows of a vertical field, two characters.
+    dlg.edtbassat->setText(QStringLiteral("2"));
+    dlg.edtbitsat->setText(QStringLiteral("5"));
+    dlg.edtbassutun->setText(QStringLiteral("4"));
+    dlg.edtbitsutun->setText(QStringLiteral("4"));
+    dlg.cmbduzen->setCurrentIndex(0);
+    dlg.cmbveriler->setEditText(QStringLiteral("AB"));
+    QString metin;
+    QTimer::singleShot(0, &dlg, [&metin] {
+        if (auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            metin = kutu->text();
+            kutu->button(QMessageBox::Ok)->click();
+        }
+    });
+    dlg.Devam->click();
+    QCOMPARE(metin, QStringLiteral("The chosen data does not fit the field\nData length needed: 4\nData length given: 2"));
+}
+
+// Qt's own dialogs speak the interface's language: their buttons and the
+// file dialog's words come from Qt's translations, which Debian installs
+// beside Qt; dates follow the default locale. A machine without Qt's
+// translations keeps Qt's English and starts all the same.
+void TestIngilizce::qtPencereleri()
+{
+    QCOMPARE(QLocale().language(), QLocale::English);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    diliKur(Dil::Turkce);
+    QCOMPARE(arayuzDili(), Dil::Turkce);
+    QCOMPARE(QLocale().language(), QLocale::Turkish);
+    const bool qtCevirisi = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                          + QStringLiteral("/qtbase_tr.qm"));
+    const QString vazgec = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    // The file dialog's words: its labels and buttons, a folder's and a
+    // picture's type (the latter from the MIME database, by the default
+    // locale).
+    QStringList soylenen;
+    {
+        QTemporaryDir d;
+        QVERIFY(d.isValid() && QDir(d.path()).mkdir(QStringLiteral("alt")));
+        QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(d.filePath(QStringLiteral("r.png"))));
+        QFileDialog dlg(nullptr, QString(), d.path());
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.show();
+        auto *model = dlg.findChild<QFileSystemModel *>();
+        QVERIFY(model);
+        for (const QString &ad : {QStringLiteral("alt"), QStringLiteral("r.png")}) {
+            QModelIndex i = model->index(d.filePath(ad));
+            i = i.sibling(i.row(), 2);
+            QTRY_VERIFY(!i.data().toString().isEmpty());
+            soylenen << i.data().toString();
+        }
+        for (QLabel *l : dlg.findChildren<QLabel *>())
+            soylenen << l->text();
+        for (QAbstractButton *b : dlg.findChildren<QAbstractButton *>())
+            soylenen << b->text() << b->toolTip();
+    }
+    diliKur(Dil::Ingilizce);
+    QCOMPARE(arayuzDili(), Dil::Ingilizce);
+    if (!qtCevirisi)
+        QSKIP("Qt's Turkish translations are not installed (qt6-translations-l10n)");
+    QCOMPARE(vazgec, QStringLiteral("İptal"));
+    for (const char *beklenen : {"Klasör", "PNG görüntüsü", "Arama konumu:", "İptal", "Yeni Klasör Oluştur"})
+        QVERIFY2(soylenen.contains(QString::fromUtf8(beklenen)), qPrintable(soylenen.join(u'|')));
 }
 
 QTEST_MAIN(TestIngilizce)

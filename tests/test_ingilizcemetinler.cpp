@@ -1,10 +1,9 @@
 // In English, nothing the user reads in a window is left in Turkish: every
 // label, button, menu item, tooltip, heading and problem text of the main
 // window, the design window (with its panel and field list) and the dialogs.
-// Only what the form itself holds stays as it is written: the layout words
-// "DİKEY" and "YATAY", the strip's sides "SOLDA" and "SAĞDA" (the values of
-// the header field and of the new form's box), the fields' names and
-// characters.
+// Only what the form itself holds stays as it is written: the fields' names
+// and characters. The layout words ("DİKEY", "YATAY") and the strip's sides
+// ("SOLDA", "SAĞDA") are the file's too, but shown in English.
 #include "support/TasarimIci.h"
 #include "app/MainFrmu.h"
 #include "common/Dil.h"
@@ -13,6 +12,8 @@
 #include "dialogs/FrmSatiru.h"
 #include "dialogs/FrmilkSatiru.h"
 #include "dialogs/Hakkinda.h"
+#include "dialogs/SinavSablonuDiyalogu.h"
+#include "dialogs/SoruBloguDiyalogu.h"
 #include "sheet/TasarimYukleyici.h"
 
 #include <QAbstractButton>
@@ -109,15 +110,20 @@ void pencereyeBak(QWidget *pencere, Bulgu &b, const QStringList &dosyadan)
                 b.bak(ad + QStringLiteral(" heading tooltip"), m->headerData(s, Qt::Horizontal, Qt::ToolTipRole).toString(),
                       dosyadan);
             }
-            // The cells hold the file's values; their tooltips are ours.
-            for (int r = 0; r < m->rowCount(); ++r)
+            // The cells hold the file's values; their tooltips are ours, and
+            // so is the field list's word for a field's layout.
+            for (int r = 0; r < m->rowCount(); ++r) {
                 for (int s = 0; s < m->columnCount(); ++s)
                     b.bak(ad + QStringLiteral(" cell tooltip"), m->index(r, s).data(Qt::ToolTipRole).toString(), dosyadan);
+                if (qobject_cast<const AlanListesiModeli *>(m))
+                    b.bak(ad + QStringLiteral(" layout"), m->index(r, AlanListesiModeli::SutDizilim).data().toString(),
+                          dosyadan);
+            }
         }
     }
 }
 
-enum Pencere { AnaPencere, YeniForm, AlanSatiri, TasarimPenceresi, HakkindaPenceresi };
+enum Pencere { AnaPencere, YeniForm, AlanSatiri, TasarimPenceresi, HakkindaPenceresi, Sablon, SoruBloguPenceresi };
 
 // A form with two fields on the same bubbles: the panel, the list and the
 // marks all have something to say.
@@ -126,8 +132,7 @@ const QStringList Form{
     QStringLiteral("58=56=05=05=H=D=ABC=X=[AD]"),
     QStringLiteral("57=55=04=06=H=Y=ABC=X=[SOYAD]"),
 };
-const QStringList DosyaninSozcukleri{QStringLiteral("DİKEY"), QStringLiteral("YATAY"), QStringLiteral("SOLDA"),
-                                     QStringLiteral("SAĞDA"), QStringLiteral("SOYAD"), QStringLiteral("SINAV"),
+const QStringList DosyaninSozcukleri{QStringLiteral("SOYAD"), QStringLiteral("SINAV"),
                                      // the field line dialog's ready sets of characters
                                      QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ"),
                                      QStringLiteral("ZYVÜUTŞSRPÖONMLKJİIHĞGFEDÇCBA")};
@@ -157,6 +162,8 @@ void TestIngilizceMetinler::turkceKalmaz_data()
     QTest::newRow("field line") << int(AlanSatiri);
     QTest::newRow("design window") << int(TasarimPenceresi);
     QTest::newRow("about") << int(HakkindaPenceresi);
+    QTest::newRow("template") << int(Sablon);
+    QTest::newRow("question block") << int(SoruBloguPenceresi);
 }
 
 void TestIngilizceMetinler::turkceKalmaz()
@@ -194,6 +201,12 @@ void TestIngilizceMetinler::turkceKalmaz()
     }
     case HakkindaPenceresi:
         w = std::make_unique<Hakkinda>();
+        break;
+    case Sablon:
+        w = std::make_unique<SinavSablonuDiyalogu>();
+        break;
+    case SoruBloguPenceresi:
+        w = std::make_unique<SoruBloguDiyalogu>();
         break;
     }
     w->show();

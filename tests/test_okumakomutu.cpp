@@ -63,6 +63,8 @@ private slots:
     void kullanimHatalari_data();
     void kullanimHatalari();
     void bolerCsvVeXlsx();
+    void birDildeBasliklarVeSorunlar_data();
+    void birDildeBasliklarVeSorunlar();
 
 private:
     QTemporaryDir m_klasor;
@@ -97,7 +99,7 @@ void TestOkumaKomutu::okurVeSatirlariHizaliTutar()
     QCOMPARE(s.kod, 1);
     QCOMPARE(icerik(cikti), QByteArray("705\xDE\r\n\r\n*   \r\n"));
     QVERIFY2(s.hata.contains(yok + QStringLiteral(": dosya açılamadı")), qPrintable(s.hata));
-    QVERIFY2(s.hata.contains(m_cift + QStringLiteral(": NO position 1: birden çok işaret (12)")), qPrintable(s.hata));
+    QVERIFY2(s.hata.contains(m_cift + QStringLiteral(": NO 1. konum: birden çok işaret (12)")), qPrintable(s.hata));
     const QByteArray c = icerik(csv);
     QVERIFY(c.startsWith("\xEF\xBB\xBF\"Dosya\";\"Sayfa\";\"NO\";\"HARF\";\"Sorun\"\r\n"));
     QVERIFY(c.contains(QStringLiteral("\"%1\";\"1\";\"705\";\"Ş\";\"\"\r\n").arg(m_iyi).toUtf8()));
@@ -201,6 +203,44 @@ void TestOkumaKomutu::bolerCsvVeXlsx()
     QVERIFY(xml.contains(QStringLiteral("<t>705</t>")));
     // Nothing of the temporary file is left beside it.
     QCOMPARE(QDir(m_klasor.path()).entryList({QStringLiteral(".*xlsx*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The table's headings and a double mark's message are in one language,
+// the interface's: in English nothing Turkish but the fields' names, in
+// Turkish no English word.
+void TestOkumaKomutu::birDildeBasliklarVeSorunlar_data()
+{
+    QTest::addColumn<QString>("dil");
+    QTest::addColumn<QByteArray>("basliklar");
+    QTest::addColumn<QString>("ikili");
+    QTest::addColumn<QString>("bolunmusBaslik");
+    QTest::newRow("English") << QStringLiteral("en") << QByteArray("\xEF\xBB\xBF\"File\";\"Page\";\"NO\";\"HARF\";\"Problem\"\r\n")
+                             << QStringLiteral("NO position 1: more than one mark (12)")
+                             << QStringLiteral("\uFEFF\"NO\";\"HARF\";\"Problem\"\r\n");
+    QTest::newRow("Turkish") << QStringLiteral("tr") << QByteArray("\xEF\xBB\xBF\"Dosya\";\"Sayfa\";\"NO\";\"HARF\";\"Sorun\"\r\n")
+                             << QStringLiteral("NO 1. konum: birden çok işaret (12)")
+                             << QStringLiteral("\uFEFF\"NO\";\"HARF\";\"Sorun\"\r\n");
+}
+
+void TestOkumaKomutu::birDildeBasliklarVeSorunlar()
+{
+    QFETCH(QString, dil);
+    QFETCH(QByteArray, basliklar);
+    QFETCH(QString, ikili);
+    QFETCH(QString, bolunmusBaslik);
+    const QString cikti = m_klasor.filePath(QStringLiteral("dil-%1.txt").arg(dil));
+    const QString csv = m_klasor.filePath(QStringLiteral("dil-%1.csv").arg(dil));
+    const Sonuc s = calistir({QStringLiteral("--lang"), dil, QStringLiteral("read"), m_form, m_cift,
+                              QStringLiteral("-o"), cikti, QStringLiteral("--csv"), csv});
+    QCOMPARE(s.kod, 0);
+    QVERIFY2(s.hata.contains(m_cift + QStringLiteral(": ") + ikili), qPrintable(s.hata));
+    const QByteArray c = icerik(csv);
+    QVERIFY2(c.startsWith(basliklar), c.constData());
+    QVERIFY2(c.contains(ikili.toUtf8()), c.constData());
+
+    const QString bolunmus = m_klasor.filePath(QStringLiteral("dil-%1-bolunmus.csv").arg(dil));
+    calistir({QStringLiteral("--lang"), dil, QStringLiteral("split"), m_form, cikti, QStringLiteral("-o"), bolunmus});
+    QVERIFY2(icerik(bolunmus).startsWith(bolunmusBaslik.toUtf8()), icerik(bolunmus).constData());
 }
 
 QTEST_MAIN(TestOkumaKomutu)

@@ -172,7 +172,7 @@ void TestTarama::kalemIzleri()
         QCOMPARE(kayit.mid(8), okunan);
     QCOMPARE(!o.supheliIsaretler.isEmpty(), supheli);
     if (supheli)
-        QCOMPARE(o.supheliIsaretler, QStringList{QStringLiteral("TEK position 1: şüpheli işaret (C)")});
+        QCOMPARE(o.supheliIsaretler, QStringList{QStringLiteral("TEK 1. konum: şüpheli işaret (C)")});
 }
 
 // A position left blank and one marked twice: the reader's blank and "*"
@@ -187,7 +187,7 @@ void TestTarama::bosVeCokluIsaret()
     const QImage tarama = boz(doluSayfa(f, isaretler, 150), {-1, 1.01, QPointF(1, 1), false, 6, 0.5, 0}, 5);
     tarama::SayfaOkumasi o;
     QCOMPARE(oku(tarama, fmt, &o), QStringLiteral("4 19BE*DC"));
-    QCOMPARE(o.ikiliIsaretler, QStringList{QStringLiteral("CEVAP position 3: birden çok işaret (AB)")});
+    QCOMPARE(o.ikiliIsaretler, QStringList{QStringLiteral("CEVAP 3. konum: birden çok işaret (AB)")});
     QVERIFY(o.supheliIsaretler.isEmpty());
     OkumaAyarlari ayar;
     ayar.bos = u'_';

@@ -76,7 +76,7 @@ void TestTaramaDenemesi::sayfaSayfaOkur()
     QCOMPARE(d.sayfaSayisi(), 2);
     QCOMPARE(d.gecerliSayfa(), 0);
     QCOMPARE(d.okuma().kayit.left(4), QStringLiteral("72*C"));
-    QCOMPARE(d.okuma().ikiliIsaretler, QStringList{QStringLiteral("NO position 3: birden çok işaret (56)")});
+    QCOMPARE(d.okuma().ikiliIsaretler, QStringList{QStringLiteral("NO 3. konum: birden çok işaret (56)")});
     QCOMPARE(d.okuma().supheliIsaretler.size(), 1);
     // The record split by field name under the sheet.
     auto *kayit = d.findChild<QTableWidget *>();

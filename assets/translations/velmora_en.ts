@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="tr_TR">
 <context>
+    <name>DosyaSozcugu</name>
+    <message>
+        <source>SOLDA</source>
+        <translation>LEFT</translation>
+    </message>
+    <message>
+        <source>SAĞDA</source>
+        <translation>RIGHT</translation>
+    </message>
+    <message>
+        <source>DİKEY</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <source>YATAY</source>
+        <translation>HORIZONTAL</translation>
+    </message>
+</context>
+<context>
     <name>Denetim</name>
     <message>
         <source>satır boş</source>
@@ -645,8 +664,8 @@ Exit codes: 0 no problems, 1 the check found problems or a sheet was not read,
 Girilecek Veri Uzunluğu:%1
 Girilen Veri Uzunluğu:%2</source>
         <translation>The chosen data does not fit the field
-Data length needed:%1
-Data length given:%2</translation>
+Data length needed: %1
+Data length given: %2</translation>
     </message>
     <message>
         <source>Alan adında satır sonu olamaz: FMT satırını ikiye böler</source>
@@ -716,7 +735,7 @@ Data length given:%2</translation>
     <name>TFrmilkSatir</name>
     <message>
         <source>Şerit yeri SAĞDA ya da SOLDA olmalı</source>
-        <translation>The strip side must be SAĞDA (right) or SOLDA (left)</translation>
+        <translation>The strip side must be RIGHT or LEFT</translation>
     </message>
     <message>
         <source>FMT İlk Satır Ayarları</source>
@@ -2161,11 +2180,11 @@ Data length given:%2</translation>
     </message>
     <message>
         <source>DİKEY: karakterler sütunlar boyunca aşağı dizilir</source>
-        <translation>DİKEY (vertical): the characters run down the columns</translation>
+        <translation>VERTICAL: the characters run down the columns</translation>
     </message>
     <message>
         <source>YATAY: karakterler satırlar boyunca dizilir</source>
-        <translation>YATAY (horizontal): the characters run along the rows</translation>
+        <translation>HORIZONTAL: the characters run along the rows</translation>
     </message>
     <message>
         <source>Alan Adı</source>
@@ -2290,12 +2309,12 @@ Data length given:%2</translation>
         <translation>The form has no timing-mark rows (the header says %1)</translation>
     </message>
     <message>
-        <source>birden çok işaret (%1)</source>
-        <translation>more than one mark (%1)</translation>
+        <source>%1 %2. konum: birden çok işaret (%3)</source>
+        <translation>%1 position %2: more than one mark (%3)</translation>
     </message>
     <message>
-        <source>şüpheli işaret (%1)</source>
-        <translation>doubtful mark (%1)</translation>
+        <source>%1 %2. konum: şüpheli işaret (%3)</source>
+        <translation>%1 position %2: doubtful mark (%3)</translation>
     </message>
     <message>
         <source>dosya açılamadı: %1</source>
@@ -2385,11 +2404,11 @@ Data length given:%2</translation>
     <name>TFrmSatir</name>
     <message>
         <source>DİKEY: karakterler sütunlar boyunca aşağı dizilir</source>
-        <translation>DİKEY (vertical): the characters run down the columns</translation>
+        <translation>VERTICAL: the characters run down the columns</translation>
     </message>
     <message>
         <source>YATAY: karakterler satırlar boyunca dizilir</source>
-        <translation>YATAY (horizontal): the characters run along the rows</translation>
+        <translation>HORIZONTAL: the characters run along the rows</translation>
     </message>
 </context>
 <context>
@@ -2418,22 +2437,22 @@ Data length given:%2</translation>
     <name>TMainFrm</name>
     <message>
         <source>SOLDA: zamanlama işaretleri şeridi solda</source>
-        <translation>SOLDA: the timing-mark strip on the left</translation>
+        <translation>LEFT: the timing-mark strip on the left</translation>
     </message>
     <message>
         <source>SAĞDA: zamanlama işaretleri şeridi sağda</source>
-        <translation>SAĞDA: the timing-mark strip on the right</translation>
+        <translation>RIGHT: the timing-mark strip on the right</translation>
     </message>
 </context>
 <context>
     <name>TFrmilkSatir</name>
     <message>
         <source>SOLDA: zamanlama işaretleri şeridi solda</source>
-        <translation>SOLDA: the timing-mark strip on the left</translation>
+        <translation>LEFT: the timing-mark strip on the left</translation>
     </message>
     <message>
         <source>SAĞDA: zamanlama işaretleri şeridi sağda</source>
-        <translation>SAĞDA: the timing-mark strip on the right</translation>
+        <translation>RIGHT: the timing-mark strip on the right</translation>
     </message>
 </context>
 <context>
@@ -2475,6 +2494,28 @@ Data length given:%2</translation>
     <message>
         <source>%1: denetim formda %2 hata buldu (yukarıda); bu formla okunan kayıtlar optik okuyucununkilerle aynı olmaz. Form düzeltilmeden okunmaz, hiçbir şey yazılmadı</source>
         <translation>%1: the check found %2 errors in the form (above); records read with this form would not be those of the optical reader. It is not read until it is corrected, nothing was written</translation>
+    </message>
+</context>
+<context>
+    <name>OkumaKomutlari</name>
+    <message>
+        <source>Dosya</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Sayfa</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Sorun</source>
+        <translation>Problem</translation>
+    </message>
+</context>
+<context>
+    <name>KayitBolme</name>
+    <message>
+        <source>Sorun</source>
+        <translation>Problem</translation>
     </message>
 </context>
 </TS>
