@@ -73,23 +73,34 @@ BolunmusKayit kayitBol(const QString &satir, const QList<KayitAlani> &alanlar, Q
     BolunmusKayit k;
     const int uzunluk = kayitUzunlugu(alanlar);
     k.uzunlukHatali = satir.size() != uzunluk;
-    QStringList gecersizler;
+    QStringList gecersizler, cokluYerler;
     for (const KayitAlani &a : alanlar) {
         const QString deger = satir.mid(a.baslangic - 1, a.uzunluk);
+        const bool veridenCoklu = a.veri.contains(coklu);
         bool gecersiz = false;
-        for (const QChar c : deger)
-            if (c != bos && c != coklu && !a.veri.contains(c))
+        QStringList yerler;
+        for (qsizetype i = 0; i < deger.size(); ++i) {
+            const QChar c = deger.at(i);
+            if (c == coklu && !veridenCoklu)
+                yerler.append(QString::number(i + 1));
+            else if (c != bos && !a.veri.contains(c))
                 gecersiz = true;
+        }
         k.degerler.append(deger);
         k.gecersiz.append(gecersiz);
+        k.coklu.append(!yerler.isEmpty());
         if (gecersiz)
             gecersizler.append(a.ad);
+        if (!yerler.isEmpty())
+            cokluYerler.append(QStringLiteral("%1 (%2)").arg(a.ad, yerler.join(QStringLiteral(", "))));
     }
     QStringList sorun;
     if (k.uzunlukHatali)
         sorun.append(QCoreApplication::translate("Tarama", "uzunluk %1, kayıt %2 karakter olmalı").arg(satir.size()).arg(uzunluk));
     if (!gecersizler.isEmpty())
         sorun.append(QCoreApplication::translate("Tarama", "alanın verisinde olmayan karakter: %1").arg(gecersizler.join(QStringLiteral(", "))));
+    if (!cokluYerler.isEmpty())
+        sorun.append(QCoreApplication::translate("Tarama", "birden çok işaret: %1").arg(cokluYerler.join(QStringLiteral("; "))));
     k.sorun = sorun.join(QStringLiteral("; "));
     return k;
 }
@@ -109,10 +120,11 @@ DisaTablo bolunmusTablo(const QStringList &kayitlar, const QList<KayitAlani> &al
         const BolunmusKayit k = kayitBol(satir, alanlar);
         t.satirlar.append(k.degerler + QStringList{k.sorun});
         QList<bool> isaret;
-        for (bool g : k.gecersiz)
-            isaret.append(g || k.uzunlukHatali);
+        for (qsizetype i = 0; i < k.gecersiz.size(); ++i)
+            isaret.append(k.gecersiz[i] || k.coklu[i] || k.uzunlukHatali);
         isaret.append(!k.sorun.isEmpty());
         t.isaretli.append(isaret);
+        t.cokluIsaretli.append(k.coklu.contains(true));
     }
     return t;
 }
