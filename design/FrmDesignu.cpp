@@ -369,16 +369,24 @@ void TFrmDesign::bilesenleriKur()
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }
+    // The status bar then says which step was taken back or done again, as
+    // the main window's does: what it said before spoke of the step.
     connect(GeriAl, &QAction::triggered, this, [this] {
         komut(this, [this] {
-            if (!hareketVar())
-                m_geriAl->undo();
+            if (hareketVar() || !m_geriAl->canUndo())
+                return;
+            const QString adim = m_geriAl->undoText();
+            m_geriAl->undo();
+            durumYaz(tr("Geri alındı: %1").arg(adim));
         });
     });
     connect(Yinele, &QAction::triggered, this, [this] {
         komut(this, [this] {
-            if (!hareketVar())
-                m_geriAl->redo();
+            if (hareketVar() || !m_geriAl->canRedo())
+                return;
+            const QString adim = m_geriAl->redoText();
+            m_geriAl->redo();
+            durumYaz(adim);
         });
     });
 

@@ -189,6 +189,13 @@ void TFrmDesign::araclariKur()
         Yinele->setToolTip(m_geriAl->canRedo() ? tr("Yinele: %1").arg(m_geriAl->redoText()) : tr("Yinele"));
     };
     connect(m_geriAl, &QUndoStack::indexChanged, this, adimlariGoster);
+    // Any change of the design makes a message about the design before it
+    // ("Kaydedildi", where a field was) stale; the command that made the
+    // change, undo and redo say their own afterwards.
+    connect(m_geriAl, &QUndoStack::indexChanged, this, [this] {
+        if (m_araclar)
+            m_araclar->durumCubugu->clearMessage();
+    });
     connect(m_geriAl, &QUndoStack::cleanChanged, this, adimlariGoster);
     adimlariGoster();
 

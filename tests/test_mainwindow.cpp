@@ -496,6 +496,31 @@ private slots:
         QCOMPARE(dosyaBaytlari(fmtKlasoru() + QStringLiteral("/özet.txt")), beklenen);
     }
 
+    // Every export says in the status bar where it went, as a save does.
+    void disaAktarmaDurumCubugunda_data()
+    {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("durum");
+        QTest::newRow("field summary") << "bilgiler" << "özet.txt" << "Kaydedildi: %1";
+        QTest::newRow("PDF") << "pdf" << "sayfa.pdf" << "PDF kaydedildi: %1";
+    }
+
+    void disaAktarmaDurumCubugunda()
+    {
+        QFETCH(QString, eylem);
+        QFETCH(QString, ad);
+        QFETCH(QString, durum);
+        ac(QStringLiteral("ogrenci.fmt"));
+        DosyaDialogu d;
+        dosyaSec(&d, ad);
+        (eylem == QLatin1String("pdf") ? m_w->pdfEylemi : m_w->BilgileriKaydet1)->trigger();
+        QVERIFY(d.goruldu);
+        const QString dosya = QFileInfo(fmtKlasoru() + u'/' + ad).absoluteFilePath();
+        QVERIFY(QFile::exists(dosya));
+        QCOMPARE(m_w->durumCubugu->currentMessage(), durum.arg(QDir::toNativeSeparators(dosya)));
+    }
+
     // "Bilgileri Kaydet" and "PDF Kaydet" never write over the open form or
     // its notes file: the error box names both, and the form is as it was.
     void ozetFormunUstuneYazmaz_data()
