@@ -64,6 +64,9 @@ TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
     connect(m_model, &TasarimModeli::alanDegisti, this, [this](int n) { alaniGoster(n); });
     connect(m_model, &TasarimModeli::sorunluAlanlarDegisti, this, [this] { sorunlulariGoster(); });
     setObjectName(QStringLiteral("FrmDesign"));
+    // The caption of the design of a form the main window holds, however it
+    // was opened; only a new form being laid out is named otherwise, by the
+    // new form dialog ("VELMORA FORM TANIM  -  " and the form's name).
     setWindowTitle(tr("FMT Dizayn"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
