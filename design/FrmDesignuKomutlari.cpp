@@ -44,6 +44,7 @@ void TFrmDesign::Image2Click(int n)
         return;
     kaydirmayiHizala();
     SeciliAlan = n;
+    secimYapildi();
     m_model->setAktifAlanNo(n);
     const QRect yer = Alanlar->alanYeri(n);
     Cerceve->setControl(n, yer);

@@ -433,8 +433,8 @@ void TestTasarimDuzeni::kaydetme()
 
 // What the status bar says is of the design as it is now: undo and redo name
 // the step they took, any other change takes away what was said of the
-// design before it ("Kaydedildi", where a field went), and "PDF Kaydet"
-// says where the file went.
+// design before it ("Kaydedildi", where a field went), selecting a field
+// takes away "... seçili değil", and "PDF Kaydet" says where the file went.
 void TestTasarimDuzeni::durumIletisiGuncel_data()
 {
     QTest::addColumn<QString>("yapilan");
@@ -444,6 +444,8 @@ void TestTasarimDuzeni::durumIletisiGuncel_data()
     QTest::newRow("saved, then changed") << "save, change" << "";
     QTest::newRow("saved, then undone") << "save, undo" << "Geri alındı: ekle";
     QTest::newRow("PDF Kaydet") << "pdf" << "PDF kaydedildi: %1";
+    QTest::newRow("nothing selected, then a field") << "cut, select" << "";
+    QTest::newRow("nothing selected, then undone") << "cut, undo" << "Geri alındı: ekle";
 }
 
 void TestTasarimDuzeni::durumIletisiGuncel()
@@ -469,6 +471,11 @@ void TestTasarimDuzeni::durumIletisiGuncel()
             QCOMPARE(t.durum(), QStringLiteral("Kaydedildi"));
         } else if (adim == QLatin1String("change")) {
             t.alanEkle(QRect(20, 5, 1, 1), "B", "B");
+        } else if (adim == QLatin1String("cut")) {
+            t.kisayol(QKeyCombination(Qt::ControlModifier, Qt::Key_X));
+            QCOMPARE(t.durum(), QStringLiteral("Kesilecek alan seçili değil"));
+        } else if (adim == QLatin1String("select")) {
+            t.tikla(a);
         } else if (adim == QLatin1String("pdf")) {
             auto z = bekle<QFileDialog>([&](QFileDialog *) { dosyaAdiGir(pdf); });
             QTest::mouseClick(ici(t.w).BtnPdf, Qt::LeftButton);
