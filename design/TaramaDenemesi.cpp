@@ -227,7 +227,19 @@ void TaramaDenemesi::sayfaGoster(int i)
         const QString deger = m_okuma.kayit.mid(alan.baslangic - 1, alan.uzunluk);
         auto *h = new QTableWidgetItem(deger);
         // The whole value with its blanks, wherever the column is scrolled.
-        h->setToolTip(QStringLiteral("%1: \u201C%2\u201D").arg(alan.ad, deger));
+        QString ipucu = QStringLiteral("%1: \u201C%2\u201D").arg(alan.ad, deger);
+        // Two or more marks in one place: the answer cannot be read; the
+        // cell in the orange of the crosses on the sheet.
+        QStringList cokluYerler;
+        const QList<tarama::KarakterOkumasi> &karakterler = m_okuma.alanlar.value(a);
+        for (qsizetype k = 0; k < karakterler.size(); ++k)
+            if (karakterler[k].isaretSayisi > 1)
+                cokluYerler << QString::number(k + 1);
+        if (!cokluYerler.isEmpty()) {
+            h->setBackground(QColor(255, 214, 170));
+            ipucu += u'\n' + tr("birden çok işaret: %1").arg(cokluYerler.join(QStringLiteral(", ")));
+        }
+        h->setToolTip(ipucu);
         m_kayit->setItem(0, int(a), h);
     }
     m_kayit->resizeColumnsToContents();

@@ -85,6 +85,11 @@ void TestTaramaDenemesi::sayfaSayfaOkur()
     QCOMPARE(kayit->horizontalHeaderItem(0)->text(), QStringLiteral("NO"));
     QCOMPARE(kayit->item(0, 0)->text(), QStringLiteral("72*"));
     QCOMPARE(kayit->item(0, 1)->text().left(1), QStringLiteral("C"));
+    // The field with two marks in one place is marked and says where.
+    QVERIFY(kayit->item(0, 0)->background().style() != Qt::NoBrush);
+    QVERIFY2(kayit->item(0, 0)->toolTip().endsWith(QStringLiteral("birden çok işaret: 3")),
+             qPrintable(kayit->item(0, 0)->toolTip()));
+    QCOMPARE(kayit->item(0, 1)->background().style(), Qt::NoBrush);
     ekranGoruntusu(&d, "tarama-ile-dene");
 
     // Zoomed, the sheet grows with it.

@@ -2506,4 +2506,11 @@ Data length given:%2</translation>
         <translation>Undone: %1</translation>
     </message>
 </context>
+<context>
+    <name>TaramaDenemesi</name>
+    <message>
+        <source>birden çok işaret: %1</source>
+        <translation>more than one mark: %1</translation>
+    </message>
+</context>
 </TS>
