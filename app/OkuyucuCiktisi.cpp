@@ -39,13 +39,16 @@ QVariant OkuyucuCiktisiModeli::data(const QModelIndex &i, int rol) const
     if (!i.isValid())
         return {};
     const bool isaretli = m_tablo.isaretli.value(i.row()).value(i.column());
+    // Two marks in one place in the orange of the scan window's crosses.
+    const bool coklu = isaretli && m_tablo.coklu.value(i.row()).value(i.column());
     switch (rol) {
     case Qt::DisplayRole:
         return m_tablo.satirlar.value(i.row()).value(i.column());
     case Qt::BackgroundRole:
-        return isaretli ? QVariant(QBrush(QColor(255, 199, 206))) : QVariant();
+        return coklu ? QVariant(QBrush(QColor(255, 214, 170)))
+                     : isaretli ? QVariant(QBrush(QColor(255, 199, 206))) : QVariant();
     case Qt::ForegroundRole:
-        return isaretli ? QVariant(QBrush(QColor(156, 0, 6))) : QVariant();
+        return coklu ? QVariant(QBrush(QColor(140, 60, 0))) : isaretli ? QVariant(QBrush(QColor(156, 0, 6))) : QVariant();
     case Qt::FontRole: {
         // Records are columns of characters: a fixed pitch shows the blanks.
         QFont f(QStringLiteral("Courier New"));

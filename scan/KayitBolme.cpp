@@ -124,6 +124,11 @@ DisaTablo bolunmusTablo(const QStringList &kayitlar, const QList<KayitAlani> &al
             isaret.append(k.gecersiz[i] || k.coklu[i] || k.uzunlukHatali);
         isaret.append(!k.sorun.isEmpty());
         t.isaretli.append(isaret);
+        QList<bool> coklu;
+        for (qsizetype i = 0; i < k.coklu.size(); ++i)
+            coklu.append(k.coklu[i] && !k.gecersiz[i] && !k.uzunlukHatali);
+        coklu.append(false);
+        t.coklu.append(coklu);
         t.cokluIsaretli.append(k.coklu.contains(true));
     }
     return t;
@@ -183,6 +188,9 @@ void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo)
     lxw_format *hatali = workbook_add_format(kitap);
     format_set_bg_color(hatali, 0xFFC7CE);
     format_set_font_color(hatali, 0x9C0006);
+    lxw_format *coklu = workbook_add_format(kitap);
+    format_set_bg_color(coklu, 0xFFD6AA);
+    format_set_font_color(coklu, 0x8C3C00);
 
     lxw_error hucreHatasi = LXW_NO_ERROR;
     auto yaz = [&](int satir, int sutun, const QString &metin, lxw_format *bicim) {
@@ -197,7 +205,8 @@ void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo)
     for (qsizetype r = 0; r < tablo.satirlar.size(); ++r)
         for (qsizetype c = 0; c < tablo.satirlar[r].size(); ++c) {
             const bool isaret = r < tablo.isaretli.size() && c < tablo.isaretli[r].size() && tablo.isaretli[r][c];
-            yaz(int(r + 1), int(c), tablo.satirlar[r][c], isaret ? hatali : nullptr);
+            const bool iki = isaret && tablo.coklu.value(r).value(c);
+            yaz(int(r + 1), int(c), tablo.satirlar[r][c], iki ? coklu : isaret ? hatali : nullptr);
         }
     errno = 0;
     const lxw_error e = workbook_close(kitap);

@@ -50,6 +50,9 @@ struct DisaTablo
     QStringList basliklar;
     QList<QStringList> satirlar;
     QList<QList<bool>> isaretli;
+    // Per row and cell, of the marked ones: marked only for two or more marks
+    // in one place, shown in a colour of their own.
+    QList<QList<bool>> coklu;
     QList<bool> cokluIsaretli;   // per row: two or more marks in one place
 };
 

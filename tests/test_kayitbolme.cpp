@@ -89,6 +89,10 @@ void TestKayitBolme::birdenCokIsaret()
         QCOMPARE(t.satirlar.value(0).last(), sorun);
         QCOMPARE(t.isaretli.value(0), isaretli);
         QCOMPARE(t.cokluIsaretli.value(0), sorun.contains(QStringLiteral("birden çok")));
+        // Shown in their own colour: the number's cell, never the letters'
+        // (wrong or fine) nor "Sorun".
+        const bool noIki = sorun.contains(QStringLiteral("NO ("));
+        QCOMPARE(t.coklu.value(0), (QList<bool>{noIki, false, false}));
     }
 }
 

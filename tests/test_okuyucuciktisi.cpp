@@ -69,8 +69,10 @@ void TestOkuyucuCiktisi::tabloVeDisaAktarma()
     // that field's cell only.
     QVERIFY(m->data(m->index(1, 0), Qt::BackgroundRole).isValid());
     QVERIFY(m->data(m->index(1, 1), Qt::BackgroundRole).isValid());
-    // Two marks in one place: the field's cell marked and named too.
+    // Two marks in one place: the field's cell marked and named too, in a
+    // colour of its own.
     QVERIFY(m->data(m->index(2, 0), Qt::BackgroundRole).isValid());
+    QVERIFY(m->data(m->index(2, 0), Qt::BackgroundRole) != m->data(m->index(2, 1), Qt::BackgroundRole));
     QVERIFY(m->data(m->index(2, 1), Qt::BackgroundRole).isValid());
     QCOMPARE(m->data(m->index(2, 2), Qt::DisplayRole).toString(),
              QStringLiteral("alanın verisinde olmayan karakter: CEVAP; birden çok işaret: NO (2)"));
