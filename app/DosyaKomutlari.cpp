@@ -241,6 +241,7 @@ void TMainFrm::BilgileriKaydet1Click()
         // Never over the open form or its notes file.
         CiktiKorumasi().form(m_dosyaAdi).cikti(ad).denetle();
         fmtDosyasiYaz(ad, alanOzeti(belge));
+        disaAktarmaBildir(ad);
     });
     belgeyiGoster();
 }

@@ -291,6 +291,12 @@ void TMainFrm::kayitBildir()
     durumCubugu->showMessage(tr("Kaydedildi: %1").arg(QDir::toNativeSeparators(m_dosyaAdi)), MesajSuresi);
 }
 
+void TMainFrm::disaAktarmaBildir(const QString &dosya)
+{
+    durumCubugu->showMessage(tr("Kaydedildi: %1").arg(QDir::toNativeSeparators(QFileInfo(dosya).absoluteFilePath())),
+                             MesajSuresi);
+}
+
 QStringList TMainFrm::sonAcilanlar() const
 {
     return kayitliSonAcilanlar();

@@ -167,6 +167,8 @@ private:
     void sonAcilanlaraEkle(const QString &ad);
     // A save has written the document's file: the status bar says so.
     void kayitBildir();
+    // An export (the field summary) says where it went, as a save does.
+    void disaAktarmaBildir(const QString &dosya);
     // Reads the named file into the document, as "FMT Aç" does once a file
     // is chosen. Returns what was said about its notes file (empty: nothing).
     QString dosyayiYukle(const QString &ad);

@@ -5,6 +5,7 @@
 #include "document/FmtDocument.h"
 
 #include <QBrush>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -37,13 +39,16 @@ QVariant OkuyucuCiktisiModeli::data(const QModelIndex &i, int rol) const
     if (!i.isValid())
         return {};
     const bool isaretli = m_tablo.isaretli.value(i.row()).value(i.column());
+    // Two marks in one place in the orange of the scan window's crosses.
+    const bool coklu = isaretli && m_tablo.coklu.value(i.row()).value(i.column());
     switch (rol) {
     case Qt::DisplayRole:
         return m_tablo.satirlar.value(i.row()).value(i.column());
     case Qt::BackgroundRole:
-        return isaretli ? QVariant(QBrush(QColor(255, 199, 206))) : QVariant();
+        return coklu ? QVariant(QBrush(QColor(255, 214, 170)))
+                     : isaretli ? QVariant(QBrush(QColor(255, 199, 206))) : QVariant();
     case Qt::ForegroundRole:
-        return isaretli ? QVariant(QBrush(QColor(156, 0, 6))) : QVariant();
+        return coklu ? QVariant(QBrush(QColor(140, 60, 0))) : isaretli ? QVariant(QBrush(QColor(156, 0, 6))) : QVariant();
     case Qt::FontRole: {
         // Records are columns of characters: a fixed pitch shows the blanks.
         QFont f(QStringLiteral("Courier New"));
@@ -89,6 +94,10 @@ OkuyucuCiktisiPenceresi::OkuyucuCiktisiPenceresi(const QList<tarama::KayitAlani>
     auto *duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);
     duzen->addWidget(m_tablo, 1);
+    // Where an export says it is done, as the main window says a save is.
+    m_durumCubugu = new QStatusBar(this);
+    m_durumCubugu->setSizeGripEnabled(false);
+    duzen->addWidget(m_durumCubugu);
 
     connect(ac, &QPushButton::clicked, this, [this] { komut(this, [this] { acTiklandi(); }); });
     connect(m_csv, &QPushButton::clicked, this, [this] { komut(this, [this] { kaydetTiklandi(false); }); });
@@ -103,11 +112,16 @@ void OkuyucuCiktisiPenceresi::dosyaAc(const QString &dosya)
     m_model->setTablo(tarama::bolunmusTablo(kayitlar, m_alanlar));
     m_tablo->resizeColumnsToContents();
     m_dosya = dosya;
+    // A confirmation of the last export speaks of the file shown before.
+    m_durumCubugu->clearMessage();
     int sorunlu = 0;
     for (const QStringList &s : m_model->tablo().satirlar)
         if (!s.last().isEmpty())
             ++sorunlu;
-    m_durum->setText(tr("%1: %2 kayıt, %3 sorunlu").arg(QFileInfo(dosya).fileName()).arg(kayitlar.size()).arg(sorunlu));
+    QString durum = tr("%1: %2 kayıt, %3 sorunlu").arg(QFileInfo(dosya).fileName()).arg(kayitlar.size()).arg(sorunlu);
+    if (const qsizetype coklu = m_model->tablo().cokluIsaretli.count(true))
+        durum += tr(", %1 kayıtta birden çok işaret").arg(coklu);
+    m_durum->setText(durum);
     m_csv->setEnabled(true);
     m_xlsx->setEnabled(true);
 }
@@ -119,16 +133,28 @@ void OkuyucuCiktisiPenceresi::disaAktar(const QString &dosya)
         tarama::xlsxYaz(dosya, m_model->tablo());
     else
         tarama::csvYaz(dosya, m_model->tablo());
+    m_durumCubugu->showMessage(tr("Kaydedildi: %1").arg(QDir::toNativeSeparators(QFileInfo(dosya).absoluteFilePath())),
+                               MesajSuresi);
+}
+
+bool OkuyucuCiktisiPenceresi::dosyaSor(QWidget *ebeveyn)
+{
+    // The first time in the form's folder, where the reader's output usually
+    // lies beside it; then where the last one was.
+    const QString klasor = QFileInfo(m_dosya.isEmpty() ? m_formDosyasi : m_dosya).path();
+    QFileDialog dlg(ebeveyn ? ebeveyn : this, tr("Okuyucu Çıktısını Aç"), klasor,
+                    tr("Okuyucu çıktısı (*.txt *.dat);;Tüm dosyalar (*)"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return false;
+    dosyaAc(dlg.selectedFiles().first());
+    return true;
 }
 
 void OkuyucuCiktisiPenceresi::acTiklandi()
 {
-    QFileDialog dlg(this, tr("Okuyucu Çıktısını Aç"), QFileInfo(m_dosya).path(),
-                    tr("Okuyucu çıktısı (*.txt *.dat);;Tüm dosyalar (*)"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setFileMode(QFileDialog::ExistingFile);
-    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-        dosyaAc(dlg.selectedFiles().first());
+    dosyaSor();
 }
 
 void OkuyucuCiktisiPenceresi::kaydetTiklandi(bool excel)
@@ -147,5 +173,10 @@ void OkuyucuCiktisiPenceresi::kaydetTiklandi(bool excel)
 void okuyucuCiktisiniAc(QWidget *ebeveyn, const FmtDocument &belge, const QString &formDosyasi)
 {
     OkuyucuCiktisiPenceresi w(tarama::kayitAlanlari(belge), ebeveyn, formDosyasi);
+    // The file is what the window is for: asked first, over the main
+    // window; given up, nothing opens. One that cannot be read is named
+    // (the caller's error box) and nothing opens either.
+    if (!w.dosyaSor(ebeveyn))
+        return;
     w.exec();
 }

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QStatusBar;
 class QTableView;
 
 // The reader's output file of the form as a table: one row per record, the
@@ -42,9 +43,17 @@ public:
     // Writes the table as CSV or, for a name ending in .xlsx, as a workbook.
     // Throws FmtError, also for the file shown or the form as the target.
     void disaAktar(const QString &dosya);
+    // Asks for the reader's output in a file dialog over `ebeveyn` (this
+    // window when null) and shows it. False when the user gave none. Throws
+    // FmtError for a file that cannot be read.
+    bool dosyaSor(QWidget *ebeveyn = nullptr);
     OkuyucuCiktisiModeli *model() const { return m_model; }
+    QStatusBar *durumCubugu() const { return m_durumCubugu; }
 
 private:
+    // As long as the main window shows its confirmations.
+    static constexpr int MesajSuresi = 5000;
+
     void acTiklandi();
     void kaydetTiklandi(bool excel);
 
@@ -52,6 +61,7 @@ private:
     OkuyucuCiktisiModeli *m_model = nullptr;
     QTableView *m_tablo = nullptr;
     QLabel *m_durum = nullptr;
+    QStatusBar *m_durumCubugu = nullptr;
     QPushButton *m_csv = nullptr;
     QPushButton *m_xlsx = nullptr;
     QString m_dosya;

@@ -64,6 +64,9 @@ TFrmDesign::TFrmDesign(TasarimModeli &belge, QWidget *parent)
     connect(m_model, &TasarimModeli::alanDegisti, this, [this](int n) { alaniGoster(n); });
     connect(m_model, &TasarimModeli::sorunluAlanlarDegisti, this, [this] { sorunlulariGoster(); });
     setObjectName(QStringLiteral("FrmDesign"));
+    // The caption of the design of a form the main window holds, however it
+    // was opened; only a new form being laid out is named otherwise, by the
+    // new form dialog ("VELMORA FORM TANIM  -  " and the form's name).
     setWindowTitle(tr("FMT Dizayn"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
@@ -369,16 +372,24 @@ void TFrmDesign::bilesenleriKur()
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }
+    // The status bar then says which step was taken back or done again, as
+    // the main window's does: what it said before spoke of the step.
     connect(GeriAl, &QAction::triggered, this, [this] {
         komut(this, [this] {
-            if (!hareketVar())
-                m_geriAl->undo();
+            if (hareketVar() || !m_geriAl->canUndo())
+                return;
+            const QString adim = m_geriAl->undoText();
+            m_geriAl->undo();
+            durumYaz(tr("Geri alındı: %1").arg(adim));
         });
     });
     connect(Yinele, &QAction::triggered, this, [this] {
         komut(this, [this] {
-            if (!hareketVar())
-                m_geriAl->redo();
+            if (hareketVar() || !m_geriAl->canRedo())
+                return;
+            const QString adim = m_geriAl->redoText();
+            m_geriAl->redo();
+            durumYaz(adim);
         });
     });
 

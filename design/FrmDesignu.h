@@ -270,9 +270,13 @@ private:
     // Toolbar, status bar, rulers, the shaded columns, the keyboard's
     // commands and what they keep (the copied field, the nudge burst).
     TasarimAraclari *m_araclar = nullptr;
+    QString m_secimYokIletisi;
     void araclariKur();
     void araclariYerlestir();
     void durumYaz(const QString &metin);
+    // A message that no field is selected, taken away once one is.
+    void secimYokYaz(const QString &metin);
+    void secimYapildi();
     // Whether an area's cells lie in the columns the form may use; when not,
     // the status bar says why `ne` (what was refused) was not done.
     bool sutunlarUygun(const QRect &hucreler, const QString &ne);

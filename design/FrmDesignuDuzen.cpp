@@ -152,7 +152,7 @@ void TFrmDesign::araclariKur()
     // Delete and Enter are the window's keys (keyPressEvent, sayfaTusu).
     a.sil = eylem(tr("Sil"), "silEylemi", {}, [this] {
         if (SeciliAlan < 1)
-            durumYaz(tr("Silinecek alan seçili değil"));
+            secimYokYaz(tr("Silinecek alan seçili değil"));
         AlanSil1Click();
     });
     a.sil->setToolTip(tr("Seçili alanı sil (Delete)"));
@@ -189,6 +189,13 @@ void TFrmDesign::araclariKur()
         Yinele->setToolTip(m_geriAl->canRedo() ? tr("Yinele: %1").arg(m_geriAl->redoText()) : tr("Yinele"));
     };
     connect(m_geriAl, &QUndoStack::indexChanged, this, adimlariGoster);
+    // Any change of the design makes a message about the design before it
+    // ("Kaydedildi", where a field was) stale; the command that made the
+    // change, undo and redo say their own afterwards.
+    connect(m_geriAl, &QUndoStack::indexChanged, this, [this] {
+        if (m_araclar)
+            m_araclar->durumCubugu->clearMessage();
+    });
     connect(m_geriAl, &QUndoStack::cleanChanged, this, adimlariGoster);
     adimlariGoster();
 
@@ -263,6 +270,20 @@ void TFrmDesign::durumYaz(const QString &metin)
         m_araclar->durumCubugu->showMessage(metin);
 }
 
+void TFrmDesign::secimYokYaz(const QString &metin)
+{
+    m_secimYokIletisi = metin;
+    durumYaz(metin);
+}
+
+void TFrmDesign::secimYapildi()
+{
+    // "... seçili değil" is not true any more.
+    if (m_araclar && !m_secimYokIletisi.isEmpty() && m_araclar->durumCubugu->currentMessage() == m_secimYokIletisi)
+        m_araclar->durumCubugu->clearMessage();
+    m_secimYokIletisi.clear();
+}
+
 void TFrmDesign::sutunlarIcinUyar(const QRect &hucreler)
 {
     // Drawing, the frame and the menu's paste have always let an area go
@@ -328,7 +349,7 @@ void TFrmDesign::alaniKopyala(bool kes)
         return;
     const std::optional<Alan> a = m_model->alan(SeciliAlan);
     if (SeciliAlan < 1 || !a) {
-        durumYaz(kes ? tr("Kesilecek alan seçili değil") : tr("Kopyalanacak alan seçili değil"));
+        secimYokYaz(kes ? tr("Kesilecek alan seçili değil") : tr("Kopyalanacak alan seçili değil"));
         return;
     }
     // The context menu's paste takes the copied size from here.
@@ -353,7 +374,7 @@ void TFrmDesign::alaniYapistir(bool cogalt)
     QRect yanindan;
     if (cogalt) {
         if (SeciliAlan < 1 || !m_model->alan(SeciliAlan)) {
-            durumYaz(tr("Çoğaltılacak alan seçili değil"));
+            secimYokYaz(tr("Çoğaltılacak alan seçili değil"));
             return;
         }
         kaynak = m_model->durum(SeciliAlan);
@@ -476,7 +497,7 @@ void TFrmDesign::secileniDuzenle()
     if (hareketVar())
         return;
     if (SeciliAlan < 1 || !m_model->alan(SeciliAlan)) {
-        durumYaz(tr("Düzenlenecek alan seçili değil"));
+        secimYokYaz(tr("Düzenlenecek alan seçili değil"));
         return;
     }
     alanSatiriKomutu(Kip::Duzenle);

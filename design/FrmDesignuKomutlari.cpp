@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinterInfo>
@@ -43,6 +44,7 @@ void TFrmDesign::Image2Click(int n)
         return;
     kaydirmayiHizala();
     SeciliAlan = n;
+    secimYapildi();
     m_model->setAktifAlanNo(n);
     const QRect yer = Alanlar->alanYeri(n);
     Cerceve->setControl(n, yer);
@@ -132,6 +134,10 @@ void TFrmDesign::alanSatiriKomutu(Kip kip)
                        : kip == Kip::Yapistir ? geriAl::AlanYapistir
                                               : geriAl::SatirDuzenle;
     m_model->degistir(n, AlanDurumu{satir, alan}, geriAl::ad(adim));
+    // The step cleared the status bar; the warning of the columns the
+    // reader will not see stands for the area made there.
+    if (alan)
+        sutunlarIcinUyar(alan->hucreler);
 }
 
 void TFrmDesign::YeniAlanEkle1Click()
@@ -219,6 +225,7 @@ void TFrmDesign::PdfKaydetClick()
     // Like "Yazdır", the view is left at the top.
     kutu->verticalScrollBar()->setValue(0);
     yazdirma::pdfKaydet(baskiCizici(), dosya);
+    durumYaz(tr("PDF kaydedildi: %1").arg(QDir::toNativeSeparators(QFileInfo(dosya).absoluteFilePath())));
 }
 
 void TFrmDesign::OnizlemeClick()

@@ -22,7 +22,8 @@
 
 namespace {
 
-// Blocks a new text or picture starts with, in cells.
+// Blocks a new text or picture starts with, in cells (a text's height and
+// a longer line's width are its own).
 constexpr QSize YeniMetin(12, 2);
 constexpr QSize YeniResim(4, 4);
 
@@ -227,6 +228,9 @@ void NotKatmani::metinEkle(QPoint hucre)
     blok = dlg.deger();
     if (blok.metin.trimmed().isEmpty())
         return;
+    // Its first size shows all of what was typed: as wide as the usual new
+    // block or its longest line, as high as its lines.
+    blok.hucreler = yeniBlok(hucre, notCizimi::metinHucreleri(blok, YeniMetin.width(), geo::SutunAdedi));
     SayfaNotlari notlar = m_model.notlar();
     notlar.metinler.append(blok);
     m_model.notlariDegistir(notlar, geriAl::ad(geriAl::MetinEkle));

@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -137,8 +138,16 @@ TaramaDenemesi::TaramaDenemesi(const QStringList &fmtSatirlari, QWidget *parent)
     m_kayit->setHorizontalHeaderLabels(adlar);
     m_kayit->setVerticalHeaderLabels({tr("Kayıt")});
     m_kayit->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_kayit->setFixedHeight(m_kayit->horizontalHeader()->sizeHint().height() + m_kayit->rowHeight(0) + 6);
     m_kayit->setFont(QFont(QStringLiteral("Courier New")));
+    // Each column as wide as its whole string, so a row of answers is never
+    // cut; a record wider than the window scrolls, and the bar has a room
+    // of its own under the row instead of covering it.
+    m_kayit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_kayit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_kayit->setWordWrap(false);
+    m_kayit->resizeRowsToContents();
+    m_kayit->setFixedHeight(m_kayit->horizontalHeader()->sizeHint().height() + m_kayit->rowHeight(0)
+                            + m_kayit->horizontalScrollBar()->sizeHint().height() + 2 * m_kayit->frameWidth());
 
     auto *ust = new QHBoxLayout;
     ust->addWidget(m_ac);
@@ -190,6 +199,7 @@ void TaramaDenemesi::sayfaGoster(int i)
     m_sonraki->setEnabled(m_gecerli >= 0 && m_gecerli + 1 < m_sayfalar.size());
     for (int c = 0; c < m_kayit->columnCount(); ++c)
         m_kayit->setItem(0, c, new QTableWidgetItem());
+    m_kayit->resizeColumnsToContents();
     if (m_gecerli < 0) {
         m_gorunum->goster(QImage(), nullptr);
         return;
@@ -214,9 +224,25 @@ void TaramaDenemesi::sayfaGoster(int i)
     }
     for (qsizetype a = 0; a < m_form.alanlar.size(); ++a) {
         const OkunacakAlan &alan = m_form.alanlar[a];
-        auto *h = new QTableWidgetItem(m_okuma.kayit.mid(alan.baslangic - 1, alan.uzunluk));
+        const QString deger = m_okuma.kayit.mid(alan.baslangic - 1, alan.uzunluk);
+        auto *h = new QTableWidgetItem(deger);
+        // The whole value with its blanks, wherever the column is scrolled.
+        QString ipucu = QStringLiteral("%1: \u201C%2\u201D").arg(alan.ad, deger);
+        // Two or more marks in one place: the answer cannot be read; the
+        // cell in the orange of the crosses on the sheet.
+        QStringList cokluYerler;
+        const QList<tarama::KarakterOkumasi> &karakterler = m_okuma.alanlar.value(a);
+        for (qsizetype k = 0; k < karakterler.size(); ++k)
+            if (karakterler[k].isaretSayisi > 1)
+                cokluYerler << QString::number(k + 1);
+        if (!cokluYerler.isEmpty()) {
+            h->setBackground(QColor(255, 214, 170));
+            ipucu += u'\n' + tr("birden çok işaret: %1").arg(cokluYerler.join(QStringLiteral(", ")));
+        }
+        h->setToolTip(ipucu);
         m_kayit->setItem(0, int(a), h);
     }
+    m_kayit->resizeColumnsToContents();
     const int sorun = int(m_okuma.ikiliIsaretler.size() + m_okuma.supheliIsaretler.size());
     QString durum = tr("%1 %2: okundu%3").arg(ad, sira, m_okuma.hizalama.ters ? tr(" (ters beslenmiş)") : QString());
     if (sorun > 0)

@@ -73,23 +73,34 @@ BolunmusKayit kayitBol(const QString &satir, const QList<KayitAlani> &alanlar, Q
     BolunmusKayit k;
     const int uzunluk = kayitUzunlugu(alanlar);
     k.uzunlukHatali = satir.size() != uzunluk;
-    QStringList gecersizler;
+    QStringList gecersizler, cokluYerler;
     for (const KayitAlani &a : alanlar) {
         const QString deger = satir.mid(a.baslangic - 1, a.uzunluk);
+        const bool veridenCoklu = a.veri.contains(coklu);
         bool gecersiz = false;
-        for (const QChar c : deger)
-            if (c != bos && c != coklu && !a.veri.contains(c))
+        QStringList yerler;
+        for (qsizetype i = 0; i < deger.size(); ++i) {
+            const QChar c = deger.at(i);
+            if (c == coklu && !veridenCoklu)
+                yerler.append(QString::number(i + 1));
+            else if (c != bos && !a.veri.contains(c))
                 gecersiz = true;
+        }
         k.degerler.append(deger);
         k.gecersiz.append(gecersiz);
+        k.coklu.append(!yerler.isEmpty());
         if (gecersiz)
             gecersizler.append(a.ad);
+        if (!yerler.isEmpty())
+            cokluYerler.append(QStringLiteral("%1 (%2)").arg(a.ad, yerler.join(QStringLiteral(", "))));
     }
     QStringList sorun;
     if (k.uzunlukHatali)
         sorun.append(QCoreApplication::translate("Tarama", "uzunluk %1, kayıt %2 karakter olmalı").arg(satir.size()).arg(uzunluk));
     if (!gecersizler.isEmpty())
         sorun.append(QCoreApplication::translate("Tarama", "alanın verisinde olmayan karakter: %1").arg(gecersizler.join(QStringLiteral(", "))));
+    if (!cokluYerler.isEmpty())
+        sorun.append(QCoreApplication::translate("Tarama", "birden çok işaret: %1").arg(cokluYerler.join(QStringLiteral("; "))));
     k.sorun = sorun.join(QStringLiteral("; "));
     return k;
 }
@@ -109,10 +120,16 @@ DisaTablo bolunmusTablo(const QStringList &kayitlar, const QList<KayitAlani> &al
         const BolunmusKayit k = kayitBol(satir, alanlar);
         t.satirlar.append(k.degerler + QStringList{k.sorun});
         QList<bool> isaret;
-        for (bool g : k.gecersiz)
-            isaret.append(g || k.uzunlukHatali);
+        for (qsizetype i = 0; i < k.gecersiz.size(); ++i)
+            isaret.append(k.gecersiz[i] || k.coklu[i] || k.uzunlukHatali);
         isaret.append(!k.sorun.isEmpty());
         t.isaretli.append(isaret);
+        QList<bool> coklu;
+        for (qsizetype i = 0; i < k.coklu.size(); ++i)
+            coklu.append(k.coklu[i] && !k.gecersiz[i] && !k.uzunlukHatali);
+        coklu.append(false);
+        t.coklu.append(coklu);
+        t.cokluIsaretli.append(k.coklu.contains(true));
     }
     return t;
 }
@@ -171,6 +188,9 @@ void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo)
     lxw_format *hatali = workbook_add_format(kitap);
     format_set_bg_color(hatali, 0xFFC7CE);
     format_set_font_color(hatali, 0x9C0006);
+    lxw_format *coklu = workbook_add_format(kitap);
+    format_set_bg_color(coklu, 0xFFD6AA);
+    format_set_font_color(coklu, 0x8C3C00);
 
     lxw_error hucreHatasi = LXW_NO_ERROR;
     auto yaz = [&](int satir, int sutun, const QString &metin, lxw_format *bicim) {
@@ -185,7 +205,8 @@ void xlsxYaz(const QString &dosyaAdi, const DisaTablo &tablo)
     for (qsizetype r = 0; r < tablo.satirlar.size(); ++r)
         for (qsizetype c = 0; c < tablo.satirlar[r].size(); ++c) {
             const bool isaret = r < tablo.isaretli.size() && c < tablo.isaretli[r].size() && tablo.isaretli[r][c];
-            yaz(int(r + 1), int(c), tablo.satirlar[r][c], isaret ? hatali : nullptr);
+            const bool iki = isaret && tablo.coklu.value(r).value(c);
+            yaz(int(r + 1), int(c), tablo.satirlar[r][c], iki ? coklu : isaret ? hatali : nullptr);
         }
     errno = 0;
     const lxw_error e = workbook_close(kitap);

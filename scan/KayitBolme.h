@@ -27,11 +27,15 @@ struct BolunmusKayit
     QStringList degerler;        // one per field
     bool uzunlukHatali = false;  // the line is not as long as a record
     QList<bool> gecersiz;        // per field: holds a character its bubbles do not give
-    QString sorun;               // the two above in words; empty when neither
+    QList<bool> coklu;           // per field: two or more marks in one place
+    QString sorun;               // the three above in words; empty when none
 };
 
-// One line of the output cut into fields. Blank and `coklu` (two or more
-// marks) are valid in every field.
+// One line of the output cut into fields. Blank is valid in every field.
+// `coklu` stands for two or more marks in one place: the sheet is readable,
+// the answer is not, so it is a problem of its own, named with the field and
+// its places. In a field whose own characters hold `coklu` it is that
+// field's character, as the reader could not have written anything else.
 BolunmusKayit kayitBol(const QString &satir, const QList<KayitAlani> &alanlar, QChar bos = u' ',
                        QChar coklu = u'*');
 
@@ -46,6 +50,10 @@ struct DisaTablo
     QStringList basliklar;
     QList<QStringList> satirlar;
     QList<QList<bool>> isaretli;
+    // Per row and cell, of the marked ones: marked only for two or more marks
+    // in one place, shown in a colour of their own.
+    QList<QList<bool>> coklu;
+    QList<bool> cokluIsaretli;   // per row: two or more marks in one place
 };
 
 // The split output as a table: the fields' names, then "Sorun".

@@ -2,6 +2,7 @@
 
 #include "sheet/ResimDosyasi.h"
 #include "sheet/SayfaCizimi.h"
+#include "sheet/SayfaGeometrisi.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +25,17 @@ namespace {
 constexpr int YaziPiksel = 11;
 // A caption too long for its cells shrinks down to this before it is cut.
 constexpr int EnKucukPiksel = 7;
+
+// A text block's font, and the room kept on either side of its lines.
+constexpr int MetinBoslugu = 2;
+
+QFont metinYazisi(const MetinBlogu &b)
+{
+    QFont yazi(QStringLiteral("DejaVu Sans"));
+    yazi.setPixelSize(puntoPiksel(b.punto));
+    yazi.setBold(b.kalin);
+    return yazi;
+}
 
 QString tamYol(const QString &dosya, const QString &klasor)
 {
@@ -131,6 +143,23 @@ bool resimCiz(QPainter &p, const QString &yol, const QRect &kutu)
 
 } // namespace
 
+QSize metinHucreleri(const MetinBlogu &blok, int enAzSutun, int enFazlaSutun)
+{
+    const QFontMetrics olcu(metinYazisi(blok));
+    // Pixels to spare: a printer's or a PDF's glyphs may come out a little
+    // wider than the screen's; lines keep their spacing, so the height needs
+    // only one.
+    const int pay = 2;
+    int enGenis = 0;
+    for (const QString &satir : blok.metin.split(u'\n'))
+        enGenis = std::max(enGenis, olcu.horizontalAdvance(satir));
+    const int sutun = std::clamp((enGenis + 2 * MetinBoslugu + pay + geo::Adim - 1) / geo::Adim, enAzSutun,
+                                 std::max(enAzSutun, enFazlaSutun));
+    const QRect kapli = olcu.boundingRect(QRect(0, 0, sutun * geo::Adim - 2 * MetinBoslugu, 1 << 20),
+                                          int(blok.hiza | Qt::TextWordWrap), blok.metin);
+    return QSize(sutun, std::max(1, (kapli.height() + 1 + geo::Adim - 1) / geo::Adim));
+}
+
 int puntoPiksel(double punto)
 {
     if (!std::isfinite(punto))
@@ -179,12 +208,9 @@ void notCiz(QPainter &p, const NotYeri &yer, const SayfaNotlari &notlar, const Q
         if (yer.sira < 0 || yer.sira >= notlar.metinler.size())
             break;
         const MetinBlogu &b = notlar.metinler.at(yer.sira);
-        QFont yazi(QStringLiteral("DejaVu Sans"));
-        yazi.setPixelSize(puntoPiksel(b.punto));
-        yazi.setBold(b.kalin);
-        p.setFont(yazi);
+        p.setFont(metinYazisi(b));
         p.setClipRect(kutu, Qt::IntersectClip);
-        p.drawText(kutu.adjusted(2, 0, -2, 0), int(b.hiza | Qt::TextWordWrap), b.metin);
+        p.drawText(kutu.adjusted(MetinBoslugu, 0, -MetinBoslugu, 0), int(b.hiza | Qt::TextWordWrap), b.metin);
         break;
     }
     case NotTuru::Resim: {

@@ -2,6 +2,7 @@
 
 #include "sheet/NotYerlesimi.h"
 
+#include <QSize>
 #include <QString>
 
 class QPainter;
@@ -15,6 +16,11 @@ namespace notCizimi {
 
 // Sheet pixels a point size on paper takes: the sheet is drawn for 96 dpi.
 int puntoPiksel(double punto);
+
+// The cells a text block needs to show all of its text as notCiz draws it:
+// at least `enAzSutun` wide, its longest line if it is wider, at most
+// `enFazlaSutun`, and as many rows as its lines take at that width.
+QSize metinHucreleri(const MetinBlogu &blok, int enAzSutun, int enFazlaSutun);
 
 // One note at its cells. Pictures are read from `klasor` when their path is
 // relative; one that cannot be read is drawn as its outline.

@@ -16,6 +16,8 @@ class TestKayitBolme : public QObject
 
 private slots:
     void alanlarTablodakiGibi();
+    void birdenCokIsaret_data();
+    void birdenCokIsaret();
     void csvHucreleri_data();
     void csvHucreleri();
     void sinirdaEskiDosyaKalir_data();
@@ -44,6 +46,54 @@ void TestKayitBolme::alanlarTablodakiGibi()
     const tarama::BolunmusKayit kisa = tarama::kayitBol(QStringLiteral("1234"), a);
     QVERIFY(kisa.uzunlukHatali);
     QCOMPARE(kisa.degerler, (QStringList{QStringLiteral("1234"), QString()}));
+}
+
+// Two or more marks in one place are a problem of their own, named with the
+// field and its places, and the field's cell is marked; a blank never is
+// one. A field whose own characters hold the multi character reads it as
+// its data.
+void TestKayitBolme::birdenCokIsaret_data()
+{
+    QTest::addColumn<QString>("kayit");
+    QTest::addColumn<QString>("coklu");
+    QTest::addColumn<QString>("sorun");
+    QTest::addColumn<QList<bool>>("isaretli");
+    QTest::newRow("one field, two places")
+        << "*2*AB" << "*" << "birden çok işaret: NO (1, 3)" << QList<bool>{true, false, true};
+    QTest::newRow("two fields") << "1#3#B" << "#" << "birden çok işaret: NO (2); C (1)" << QList<bool>{};
+    QTest::newRow("blanks only") << "     " << "*" << "" << QList<bool>{false, false, false};
+    QTest::newRow("with a character not of the field")
+        << "1*3?B" << "*"
+        << "alanın verisinde olmayan karakter: C; birden çok işaret: NO (2)" << QList<bool>{true, true, true};
+    QTest::newRow("another multi character") << "1#3AB" << "#" << "birden çok işaret: NO (2)"
+                                             << QList<bool>{true, false, true};
+    QTest::newRow("the star no double mark then") << "1*3AB" << "#" << "alanın verisinde olmayan karakter: NO"
+                                                   << QList<bool>{true, false, true};
+    QTest::newRow("the star a character of the field") << "123*A" << "*" << "" << QList<bool>{false, false, false};
+}
+
+void TestKayitBolme::birdenCokIsaret()
+{
+    QFETCH(QString, kayit);
+    QFETCH(QString, coklu);
+    QFETCH(QString, sorun);
+    QFETCH(QList<bool>, isaretli);
+    // NO three digits, C two of A, B and the star (a "don't know" box).
+    const QList<tarama::KayitAlani> a = tarama::kayitAlanlari(
+        {QStringLiteral("30=48=3=T="), QStringLiteral("03=12=02=04=H=D=0123456789=X=[NO]"),
+         QStringLiteral("20=21=10=11=H=Y=AB*=X=[C]")});
+    const tarama::BolunmusKayit k = tarama::kayitBol(kayit, a, u' ', coklu.at(0));
+    QCOMPARE(k.sorun, sorun);
+    if (coklu == QLatin1String("*")) {
+        const tarama::DisaTablo t = tarama::bolunmusTablo({kayit}, a);
+        QCOMPARE(t.satirlar.value(0).last(), sorun);
+        QCOMPARE(t.isaretli.value(0), isaretli);
+        QCOMPARE(t.cokluIsaretli.value(0), sorun.contains(QStringLiteral("birden çok")));
+        // Shown in their own colour: the number's cell, never the letters'
+        // (wrong or fine) nor "Sorun".
+        const bool noIki = sorun.contains(QStringLiteral("NO ("));
+        QCOMPARE(t.coklu.value(0), (QList<bool>{noIki, false, false}));
+    }
 }
 
 // Every cell quoted (a record's leading blanks and zeros are data), quotes

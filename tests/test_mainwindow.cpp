@@ -1,6 +1,8 @@
 #include "app/MainFrmu.h"
 #include "app/SatirModeli.h"
 #include "app/SatirTablosu.h"
+#include "design/FrmDesignu.h"
+#include "dialogs/FrmilkSatiru.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -494,6 +497,82 @@ private slots:
         QCOMPARE(d.onerilenAd, onerilen);
         QCOMPARE(d.filtre, QStringLiteral("TXT Dosyaları"));
         QCOMPARE(dosyaBaytlari(fmtKlasoru() + QStringLiteral("/özet.txt")), beklenen);
+    }
+
+    // Every export says in the status bar where it went, as a save does.
+    void disaAktarmaDurumCubugunda_data()
+    {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("durum");
+        QTest::newRow("field summary") << "bilgiler" << "özet.txt" << "Kaydedildi: %1";
+        QTest::newRow("PDF") << "pdf" << "sayfa.pdf" << "PDF kaydedildi: %1";
+    }
+
+    void disaAktarmaDurumCubugunda()
+    {
+        QFETCH(QString, eylem);
+        QFETCH(QString, ad);
+        QFETCH(QString, durum);
+        ac(QStringLiteral("ogrenci.fmt"));
+        DosyaDialogu d;
+        dosyaSec(&d, ad);
+        (eylem == QLatin1String("pdf") ? m_w->pdfEylemi : m_w->BilgileriKaydet1)->trigger();
+        QVERIFY(d.goruldu);
+        const QString dosya = QFileInfo(fmtKlasoru() + u'/' + ad).absoluteFilePath();
+        QVERIFY(QFile::exists(dosya));
+        QCOMPARE(m_w->durumCubugu->currentMessage(), durum.arg(QDir::toNativeSeparators(dosya)));
+    }
+
+    // One rule names the design window, whatever opens it: a new form being
+    // laid out is "VELMORA FORM TANIM  -  " and its name, the design of the
+    // form the main window holds (a file, or a new form once designed) is
+    // "FMT Dizayn" -- from the Tasarım button, its menu item or the hidden
+    // "Form Tasarla" alike (the command line: test_road).
+    void tasarimPenceresininBasligi_data()
+    {
+        QTest::addColumn<QStringList>("adimlar");
+        QTest::addColumn<QStringList>("basliklar");
+        QTest::newRow("a file, Tasarım") << QStringList{"open", "button"} << QStringList{"FMT Dizayn"};
+        QTest::newRow("a file, the menu item") << QStringList{"open", "menu"} << QStringList{"FMT Dizayn"};
+        QTest::newRow("a file, Form Tasarla") << QStringList{"open", "hidden"} << QStringList{"FMT Dizayn"};
+        QTest::newRow("Yeni Form, then its design again")
+            << QStringList{"new", "menu"} << QStringList{"VELMORA FORM TANIM  -  DENEME", "FMT Dizayn"};
+    }
+
+    void tasarimPenceresininBasligi()
+    {
+        QFETCH(QStringList, adimlar);
+        QFETCH(QStringList, basliklar);
+        QStringList gorulen;
+        const auto tasarimiKapat = [&] {
+            modalBekle<TFrmDesign>([&](TFrmDesign *w) {
+                gorulen << w->windowTitle();
+                w->close();
+            });
+        };
+        for (const QString &adim : adimlar) {
+            if (adim == QLatin1String("open")) {
+                ac(QStringLiteral("ogrenci.fmt"));
+                continue;
+            }
+            tasarimiKapat();
+            if (adim == QLatin1String("new")) {
+                modalBekle<TFrmilkSatir>([](TFrmilkSatir *d) {
+                    d->EdtFormAd->setText(QStringLiteral("DENEME"));
+                    d->edttmsay->setText(QStringLiteral("30"));
+                    QTest::mouseClick(d->Button1, Qt::LeftButton);
+                });
+                m_w->yeniEylemi->trigger();
+            } else if (adim == QLatin1String("button")) {
+                QTest::mouseClick(m_w->SpeedButton2, Qt::LeftButton);
+            } else if (adim == QLatin1String("menu")) {
+                m_w->tasarimEylemi->trigger();
+            } else if (adim == QLatin1String("hidden")) {
+                m_w->Button1->click();
+            }
+        }
+        QCOMPARE(gorulen, basliklar);
     }
 
     // "Bilgileri Kaydet" and "PDF Kaydet" never write over the open form or

@@ -10,6 +10,7 @@
 #include "dialogs/NotDuzenleyici.h"
 #include "sheet/AlanHesabi.h"
 #include "sheet/GeriAlKomutlari.h"
+#include "sheet/NotCizimi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,8 @@ private slots:
     void blokTasi();
     void alanNotlari_data();
     void alanNotlari();
+    void yeniMetinSigar_data();
+    void yeniMetinSigar();
 };
 
 namespace {
@@ -309,6 +312,62 @@ void TestNotKatmani::alanNotlari()
         yigin->undo();
         QCOMPARE(t.belge.notlar().alan(1), once);
     }
+}
+
+// A new text block starts as large as its text: every line inside it,
+// none cut by its bottom edge, at the width of the usual new block or of its
+// longest line, and no row more than its lines take.
+void TestNotKatmani::yeniMetinSigar_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<double>("punto");
+    QTest::addColumn<int>("satirlar");   // of text: the last one must show
+    QTest::newRow("one line, 10 pt") << "Adı Soyadı" << 10.0 << 1;
+    QTest::newRow("two lines, 10 pt") << "Sınav kuralları:\nKurşun kalem kullanın." << 10.0 << 2;
+    QTest::newRow("two lines, 14 pt") << "DENEME\nSINAVI" << 14.0 << 2;
+    QTest::newRow("three lines, 12 pt") << "Okul:\nTarih:\nSalon:" << 12.0 << 3;
+    QTest::newRow("a line wider than twelve cells")
+        << "Cevaplarınızı yalnız kurşun kalemle ve yuvarlağı tam doldurarak işaretleyin." << 10.0 << 1;
+}
+
+void TestNotKatmani::yeniMetinSigar()
+{
+    QFETCH(QString, metin);
+    QFETCH(double, punto);
+    QFETCH(int, satirlar);
+    Pencere t;
+    QWidget *yuzey = ici(*t.w).yuzey;
+    ici(*t.w).kutu->verticalScrollBar()->setValue(0);
+    ici(*t.w).kutu->horizontalScrollBar()->setValue(0);
+    const QPoint menuYeri = t.katman()->ekranYeri(QRect(0, 20, 1, 1)).center();
+    QWidget *izgara = yuzeydekiAlici(*t.w, menuYeri);
+    QTest::mouseClick(izgara, Qt::RightButton, {}, izgara->mapFrom(yuzey, menuYeri));
+    menuyuKapat();
+    auto yanit = bekle<MetinBloguDuzenleyici>([&](MetinBloguDuzenleyici *d) {
+        d->metinKutusu->setPlainText(metin);
+        d->punto->setValue(punto);
+        d->accept();
+    });
+    ici(*t.w).Popup1->findChild<QAction *>(QStringLiteral("MetinEkle1"))->trigger();
+    QCOMPARE(t.belge.notlar().metinler.size(), 1);
+    const MetinBlogu b = t.belge.notlar().metinler.first();
+    QCOMPARE(b.hucreler.topLeft(), QPoint(0, 20));
+    QVERIFY2(b.hucreler.width() >= 12, qPrintable(QString::number(b.hucreler.width())));
+
+    // The lines as the sheet draws them, in its font at the block's width.
+    QFont yazi(QStringLiteral("DejaVu Sans"));
+    yazi.setPixelSize(notCizimi::puntoPiksel(punto));
+    const QFontMetrics fm(yazi);
+    const int genislik = b.hucreler.width() * 17 - 4;
+    const QRect kapli = fm.boundingRect(QRect(0, 0, genislik, 10000), int(b.hiza | Qt::TextWordWrap), metin);
+    QVERIFY2(kapli.height() <= b.hucreler.height() * 17,
+             qPrintable(QStringLiteral("%1 > %2 rows").arg(kapli.height()).arg(b.hucreler.height())));
+    QVERIFY2(kapli.height() > (b.hucreler.height() - 1) * 17, qPrintable(QString::number(b.hucreler.height())));
+    // Not wrapped into more lines than typed: the longest one fits the width.
+    QCOMPARE(kapli.height() / fm.lineSpacing(), satirlar);
+    // Ink in the block's last row: the last line shows.
+    if (satirlar > 1)
+        QVERIFY(t.murekkep(QRect(b.hucreler.left(), b.hucreler.bottom(), b.hucreler.width(), 1)) > 0);
 }
 
 QTEST_MAIN(TestNotKatmani)

@@ -65,6 +65,8 @@ private slots:
     void bolerCsvVeXlsx();
     void birDildeBasliklarVeSorunlar_data();
     void birDildeBasliklarVeSorunlar();
+    void bolmeninCikisKodu_data();
+    void bolmeninCikisKodu();
 
 private:
     QTemporaryDir m_klasor;
@@ -180,12 +182,13 @@ void TestOkumaKomutu::bolerCsvVeXlsx()
     QCOMPARE(s.kod, 1);
     QVERIFY2(s.hata.contains(girdi + QStringLiteral(":2: uzunluk 0, kayıt 4 karakter olmalı")), qPrintable(s.hata));
     QVERIFY2(s.hata.contains(girdi + QStringLiteral(":4: alanın verisinde olmayan karakter: NO")), qPrintable(s.hata));
-    QVERIFY2(!s.hata.contains(girdi + QStringLiteral(":1:")) && !s.hata.contains(girdi + QStringLiteral(":3:")),
-             qPrintable(s.hata));
+    // Two marks in one place: the sheet was read, the answer cannot be.
+    QVERIFY2(s.hata.contains(girdi + QStringLiteral(":3: birden çok işaret: NO (1)")), qPrintable(s.hata));
+    QVERIFY2(!s.hata.contains(girdi + QStringLiteral(":1:")), qPrintable(s.hata));
     QCOMPARE(icerik(csv), QStringLiteral("\uFEFF\"NO\";\"HARF\";\"Sorun\"\r\n"
                                          "\"705\";\"Ş\";\"\"\r\n"
                                          "\"\";\"\";\"uzunluk 0, kayıt 4 karakter olmalı\"\r\n"
-                                         "\"*1 \";\"Ç\";\"\"\r\n"
+                                         "\"*1 \";\"Ç\";\"birden çok işaret: NO (1)\"\r\n"
                                          "\"7X5\";\" \";\"alanın verisinde olmayan karakter: NO\"\r\n")
                               .toUtf8());
 
@@ -241,6 +244,35 @@ void TestOkumaKomutu::birDildeBasliklarVeSorunlar()
     const QString bolunmus = m_klasor.filePath(QStringLiteral("dil-%1-bolunmus.csv").arg(dil));
     calistir({QStringLiteral("--lang"), dil, QStringLiteral("split"), m_form, cikti, QStringLiteral("-o"), bolunmus});
     QVERIFY2(icerik(bolunmus).startsWith(bolunmusBaslik.toUtf8()), icerik(bolunmus).constData());
+}
+
+// split exits 1 for a double mark alone, as for any other problem, and says
+// which record and field on stderr; blanks are no problem.
+void TestOkumaKomutu::bolmeninCikisKodu_data()
+{
+    QTest::addColumn<QString>("kayit");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("mesaj");
+    QTest::newRow("a whole record") << "705Ş" << 0 << "";
+    QTest::newRow("all blank") << "    " << 0 << "";
+    QTest::newRow("a double mark alone") << "7*5Ş" << 1 << ":1: birden çok işaret: NO (2)";
+    QTest::newRow("double marks in two fields") << "7*5*" << 1 << ":1: birden çok işaret: NO (2); HARF (1)";
+}
+
+void TestOkumaKomutu::bolmeninCikisKodu()
+{
+    QFETCH(QString, kayit);
+    QFETCH(int, kod);
+    QFETCH(QString, mesaj);
+    QTemporaryDir dizin;
+    const QString girdi = dizin.filePath(QStringLiteral("okuyucu.txt"));
+    fmtDosyasiYaz(girdi, {kayit});
+    const Sonuc s = calistir({QStringLiteral("split"), m_form, girdi, QStringLiteral("-o"), dizin.filePath(QStringLiteral("t.csv"))});
+    QCOMPARE(s.kod, kod);
+    if (mesaj.isEmpty())
+        QVERIFY2(s.hata.isEmpty(), qPrintable(s.hata));
+    else
+        QVERIFY2(s.hata.contains(girdi + mesaj), qPrintable(s.hata));
 }
 
 QTEST_MAIN(TestOkumaKomutu)

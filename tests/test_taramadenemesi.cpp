@@ -45,6 +45,8 @@ private slots:
     void initTestCase();
     void sayfaSayfaOkur();
     void tasarimPenceresindenAcilirVeTasarimiDegistirmez();
+    void kayitSatiriButunDegerleriGosterir_data();
+    void kayitSatiriButunDegerleriGosterir();
 
 private:
     QTemporaryDir m_klasor;
@@ -83,6 +85,11 @@ void TestTaramaDenemesi::sayfaSayfaOkur()
     QCOMPARE(kayit->horizontalHeaderItem(0)->text(), QStringLiteral("NO"));
     QCOMPARE(kayit->item(0, 0)->text(), QStringLiteral("72*"));
     QCOMPARE(kayit->item(0, 1)->text().left(1), QStringLiteral("C"));
+    // The field with two marks in one place is marked and says where.
+    QVERIFY(kayit->item(0, 0)->background().style() != Qt::NoBrush);
+    QVERIFY2(kayit->item(0, 0)->toolTip().endsWith(QStringLiteral("birden çok işaret: 3")),
+             qPrintable(kayit->item(0, 0)->toolTip()));
+    QCOMPARE(kayit->item(0, 1)->background().style(), Qt::NoBrush);
     ekranGoruntusu(&d, "tarama-ile-dene");
 
     // Zoomed, the sheet grows with it.
@@ -138,6 +145,50 @@ void TestTaramaDenemesi::tasarimPenceresindenAcilirVeTasarimiDegistirmez()
     QCOMPARE(alanlar, 2);
     QCOMPARE(belge.veri().FmtSatirlari, once);
     QCOMPARE(belge.geriAlYigini()->count(), 0);
+}
+
+// The record under the sheet shows each field's whole string, however long
+// (a row of 40 answers), in a column as wide as it, the row never under the
+// scroll bar; each cell's tooltip gives the field and the whole value.
+void TestTaramaDenemesi::kayitSatiriButunDegerleriGosterir_data()
+{
+    QTest::addColumn<QStringList>("satirlar");
+    QTest::addColumn<int>("sonUzunluk");
+    QTest::newRow("short fields") << Satirlar << 2;
+    QTest::newRow("a row of 40 answers") << QStringList{QStringLiteral("30=48=3=T="),
+                                                        QStringLiteral("03=12=02=04=H=D=0123456789=X=[NO]"),
+                                                        QStringLiteral("20=24=06=45=H=D=ABCDE=X=[MATEMATİK]")}
+                                          << 40;
+}
+
+void TestTaramaDenemesi::kayitSatiriButunDegerleriGosterir()
+{
+    QFETCH(QStringList, satirlar);
+    QFETCH(int, sonUzunluk);
+    const Form f = formKur(satirlar);
+    QTemporaryDir dizin;
+    const QString tarama = dizin.filePath(QStringLiteral("dolu.png"));
+    QVERIFY(doluSayfa(f, {isaret(10, 2), isaret(22, 6), isaret(20, 45)}, 150).save(tarama));
+    TaramaDenemesi d(satirlar);
+    d.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.taramalariAc({tarama});
+    QVERIFY(d.okuma().okundu());
+    auto *kayit = d.findChild<QTableWidget *>();
+    const QFontMetrics fm(kayit->font());
+    for (int c = 0; c < kayit->columnCount(); ++c) {
+        QTableWidgetItem *h = kayit->item(0, c);
+        const QString ad = kayit->horizontalHeaderItem(c)->text();
+        QVERIFY(h && !h->text().isEmpty());
+        QVERIFY2(kayit->columnWidth(c) >= fm.horizontalAdvance(h->text()), qPrintable(ad));
+        QVERIFY2(h->toolTip().contains(h->text()) && h->toolTip().startsWith(ad), qPrintable(h->toolTip()));
+    }
+    QCOMPARE(kayit->item(0, kayit->columnCount() - 1)->text().size(), sonUzunluk);
+    // The row lies whole inside the part of the table that is not the bar.
+    const QRect yer = kayit->visualItemRect(kayit->item(0, 0));
+    QVERIFY2(yer.bottom() < kayit->viewport()->height(),
+             qPrintable(QStringLiteral("%1 %2").arg(yer.bottom()).arg(kayit->viewport()->height())));
+    ekranGoruntusu(&d, "tarama-ile-dene-kayit");
 }
 
 QTEST_MAIN(TestTaramaDenemesi)

@@ -8,12 +8,17 @@
 #include "support/GosterilenTasarim.h"
 #include "support/AlanFaresi.h"
 #include "support/TasarimIci.h"
+#include "support/DosyaDiyalogu.h"
+#include "support/ModalBekle.h"
 #include "design/Cetvel.h"
 #include "design/FrmDesignu.h"
 #include "dialogs/FrmSatiru.h"
 #include "sheet/SayfaGeometrisi.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -133,6 +138,8 @@ private slots:
     void satiriAcma_data();
     void satiriAcma();
     void kaydetme();
+    void durumIletisiGuncel_data();
+    void durumIletisiGuncel();
     void kullanilmazSutunlar_data();
     void kullanilmazSutunlar();
     void cetveller_data();
@@ -422,6 +429,60 @@ void TestTasarimDuzeni::kaydetme()
     t.kisayol(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
     QVERIFY(t.durum() != basarili);
     QVERIFY(!t.durum().isEmpty());
+}
+
+// What the status bar says is of the design as it is now: undo and redo name
+// the step they took, any other change takes away what was said of the
+// design before it ("Kaydedildi", where a field went), selecting a field
+// takes away "... seçili değil", and "PDF Kaydet" says where the file went.
+void TestTasarimDuzeni::durumIletisiGuncel_data()
+{
+    QTest::addColumn<QString>("yapilan");
+    QTest::addColumn<QString>("durum");
+    QTest::newRow("a nudge undone") << "nudge, undo" << "Geri alındı: Alan taşı";
+    QTest::newRow("and done again") << "nudge, undo, redo" << "Alan taşı";
+    QTest::newRow("saved, then changed") << "save, change" << "";
+    QTest::newRow("saved, then undone") << "save, undo" << "Geri alındı: ekle";
+    QTest::newRow("PDF Kaydet") << "pdf" << "PDF kaydedildi: %1";
+    QTest::newRow("nothing selected, then a field") << "cut, select" << "";
+    QTest::newRow("nothing selected, then undone") << "cut, undo" << "Geri alındı: ekle";
+}
+
+void TestTasarimDuzeni::durumIletisiGuncel()
+{
+    QFETCH(QString, yapilan);
+    QFETCH(QString, durum);
+    Tasarim t(true);
+    const int a = t.alanEkle(QRect(5, 5, 2, 2), "A", "AB");
+    t.w->kaydet = [] { return true; };
+    QTemporaryDir dizin;
+    const QString pdf = QFileInfo(dizin.filePath(QStringLiteral("sayfa.pdf"))).absoluteFilePath();
+    for (const QString &adim : yapilan.split(QStringLiteral(", "))) {
+        if (adim == QLatin1String("nudge")) {
+            t.tikla(a);
+            t.tus(Qt::Key_Right);
+            QVERIFY2(t.durum().startsWith(QStringLiteral("Alan kaydırıldı")), qPrintable(t.durum()));
+        } else if (adim == QLatin1String("undo")) {
+            t.kisayol(QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+        } else if (adim == QLatin1String("redo")) {
+            t.kisayol(QKeyCombination(Qt::ControlModifier, Qt::Key_Y));
+        } else if (adim == QLatin1String("save")) {
+            t.kisayol(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
+            QCOMPARE(t.durum(), QStringLiteral("Kaydedildi"));
+        } else if (adim == QLatin1String("change")) {
+            t.alanEkle(QRect(20, 5, 1, 1), "B", "B");
+        } else if (adim == QLatin1String("cut")) {
+            t.kisayol(QKeyCombination(Qt::ControlModifier, Qt::Key_X));
+            QCOMPARE(t.durum(), QStringLiteral("Kesilecek alan seçili değil"));
+        } else if (adim == QLatin1String("select")) {
+            t.tikla(a);
+        } else if (adim == QLatin1String("pdf")) {
+            auto z = bekle<QFileDialog>([&](QFileDialog *) { dosyaAdiGir(pdf); });
+            QTest::mouseClick(ici(t.w).BtnPdf, Qt::LeftButton);
+            QVERIFY(QFile::exists(pdf));
+        }
+    }
+    QCOMPARE(t.durum(), durum.contains(u'%') ? durum.arg(QDir::toNativeSeparators(pdf)) : durum);
 }
 
 // ---- Columns the form may not use ------------------------------------------------------------

@@ -2518,4 +2518,40 @@ Data length given: %2</translation>
         <translation>Problem</translation>
     </message>
 </context>
+<context>
+    <name>Tarama</name>
+    <message>
+        <source>birden çok işaret: %1</source>
+        <translation>more than one mark: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OkuyucuCiktisiPenceresi</name>
+    <message>
+        <source>, %1 kayıtta birden çok işaret</source>
+        <translation>, %1 with more than one mark in a place</translation>
+    </message>
+    <message>
+        <source>Kaydedildi: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmDesign</name>
+    <message>
+        <source>PDF kaydedildi: %1</source>
+        <translation>PDF saved: %1</translation>
+    </message>
+    <message>
+        <source>Geri alındı: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaramaDenemesi</name>
+    <message>
+        <source>birden çok işaret: %1</source>
+        <translation>more than one mark: %1</translation>
+    </message>
+</context>
 </TS>
