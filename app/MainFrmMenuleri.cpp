@@ -258,16 +258,18 @@ void TMainFrm::menuleriKur()
     };
     RzStringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                    | QAbstractItemView::AnyKeyPressed);
-    // Ctrl+Insert makes a row to be filled: the cursor goes to its name, so
-    // that typing (or F2) fills it in at once.
+    // Ctrl+Insert appends a row and leaves the current row where the user
+    // put it, so that "Satır Sil" right after it still takes the row chosen.
+    // The new row is brought into view only as far as the current one stays
+    // in view too: a row deleted must be a row the user sees.
     connect(SatrEkle1, &QAction::triggered, this, [this] {
         const int son = tabloModeli->rowCount() - 1;
         if (son < 0)
             return;
-        const QModelIndex ad = tabloModeli->index(son, SutAlanAdi);
-        RzStringGrid1->selectionModel()->setCurrentIndex(ad, QItemSelectionModel::ClearAndSelect
-                                                                 | QItemSelectionModel::Rows);
-        RzStringGrid1->scrollTo(ad);
+        RzStringGrid1->scrollTo(tabloModeli->index(son, SutAlanAdi));
+        const QModelIndex gecerli = RzStringGrid1->currentIndex();
+        if (gecerli.isValid())
+            RzStringGrid1->scrollTo(gecerli);
     });
 }
 

@@ -26,8 +26,7 @@ public:
         if (d->m_no != m_no || d->m_seri != m_seri || m_model.isNull())
             return false;
         // The other step has been made already: the child only remembers it.
-        const auto *adim = static_cast<const AlanKomutu *>(d->child(0));
-        new AlanKomutu(m_model, m_no, adim->once(), adim->sonra(), text(), this);
+        new AlanKomutu(*static_cast<const AlanKomutu *>(d->child(0)), this);
         return true;
     }
 

@@ -162,6 +162,7 @@ void TFrmDesign::araclariKur()
     connect(HafzayaKopyala1, &QAction::triggered, this, [this] {
         if (const std::optional<Alan> al = m_model->alan(SeciliAlan); SeciliAlan > 0 && al) {
             m_araclar->pano = m_model->durum(SeciliAlan);
+            m_araclar->panoNotu = m_model->notlar().alan(SeciliAlan);
             m_araclar->sonYapistirilan = al->hucreler;
         }
     });
@@ -355,6 +356,7 @@ void TFrmDesign::alaniKopyala(bool kes)
     // The context menu's paste takes the copied size from here.
     HafzayaKopyala1Click();
     m_araclar->pano = m_model->durum(SeciliAlan);
+    m_araclar->panoNotu = m_model->notlar().alan(SeciliAlan);
     m_araclar->sonYapistirilan = a->hucreler;
     const QString ad = alanAdi(m_araclar->pano->satir, SeciliAlan);
     if (kes) {
@@ -371,6 +373,7 @@ void TFrmDesign::alaniYapistir(bool cogalt)
         return;
     TasarimAraclari &a = *m_araclar;
     AlanDurumu kaynak;
+    AlanNotu kaynakNotu;
     QRect yanindan;
     if (cogalt) {
         if (SeciliAlan < 1 || !m_model->alan(SeciliAlan)) {
@@ -378,6 +381,7 @@ void TFrmDesign::alaniYapistir(bool cogalt)
             return;
         }
         kaynak = m_model->durum(SeciliAlan);
+        kaynakNotu = m_model->notlar().alan(SeciliAlan);
         yanindan = kaynak.alan->hucreler;
     } else {
         if (!a.pano || !a.pano->alan) {
@@ -385,6 +389,7 @@ void TFrmDesign::alaniYapistir(bool cogalt)
             return;
         }
         kaynak = *a.pano;
+        kaynakNotu = a.panoNotu;
         yanindan = a.sonYapistirilan;
     }
     const QString ne = cogalt ? tr("Alan çoğaltılmadı") : tr("Alan yapıştırılmadı");
@@ -442,7 +447,8 @@ void TFrmDesign::alaniYapistir(bool cogalt)
 
     const int n = m_model->yeniNumara();
     m_model->setAktifAlanNo(n);
-    m_model->degistir(n, yeni, geriAl::ad(geriAl::AlanYapistir));
+    // The copy's notes come with it, beside it as the original's are.
+    m_model->kopyasiniKoy(n, yeni, kaynakNotu, kaynak.alan->hucreler, geriAl::ad(geriAl::AlanYapistir));
     if (!cogalt)
         a.sonYapistirilan = hedef;
     Image2Click(n);

@@ -59,6 +59,8 @@ public:
 
     // The field Ctrl+C or "Hafızaya Kopyala" copied, whole: its line and area.
     std::optional<AlanDurumu> pano;
+    // Its notes as they were when copied: a cut field's go with it.
+    AlanNotu panoNotu;
     // Cells of the last copy pasted without a pointer over the grid: the next
     // one goes below it.
     QRect sonYapistirilan;

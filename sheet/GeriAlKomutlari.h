@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QRect>
 #include <QUndoCommand>
 
 // The names of the design's undo steps, as the menu and the stack show them,
@@ -37,16 +38,30 @@ inline QString ad(const char *kaynak)
 } // namespace geriAl
 
 // One change of one area number: its line record and its area before and
-// after. redo() makes the change (the first redo, when the step is pushed,
-// included) and undo() puts the state before back. The area counter is not
-// part of the step: numbers only grow, so an undone area leaves its number
-// behind, unused, and the next area takes a new one. Holds values only,
-// never a widget.
+// after, and the field's notes when they go with the area. redo() makes the
+// change (the first redo, when the step is pushed, included) and undo() puts
+// the state before back. The area counter is not part of the step: numbers
+// only grow, so an undone area leaves its number behind, unused, and the next
+// area takes a new one. Holds values only, never a widget.
+//
+// An area that moves or changes size takes its notes along in the same step
+// (alanlaGidenNot): every gesture that moves an area (a drag, a nudge, a
+// resize, rows typed into the field line) is this step, so none leaves a
+// caption behind.
 class AlanKomutu : public QUndoCommand
 {
 public:
+    // The notes are those the model has for `no` now, made to follow the area
+    // from once's cells to sonra's.
     AlanKomutu(TasarimModeli *model, int no, AlanDurumu once, AlanDurumu sonra, const QString &metin,
                QUndoCommand *ebeveyn = nullptr);
+    // A copy of another field: `no` takes the notes `kaynakNotu` that field
+    // had while its area lay at `kaynakHucreler`, following to sonra's cells.
+    AlanKomutu(TasarimModeli *model, int no, AlanDurumu once, AlanDurumu sonra, const AlanNotu &kaynakNotu,
+               const QRect &kaynakHucreler, const QString &metin, QUndoCommand *ebeveyn = nullptr);
+    // The same change as `yapilan`, already made: a step that merges into
+    // another keeps it this way.
+    AlanKomutu(const AlanKomutu &yapilan, QUndoCommand *ebeveyn);
 
     void undo() override;
     void redo() override;
@@ -56,10 +71,17 @@ public:
     const AlanDurumu &sonra() const { return m_sonra; }
 
 private:
+    void yaz(const AlanDurumu &durum, const std::optional<AlanNotu> &not_);
+
     QPointer<TasarimModeli> m_model;
     int m_no;
     AlanDurumu m_once;
     AlanDurumu m_sonra;
+    // The field's notes before and after (none: it has none), when the step
+    // changes them.
+    bool m_notDegisir = false;
+    std::optional<AlanNotu> m_notOnce;
+    std::optional<AlanNotu> m_notSonra;
 };
 
 // One change of the sheet's notes: the whole value before and after, so

@@ -15,6 +15,19 @@ int baslikGenisligi(const QString &metin)
 
 } // namespace
 
+AlanNotu alanlaGidenNot(const AlanNotu &not_, const QRect &eski, const QRect &yeni)
+{
+    AlanNotu sonuc = not_;
+    if (sonuc.baslikHucreleri) {
+        QRect &yer = *sonuc.baslikHucreleri;
+        yer.translate(yeni.topLeft() - eski.topLeft());
+        yer.setWidth(std::min(yer.width(), geo::SutunAdedi));
+        yer.moveLeft(std::clamp(yer.x(), 0, geo::SutunAdedi - yer.width()));
+        yer.moveTop(std::max(yer.y(), 0));
+    }
+    return sonuc;
+}
+
 QString baslikMetni(const TasarimModeli &m, int alan)
 {
     const AlanNotu not_ = m.notlar().alan(alan);

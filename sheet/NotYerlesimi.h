@@ -43,6 +43,16 @@ struct NotYeri
     bool operator==(const NotYeri &) const = default;
 };
 
+// A field's notes once its area has gone from the cells `eski` to `yeni`
+// (moved, nudged, resized, or copied there). Numbers and boxes are worked out
+// from the field's cells and a caption without cells of its own from its
+// side, so they follow by themselves; a caption the user placed keeps its
+// place relative to the field's first cell (the top-left one, the corner a
+// caption above or to the left is laid against). Where that would put it
+// past the sheet's columns or above its first row, it is kept whole on the
+// sheet at the nearest place, as a new note is.
+AlanNotu alanlaGidenNot(const AlanNotu &not_, const QRect &eski, const QRect &yeni);
+
 // A field's caption text: the one the user gave, else the field's name.
 QString baslikMetni(const TasarimModeli &m, int alan);
 

@@ -59,6 +59,15 @@ void TasarimModeli::notlarYaz(const SayfaNotlari &n)
     emit notlarDegisti();
 }
 
+void TasarimModeli::alanNotuYaz(int n, const std::optional<AlanNotu> &a)
+{
+    if (a)
+        m_notlar.alanlar.insert(n, *a);
+    else
+        m_notlar.alanlar.remove(n);
+    emit notlarDegisti();
+}
+
 const QString &TasarimModeli::baslik() const
 {
     return m_veri.satir(0)[0];
@@ -98,6 +107,15 @@ void TasarimModeli::degistir(int n, const AlanDurumu &sonra, const QString &adim
     if (once == sonra && n <= AlanSayisi())
         return;
     m_geriAl->push(new AlanKomutu(this, n, once, sonra, adim));
+}
+
+void TasarimModeli::kopyasiniKoy(int n, const AlanDurumu &sonra, const AlanNotu &kaynakNotu,
+                                 const QRect &kaynakHucreler, const QString &adim)
+{
+    if (n < 1)
+        return;
+    // A copy is a field that was not there: always a step.
+    m_geriAl->push(new AlanKomutu(this, n, durum(n), sonra, kaynakNotu, kaynakHucreler, adim));
 }
 
 void TasarimModeli::alanKoy(int n, const Alan &a, const QString &adim)

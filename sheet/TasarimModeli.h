@@ -95,6 +95,12 @@ public:
     void degistir(int n, const AlanDurumu &sonra, const QString &adim);
     // Area n placed on the sheet as `a`, its record kept.
     void alanKoy(int n, const Alan &a, const QString &adim = QString());
+    // Number n becomes `sonra`, a copy (pasted or duplicated) of a field whose
+    // notes were `kaynakNotu` while its area lay at `kaynakHucreler`: the
+    // copy takes those notes, its caption where the original's stood beside
+    // the original, in the same step.
+    void kopyasiniKoy(int n, const AlanDurumu &sonra, const AlanNotu &kaynakNotu, const QRect &kaynakHucreler,
+                      const QString &adim);
 
     QUndoStack *geriAlYigini() const { return m_geriAl; }
 
@@ -143,6 +149,8 @@ private:
     friend class NotKomutu;
     // The one writer of the notes after opening; only a command calls it.
     void notlarYaz(const SayfaNotlari &n);
+    // The notes of field n only (none: it has none); only a command calls it.
+    void alanNotuYaz(int n, const std::optional<AlanNotu> &a);
     // The one writer of a number's state; only a command calls it. The
     // counter rises to n when it is below it and is never lowered.
     void durumYaz(int n, const AlanDurumu &d);

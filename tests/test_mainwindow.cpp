@@ -667,6 +667,66 @@ private slots:
         QCOMPARE(sutun(m_w->belge, SutAlanAdi), ikinciden);
     }
 
+    // "Satır Ekle" appends an empty row and the current row stays the one the
+    // user chose, through undo too: a "Satır Sil" after it takes that row,
+    // never the appended one. Each row command is one step.
+    void satirEkleGecerliSatir_data()
+    {
+        QTest::addColumn<int>("gecerli");
+        QTest::addColumn<QStringList>("hareketler");   // "ekle", "sil", "geri", "yinele"
+        QTest::addColumn<QStringList>("adlar");
+        QTest::addColumn<int>("sonGecerli");
+        QTest::newRow("Ctrl+Insert, Ctrl+Delete: the chosen row goes")
+            << 0 << QStringList{"ekle", "sil"} << QStringList{"B", "C", ""} << 0;
+        QTest::newRow("Ctrl+Insert, then undo") << 0 << QStringList{"ekle", "geri"} << QStringList{"A", "B", "C"} << 0;
+        QTest::newRow("Ctrl+Insert, undo, Ctrl+Delete")
+            << 1 << QStringList{"ekle", "geri", "sil"} << QStringList{"A", "C"} << 1;
+        QTest::newRow("the last row current, Ctrl+Insert twice, Ctrl+Delete")
+            << 2 << QStringList{"ekle", "ekle", "sil"} << QStringList{"A", "B", "", ""} << 2;
+        QTest::newRow("Ctrl+Insert, undo, redo, Ctrl+Delete")
+            << 0 << QStringList{"ekle", "geri", "yinele", "sil"} << QStringList{"B", "C", ""} << 0;
+    }
+
+    void satirEkleGecerliSatir()
+    {
+        QFETCH(int, gecerli);
+        QFETCH(QStringList, hareketler);
+        QFETCH(QStringList, adlar);
+        QFETCH(int, sonGecerli);
+        const QStringList metin{QStringLiteral("60=48=3=T="), QStringLiteral("01=01=01=02=H=D=X=X=[A]"),
+                                QStringLiteral("01=01=01=03=H=D=X=X=[B]"), QStringLiteral("01=01=01=04=H=D=X=X=[C]")};
+        belgeKur(metin);
+        tabloyaTikla(gecerli);
+        const int basAdim = m_w->adimlar->index();
+        int adimlar = 0;
+        for (const QString &h : hareketler) {
+            const int once = m_w->tabloModeli->rowCount();
+            if (h == QStringLiteral("ekle")) {
+                kisayol(Qt::Key_Insert);
+                ++adimlar;
+                QCOMPARE(m_w->tabloModeli->rowCount(), once + 1);
+                // The appended row is empty, and the text is not touched.
+                for (int s = 0; s < TabloSutunSayisi; ++s)
+                    QCOMPARE(m_w->belge.Satirlar.last()[s], QString());
+                QCOMPARE(m_w->belge.Metin, metin);
+            } else if (h == QStringLiteral("sil")) {
+                kisayol(Qt::Key_Delete);
+                ++adimlar;
+            } else if (h == QStringLiteral("geri")) {
+                m_w->geriAlEylemi->trigger();
+                --adimlar;
+            } else {
+                m_w->yineleEylemi->trigger();
+                ++adimlar;
+            }
+            QCOMPARE(m_w->adimlar->index(), basAdim + adimlar);
+            if (h != QStringLiteral("sil"))
+                QCOMPARE(m_w->RzStringGrid1->currentIndex().row(), gecerli);
+        }
+        QCOMPARE(sutun(m_w->belge, SutAlanAdi), adlar);
+        QCOMPARE(m_w->RzStringGrid1->currentIndex().row(), sonGecerli);
+    }
+
     // A text pasted into a header field may carry line breaks (a copied
     // spreadsheet cell ends with one); they are dropped, so the saved header
     // stays one line and the file opens again as it was.
@@ -1633,16 +1693,18 @@ private slots:
         QCOMPARE(m_w->windowTitle(), baslik);
     }
 
-    // A new row is filled in where it is: Ctrl+Insert puts the cursor on its
-    // name and typing fills it; a double click edits any cell a field is
-    // typed into. Each edit is one step, and the length and the starts
-    // follow the numbers.
+    // A new row is filled in where it is: Ctrl+Insert appends it (the
+    // current row stays), a click on its name and typing fill it; a double
+    // click edits any cell a field is typed into. Each edit is one step, and
+    // the length and the starts follow the numbers.
     void satirYerindeDuzenleme()
     {
         ac(QStringLiteral("ogrenci.fmt"));
         SatirTablosu *tablo = m_w->RzStringGrid1;
         kisayol(Qt::Key_Insert);
         QCOMPARE(m_w->tabloModeli->rowCount(), 4);
+        QCOMPARE(tablo->currentIndex().row(), 0);
+        QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {}, hucre(3, SutAlanAdi).center());
         QCOMPARE(tablo->currentIndex(), m_w->tabloModeli->index(3, SutAlanAdi));
 
         QTest::keyClick(tablo, Qt::Key_Y);

@@ -1,7 +1,8 @@
 // The design window as desktop editors work: the keyboard's copy, cut, paste
 // and duplicate keeping the whole field, moving an area by its inside, nudging
 // with the arrows, opening a field's line with a double click or Enter,
-// saving from the window, the columns a form may not use, and the rulers.
+// saving from the window, the columns a form may not use, and the rulers; a
+// field's notes going wherever the field goes.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "support/SayfaHucresi.h"
@@ -13,6 +14,7 @@
 #include "design/Cetvel.h"
 #include "design/FrmDesignu.h"
 #include "dialogs/FrmSatiru.h"
+#include "sheet/NotYerlesimi.h"
 #include "sheet/SayfaGeometrisi.h"
 
 #include <QFileDialog>
@@ -135,6 +137,8 @@ private slots:
     void durtme_data();
     void durtme();
     void durtmeSerileri();
+    void notlarAlanlaGider_data();
+    void notlarAlanlaGider();
     void satiriAcma_data();
     void satiriAcma();
     void kaydetme();
@@ -368,6 +372,135 @@ void TestTasarimDuzeni::durtmeSerileri()
     const int once = dikey->value();
     t.tus(Qt::Key_Down);
     QVERIFY(dikey->value() > once);
+}
+
+// ---- The notes go with their field ---------------------------------------------------------
+
+namespace {
+
+// Where the sheet shows area n's caption; null when it shows none.
+QRect baslikYeri(const TasarimModeli &m, int n)
+{
+    for (const NotYeri &y : notYerleri(m))
+        if (y.tur == NotTuru::Baslik && y.alan == n)
+            return y.hucreler;
+    return QRect();
+}
+
+} // namespace
+
+void TestTasarimDuzeni::notlarAlanlaGider_data()
+{
+    QTest::addColumn<QString>("hareket");
+    QTest::addColumn<bool>("kopya");       // the caption looked at is the copy's
+    QTest::addColumn<QRect>("alan");       // the area afterwards (the copy's for a copy)
+    QTest::addColumn<QRect>("baslik");     // its caption's cells
+    QTest::addColumn<int>("adimlar");
+    // The field at (10, 6), 2 x 1; its caption placed at (8, 5), 6 x 1, as
+    // the exam template places a caption over the numbers' cells.
+    QTest::newRow("drag by the inside, four columns")
+        << "iç" << false << QRect(14, 6, 2, 1) << QRect(12, 5, 6, 1) << 1;
+    QTest::newRow("drag by the ring") << "çerçeve" << false << QRect(13, 8, 2, 1) << QRect(11, 7, 6, 1) << 1;
+    QTest::newRow("nudge right x3, one step") << "sağ" << false << QRect(13, 6, 2, 1) << QRect(11, 5, 6, 1) << 1;
+    QTest::newRow("nudge against the left edge: the caption stays whole on the sheet")
+        << "sol" << false << QRect(0, 6, 2, 1) << QRect(0, 5, 6, 1) << 1;
+    QTest::newRow("resize by the top-left corner: the caption keeps to the first cell")
+        << "sol üst" << false << QRect(9, 5, 3, 2) << QRect(7, 4, 6, 1) << 1;
+    QTest::newRow("resize by the bottom-right corner: the first cell stays, so does the caption")
+        << "sağ alt" << false << QRect(10, 6, 4, 2) << QRect(8, 5, 6, 1) << 1;
+    QTest::newRow("Ctrl+C, Ctrl+V") << "yapıştır" << true << QRect(10, 7, 2, 1) << QRect(8, 6, 6, 1) << 1;
+    QTest::newRow("Ctrl+X, Ctrl+V") << "kes" << true << QRect(10, 7, 2, 1) << QRect(8, 6, 6, 1) << 2;
+    QTest::newRow("Ctrl+D") << "çoğalt" << true << QRect(10, 7, 2, 1) << QRect(8, 6, 6, 1) << 1;
+}
+
+// Moved, nudged, resized, pasted or duplicated, a field takes its notes
+// along in the same step: a caption placed by the user never stays behind
+// over empty cells, and undo puts both back.
+void TestTasarimDuzeni::notlarAlanlaGider()
+{
+    QFETCH(QString, hareket);
+    QFETCH(bool, kopya);
+    QFETCH(QRect, alan);
+    QFETCH(QRect, baslik);
+    QFETCH(int, adimlar);
+    Tasarim t(true);
+    const QRect ilkAlan(10, 6, 2, 1);
+    const QRect ilkBaslik(8, 5, 6, 1);
+    const int a = t.alanEkle(ilkAlan, QStringLiteral("KİTAPÇIK"), QStringLiteral("AB"), 1, QString());
+    SayfaNotlari notlar;
+    AlanNotu &not_ = notlar.alanlar[a];
+    not_.baslik = QStringLiteral("Kitapçık Türü");
+    not_.baslikHucreleri = ilkBaslik;
+    not_.soruNumaralari = true;
+    not_.ilkSoru = 7;
+    t.belge.notlariAc(notlar);
+    t.tikla(a);
+    t.imleciCek();
+    const int adim = t.yigin()->index();
+
+    TControlHandler *c = ici(t.w).Cerceve;
+    const auto cek = [&](QPoint tut, QPoint fark) {
+        QTest::mousePress(c, Qt::LeftButton, {}, tut);
+        QTest::mouseMove(c, tut + fark / 2);
+        QTest::mouseMove(c, tut + fark);
+        QTest::mouseRelease(c, Qt::LeftButton, {}, tut + fark);
+    };
+    const auto ctrl = [&](Qt::Key k) { t.kisayol(QKeyCombination(Qt::ControlModifier, k)); };
+    if (hareket == "iç") {
+        const QPoint ic = t.w->alanYeri(a).topLeft() + QPoint(8, 8);
+        surukle(*t.w, ic, ic + QPoint(4 * 17, 0));
+    } else if (hareket == "çerçeve") {
+        cek(QPoint(c->width() / 2, 2), QPoint(3 * 17, 2 * 17));
+    } else if (hareket == "sağ") {
+        for (int i = 0; i < 3; ++i)
+            t.tus(Qt::Key_Right);
+    } else if (hareket == "sol") {
+        t.tus(Qt::Key_Left, Qt::ShiftModifier);
+        t.tus(Qt::Key_Left, Qt::ShiftModifier);
+    } else if (hareket == "sol üst") {
+        cek(QPoint(2, 2), QPoint(-17, -17));
+    } else if (hareket == "sağ alt") {
+        cek(QPoint(c->width() - 3, c->height() - 3), QPoint(2 * 17, 17));
+    } else if (hareket == "yapıştır") {
+        ctrl(Qt::Key_C);
+        ctrl(Qt::Key_V);
+    } else if (hareket == "kes") {
+        ctrl(Qt::Key_X);
+        ctrl(Qt::Key_V);
+    } else if (hareket == "çoğalt") {
+        ctrl(Qt::Key_D);
+    }
+
+    const int n = kopya ? t.belge.AlanSayisi() : a;
+    QVERIFY(!kopya || n != a);
+    QCOMPARE(t.hucreleri(n), alan);
+    QCOMPARE(baslikYeri(t.belge, n), baslik);
+    QCOMPARE(t.yigin()->index(), adim + adimlar);
+    // The rest of the notes are the field's too: a copy has them all, and
+    // the numbers stand beside the field's rows, wherever it is.
+    const AlanNotu sonra = t.belge.notlar().alan(n);
+    QCOMPARE(sonra.baslik, not_.baslik);
+    QCOMPARE(sonra.soruNumaralari, true);
+    QCOMPARE(sonra.ilkSoru, 7);
+    for (const NotYeri &y : notYerleri(t.belge))
+        if (y.alan == n && y.tur == NotTuru::SoruNumarasi)
+            QCOMPARE(y.hucreler, QRect(alan.x() - 2, alan.y() + y.sira, 2, 1));
+    if (kopya && hareket != "kes")
+        QCOMPARE(baslikYeri(t.belge, a), ilkBaslik);
+
+    for (int i = 0; i < adimlar; ++i)
+        t.yigin()->undo();
+    QCOMPARE(t.hucreleri(a), ilkAlan);
+    QCOMPARE(baslikYeri(t.belge, a), ilkBaslik);
+    if (kopya) {
+        QVERIFY(!t.belge.alanVar(n));
+        QCOMPARE(baslikYeri(t.belge, n), QRect());
+    }
+    QCOMPARE(t.belge.notlar(), notlar);
+    for (int i = 0; i < adimlar; ++i)
+        t.yigin()->redo();
+    QCOMPARE(t.hucreleri(n), alan);
+    QCOMPARE(baslikYeri(t.belge, n), baslik);
 }
 
 // ---- Opening the field's line -------------------------------------------------------------

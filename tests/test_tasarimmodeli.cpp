@@ -16,6 +16,8 @@ private slots:
     void adim_data();
     void adim();
     void bosAdimYok();
+    void notlarAlanlaGider_data();
+    void notlarAlanlaGider();
 };
 
 namespace {
@@ -125,6 +127,58 @@ void TestTasarimModeli::bosAdimYok()
     QCOMPARE(m.geriAlYigini()->count(), 0);
     m.geriYaz();
     QVERIFY(m.veri().FmtSatirlari == kayitlar);
+}
+
+// Any change of an area's cells (a move, a resize, rows typed into its
+// line) takes a caption the user placed along, kept beside the field's first
+// cell and whole on the sheet; the same step undoes both. Other notes, and a
+// caption worked out from its side, are left as they are.
+void TestTasarimModeli::notlarAlanlaGider_data()
+{
+    QTest::addColumn<QRect>("baslik");   // null: the caption has no cells of its own
+    QTest::addColumn<QRect>("alan");     // area 1's cells afterwards (before: 4, 2, 1 x 3)
+    QTest::addColumn<QRect>("sonra");    // the caption's cells afterwards
+    QTest::newRow("moved") << QRect(2, 1, 6, 1) << QRect(20, 30, 1, 3) << QRect(18, 29, 6, 1);
+    QTest::newRow("to the right edge: kept whole on the sheet")
+        << QRect(4, 1, 10, 1) << QRect(49, 2, 1, 3) << QRect(40, 1, 10, 1);
+    QTest::newRow("to the first row: kept on the sheet") << QRect(4, 1, 3, 1) << QRect(4, 0, 1, 3)
+                                                         << QRect(4, 0, 3, 1);
+    QTest::newRow("wider than the sheet: cut to it") << QRect(0, 0, 60, 1) << QRect(5, 2, 1, 3)
+                                                     << QRect(0, 0, 50, 1);
+    QTest::newRow("grown by its first cell") << QRect(2, 1, 6, 1) << QRect(3, 1, 2, 4) << QRect(1, 0, 6, 1);
+    QTest::newRow("grown by its last cell") << QRect(2, 1, 6, 1) << QRect(4, 2, 3, 5) << QRect(2, 1, 6, 1);
+    QTest::newRow("a caption by its side") << QRect() << QRect(20, 30, 1, 3) << QRect();
+}
+
+void TestTasarimModeli::notlarAlanlaGider()
+{
+    QFETCH(QRect, baslik);
+    QFETCH(QRect, alan);
+    QFETCH(QRect, sonra);
+    TasarimModeli m;
+    ornekDoldur(m);
+    SayfaNotlari notlar;
+    notlar.alanlar[1].baslik = QStringLiteral("Bir");
+    if (!baslik.isNull())
+        notlar.alanlar[1].baslikHucreleri = baslik;
+    notlar.alanlar[2].baslikHucreleri = QRect(10, 1, 4, 1);
+    m.notlariAc(notlar);
+    const std::optional<QRect> beklenen = sonra.isNull() ? std::nullopt : std::optional<QRect>(sonra);
+
+    Alan a = *m.alan(1);
+    a.hucreler = alan;
+    m.alanKoy(1, a, QStringLiteral("taşı"));
+    QCOMPARE(m.geriAlYigini()->count(), 1);
+    QCOMPARE(m.alan(1)->hucreler, alan);
+    QCOMPARE(m.notlar().alan(1).baslikHucreleri, beklenen);
+    QCOMPARE(m.notlar().alan(1).baslik, notlar.alan(1).baslik);
+    QCOMPARE(m.notlar().alan(2), notlar.alan(2));
+
+    m.geriAlYigini()->undo();
+    QCOMPARE(m.alan(1)->hucreler, QRect(4, 2, 1, 3));
+    QCOMPARE(m.notlar(), notlar);
+    m.geriAlYigini()->redo();
+    QCOMPARE(m.notlar().alan(1).baslikHucreleri, beklenen);
 }
 
 QTEST_GUILESS_MAIN(TestTasarimModeli)

@@ -1,7 +1,15 @@
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include "app/MainFrmu.h"
 #include "design/FrmDesignu.h"
 #include "sheet/NotYerlesimi.h"
+#include "support/AlanFaresi.h"
 #include "support/ModalBekle.h"
+#include "support/TasarimIci.h"
+
+#include <QScrollArea>
+#include <QToolButton>
+#include <QUndoStack>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +24,7 @@ class TestTasarimNotlari : public QObject
     Q_OBJECT
 private slots:
     void gidisDonus();
+    void suruklenenBaslik();
 };
 
 namespace {
@@ -88,6 +97,61 @@ void TestTasarimNotlari::gidisDonus()
     });
     ana.Button1Click();
     QCOMPARE(tekrar, QStringList({"NUMARA=Başlık 1", "SUBE=Başlık 3", "KITAPCIK=Kitapçık"}));
+}
+
+// A field dragged four columns in the design takes its placed caption along:
+// in the design, in the notes the main window keeps when the design closes,
+// and undone with the design's step in the main window.
+void TestTasarimNotlari::suruklenenBaslik()
+{
+    QTemporaryDir kok;
+    QVERIFY(kok.isValid());
+    qputenv("VELMORA_PROG_DIZIN", kok.path().toUtf8());
+    TMainFrm ana;
+    ana.belge.Metin = {
+        QStringLiteral("60=48=4=T="),
+        QStringLiteral("05=06=20=21=H=Y=AB=X=[KİTAPÇIK]~"),
+    };
+    MetniTabloyaAktar(ana.belge);
+    BaslangiclariHesapla(ana.belge);
+    ana.belgeyiGoster();
+    const QRect baslik(10, 2, 6, 1);
+    ana.belge.notlar.alanlar[1].baslik = QStringLiteral("Kitapçık Türü");
+    ana.belge.notlar.alanlar[1].baslikHucreleri = baslik;
+    const SayfaNotlari once = ana.belge.notlar;
+
+    QRect alanOnce, alanSonra, tasarimdaBaslik;
+    auto tasarimda = bekle<TFrmDesign>([&](TFrmDesign *w) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const TasarimModeli &m = w->model();
+        const int n = m.alanNumaralari().value(0);
+        alanOnce = m.alan(n)->hucreler;
+        const QRect yer = w->alanYeri(n);
+        ici(w).kutu->ensureVisible(yer.center().x(), yer.center().y(), 200, 200);
+        alanaTikla(*w, n, Qt::LeftButton, QPoint(8, 8));
+        const QPoint bas = w->alanYeri(n).topLeft() + QPoint(8, 8);
+        const QPoint fark(-4 * 17, 0);
+        QWidget *alici = yuzeydekiAlici(*w, bas);
+        const QPoint b = alici->mapFrom(ici(w).yuzey, bas);
+        QTest::mousePress(alici, Qt::LeftButton, {}, b);
+        QTest::mouseMove(alici, b + fark / 2);
+        QTest::mouseMove(alici, b + fark);
+        QTest::mouseRelease(alici, Qt::LeftButton, {}, b + fark);
+        alanSonra = m.alan(n)->hucreler;
+        for (const NotYeri &y : notYerleri(m))
+            if (y.tur == NotTuru::Baslik && y.alan == n)
+                tasarimdaBaslik = y.hucreler;
+        w->close();
+    });
+    // "Tasarım", as the user opens it: what the design writes back is one step.
+    ana.SpeedButton2->click();
+    QCOMPARE(alanSonra, alanOnce.translated(-4, 0));
+    QCOMPARE(tasarimdaBaslik, baslik.translated(-4, 0));
+    QCOMPARE(ana.belge.notlar.alan(1).baslikHucreleri, std::optional<QRect>(baslik.translated(-4, 0)));
+
+    QCOMPARE(ana.adimlar->undoText(), QStringLiteral("Tasarım"));
+    ana.adimlar->undo();
+    QCOMPARE(ana.belge.notlar, once);
 }
 
 QTEST_MAIN(TestTasarimNotlari)
