@@ -137,6 +137,7 @@ bool TMainFrm::degisiklikleriSor()
 bool TMainFrm::kaydet(bool yerSor)
 {
     bool yazildi = false;
+    QString resimUyarisi;
     komut(this, [&] {
         // Composed first: the text follows the table even when the user
         // then cancels.
@@ -150,8 +151,11 @@ bool TMainFrm::kaydet(bool yerSor)
         const QString ad = yerSor || m_dosyaAdi.isEmpty() ? kayitYeriSor(belge.EdtFormAd, 0) : m_dosyaAdi;
         if (ad.isEmpty())
             return;
-        // The form and its notes file, as a pair.
-        formuNotlariylaYaz(ad, belge.Metin, belge.notlar);
+        // The form and its notes file, as a pair; the pictures copied
+        // beside the form are named by their copies from now on.
+        const NotluKayit kayit = formuNotlariylaYaz(ad, belge.Metin, belge.notlar);
+        belge.notlar = kayit.notlar;
+        resimUyarisi = kayit.mesaj();
         m_dosyaAdi = QFileInfo(ad).absoluteFilePath();
         // The file now holds what the table holds.
         m_durulanDosyaSatirlari = -1;
@@ -161,6 +165,8 @@ bool TMainFrm::kaydet(bool yerSor)
     belgeyiGoster();
     if (yazildi)
         kayitBildir();
+    // The form is saved; a picture that could not go along is said.
+    notUyarisiGoster(resimUyarisi);
     return yazildi;
 }
 

@@ -3,6 +3,7 @@
 #include "document/FmtDosyasi.h"
 #include "document/FmtError.h"
 #include "document/FmtSatiri.h"
+#include "document/NotResimleri.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -68,10 +69,9 @@ QString resimYoluYaz(const QString &yol, const QString &klasor)
 {
     if (klasor.isEmpty() || QDir::isRelativePath(yol))
         return yol;
-    const QString goreli = QDir(klasor).relativeFilePath(yol);
-    if (goreli.startsWith(QStringLiteral("..")) || QDir::isAbsolutePath(goreli))
+    if (!klasorunIcinde(QDir::cleanPath(yol), klasor))
         return yol;
-    return goreli;
+    return QDir(klasor).relativeFilePath(yol);
 }
 
 // ---- Reading ---------------------------------------------------------------
@@ -555,17 +555,30 @@ NotOkumasi formunNotlariniOku(const QString &fmtDosyasi, const QStringList &sati
     return notDosyasiniOku(fmtDosyasi, satirlar, &baytlar);
 }
 
-void formuNotlariylaYaz(const QString &fmtDosyasi, const QStringList &satirlar, const SayfaNotlari &notlar)
+QString NotluKayit::mesaj() const
+{
+    if (resimSorunlari.isEmpty())
+        return {};
+    return tr("Form kaydedildi, ancak not dosyasının şu resimleri formun yanına kopyalanamadı:") + u'\n'
+         + resimSorunlari.join(u'\n');
+}
+
+NotluKayit formuNotlariylaYaz(const QString &fmtDosyasi, const QStringList &satirlar, const SayfaNotlari &notlar)
 {
     // Everything is composed before the first file is touched: an error of
     // the text leaves both files as they were.
     const QByteArray fmtBaytlari = fmtMetniniKodla(satirlar);
     const QString klasor = QFileInfo(fmtDosyasi).absolutePath();
     const bool notVar = !notlar.varsayilan();
-    const QByteArray notBaytlari = notVar ? notMetniniKodla(notlar, fmtBaytlari, satirlar, klasor) : QByteArray();
-
     const QString yol = notDosyasiAdi(fmtDosyasi);
     const QString yedek = notDosyasiYedegi(fmtDosyasi);
+    // Pictures outside the folder are copied into it, so the notes file can
+    // name them relatively and the folder carries them along. A copy never
+    // takes the name of the form's own files.
+    ResimTasimasi tasima = resimleriYaninaAl(
+        notlar, klasor, {QFileInfo(fmtDosyasi).absoluteFilePath(), QFileInfo(yol).absoluteFilePath(),
+                         QFileInfo(yedek).absoluteFilePath()});
+    NotluKayit sonuc{tasima.notlar, tasima.sorunlar};
     const QFileInfo bilgi(yol);
     // What of the notes file on disk this save would drop, judged as an
     // opening of the form on disk reads it (against the lines and bytes it
@@ -593,9 +606,27 @@ void formuNotlariylaYaz(const QString &fmtDosyasi, const QStringList &satirlar, 
         }
     }
 
+    // The copies before the notes file that names them. One that cannot be
+    // written leaves its picture where it was, said, rather than the form
+    // unsaved.
+    for (const ResimKopyasi &k : tasima.kopyalar) {
+        try {
+            dosyaBaytlariniYaz(k.hedef, k.baytlar);
+        } catch (const FmtError &e) {
+            for (ResimBlogu &r : sonuc.notlar.resimler)
+                if (r.dosya == k.hedef)
+                    r.dosya = k.kaynak;
+            sonuc.resimSorunlari << tr("\"%1\" resmi formun klasörüne kopyalanamadı (%2); not dosyasına tam "
+                                       "yoluyla yazıldı, başka bir bilgisayarda bulunmaz")
+                                        .arg(QDir::toNativeSeparators(k.kaynak), e.mesaj());
+        }
+    }
+    const QByteArray notBaytlari =
+        notVar ? notMetniniKodla(sonuc.notlar, fmtBaytlari, satirlar, klasor) : QByteArray();
+
     dosyaBaytlariniYaz(fmtDosyasi, fmtBaytlari);
     if (!bilgi.exists() && !notVar)
-        return;
+        return sonuc;
 
     if (kenaraAl) {
         // A notes file none of which this program could read (another
@@ -608,14 +639,15 @@ void formuNotlariylaYaz(const QString &fmtDosyasi, const QStringList &satirlar, 
     }
     if (notVar) {
         dosyaBaytlariniYaz(yol, notBaytlari);
-        return;
+        return sonuc;
     }
     if (kenaraAl)
-        return;
+        return sonuc;
     // The notes are the defaults now: a notes file left there would give the
     // form back notes it no longer has. (Something else of that name, a
     // folder, is not ours to remove; reading names it.)
     QFile eskiNotlar(yol);
     if ((bilgi.isFile() || bilgi.isSymLink()) && !eskiNotlar.remove())
         throw FmtError(QStringLiteral("Cannot delete file \"%1\". %2").arg(yol, eskiNotlar.errorString()));
+    return sonuc;
 }

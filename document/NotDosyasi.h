@@ -51,7 +51,7 @@ struct NotOkumasi
 
 // The notes file's bytes for a form whose text is `satirlar` and whose file
 // bytes are `fmtBaytlari`. Picture paths inside `klasor` (the form's folder)
-// are written relative to it. Only fields with notes beyond the defaults are
+// are written relative to it, others as they are. Only fields with notes beyond the defaults are
 // written, and only those whose line the text has.
 QByteArray notMetniniKodla(const SayfaNotlari &notlar, const QByteArray &fmtBaytlari, const QStringList &satirlar,
                            const QString &klasor);
@@ -77,5 +77,19 @@ NotOkumasi formunNotlariniOku(const QString &fmtDosyasi, const QStringList &sati
 // removed: a copy before the form is touched when part of it was read, the
 // file itself moved aside when none of it could be. A save that drops
 // nothing writes no backup.
+// A picture outside the form's folder is first copied into it (see
+// NotResimleri.h) and the notes file names the copy relatively; one that
+// cannot be copied keeps its full path and is named in the result, the save
+// going on all the same.
 // Throws FmtError; the text is encoded before anything is touched.
-void formuNotlariylaYaz(const QString &fmtDosyasi, const QStringList &satirlar, const SayfaNotlari &notlar);
+struct NotluKayit
+{
+    // The notes as written: each picture copied is named by its copy.
+    SayfaNotlari notlar;
+    // The pictures that could not be copied, one sentence each.
+    QStringList resimSorunlari;
+
+    // The warning for the user; empty when every picture travels along.
+    QString mesaj() const;
+};
+NotluKayit formuNotlariylaYaz(const QString &fmtDosyasi, const QStringList &satirlar, const SayfaNotlari &notlar);

@@ -128,9 +128,12 @@ private slots:
         const QString fmt = dizin.filePath(QStringLiteral("SINAV.FMT"));
         SayfaNotlari notlar;
         notlar.resimler << ResimBlogu{QRect(20, 0, 4, 2), yol};
-        formuNotlariylaYaz(fmt, Form, notlar);
+        // A save copies what looks like a picture beside the form: the
+        // problem is then that of the copy the notes file names.
+        const QString kayitli = formuNotlariylaYaz(fmt, Form, notlar).notlar.resimler.value(0).dosya;
+        QCOMPARE(QFileInfo(kayitli).fileName(), QFileInfo(yol).fileName());
         const QString satir = QStringLiteral("%1: \"%2\" resmi çizilemiyor (%3: ")
-                                  .arg(notDosyasiAdi(fmt), QFileInfo(yol).fileName(), yol);
+                                  .arg(notDosyasiAdi(fmt), QFileInfo(yol).fileName(), kayitli);
 
         Sonuc s = calistir({QStringLiteral("check"), fmt});
         QCOMPARE(s.kod, 1);

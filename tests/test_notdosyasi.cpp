@@ -2,11 +2,13 @@
 #include "document/FmtError.h"
 #include "document/NotDosyasi.h"
 #include "document/NotKaydirma.h"
+#include "document/NotResimleri.h"
 #include "support/DosyaBoyutuSiniri.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -34,6 +36,22 @@ void yaz(const QString &ad, const QByteArray &b)
     QFile f(ad);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(b), b.size());
+}
+
+// A picture by its signature: what a save copies beside the form.
+QByteArray png(const char *ne)
+{
+    return QByteArray("\x89PNG\r\n\x1a\n") + ne;
+}
+
+// The picture paths as the notes file names them.
+QStringList dosyadakiResimler(const QString &fmt)
+{
+    QStringList sonuc;
+    const QJsonObject kok = QJsonDocument::fromJson(baytlar(notDosyasiAdi(fmt))).object();
+    for (const QJsonValue &r : kok.value(QStringLiteral("resimler")).toArray())
+        sonuc << r.toObject().value(QStringLiteral("dosya")).toString();
+    return sonuc;
 }
 
 QString sha(const QByteArray &b)
@@ -482,6 +500,125 @@ private slots:
             QVERIFY(!okuma.eski);
             QVERIFY(okuma.notlar == eskiNotlar);
         }
+    }
+
+    // A picture outside the form's folder is copied into it on save and the
+    // notes file names the copy relatively; a name a different file holds
+    // gets a free one, a file of the same bytes is named as it is. One that
+    // cannot be copied keeps its full path, is named, and the save is done.
+    void resimYaninaKopyalanir_data()
+    {
+        QTest::addColumn<QString>("ad");                 // the picture's name outside the folder
+        QTest::addColumn<QByteArray>("icerik");          // "<yok>", "<klasör>", "<büyük>" or its bytes
+        QTest::addColumn<QByteArray>("oradaki");         // a file of that name in the folder already
+        QTest::addColumn<QString>("beklenen");           // as the notes file names it; "" its full path
+        QTest::addColumn<QString>("sorun");              // what the result says; "" nothing
+        const QByteArray logo = png("okul");
+        QTest::newRow("kopyalanır") << "logo.png" << logo << QByteArray() << "logo.png" << "";
+        QTest::newRow("adı başka dosyada") << "logo.png" << logo << png("başka") << "logo-2.png" << "";
+        QTest::newRow("aynısı orada") << "logo.png" << logo << logo << "logo.png" << "";
+        QTest::newRow("uzantısız ad çakışır") << "logo" << logo << QByteArray("x") << "logo-2" << "";
+        QTest::newRow("formun adında") << "SINAV.FMT" << logo << QByteArray() << "SINAV-2.FMT" << "";
+        QTest::newRow("SVG") << "amblem.svg" << QByteArray("<?xml version=\"1.0\"?>\n<svg/>") << QByteArray()
+                             << "amblem.svg" << "";
+        QTest::newRow("yok") << "logo.png" << QByteArray("<yok>") << QByteArray() << "" << "dosya yok";
+        QTest::newRow("klasör") << "logo.png" << QByteArray("<klasör>") << QByteArray() << ""
+                                << "düz bir dosya değil";
+        QTest::newRow("çok büyük") << "logo.png" << QByteArray("<büyük>") << QByteArray() << ""
+                                   << "dosya çok büyük";
+        QTest::newRow("resim değil") << "id_rsa.png" << QByteArray("-----BEGIN OPENSSH PRIVATE KEY-----")
+                                     << QByteArray() << "" << "bir resim değil";
+    }
+
+    void resimYaninaKopyalanir()
+    {
+        QFETCH(QString, ad);
+        QFETCH(QByteArray, icerik);
+        QFETCH(QByteArray, oradaki);
+        QFETCH(QString, beklenen);
+        QFETCH(QString, sorun);
+        QTemporaryDir form;
+        QTemporaryDir dis;
+        const QString fmt = form.filePath(QStringLiteral("SINAV.FMT"));
+        const QString kaynak = dis.filePath(ad);
+        if (icerik == "<klasör>")
+            QVERIFY(QDir(dis.path()).mkdir(ad));
+        else if (icerik == "<büyük>") {
+            QFile f(kaynak);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(NotResmiEnBuyukBayt + 1));
+        } else if (icerik != "<yok>")
+            yaz(kaynak, icerik);
+        if (!oradaki.isEmpty())
+            yaz(form.filePath(ad), oradaki);
+        SayfaNotlari notlar;
+        // Two blocks of one logo share one copy.
+        notlar.resimler << ResimBlogu{QRect(0, 0, 6, 4), kaynak} << ResimBlogu{QRect(40, 0, 6, 4), kaynak};
+        notlar.resimler << ResimBlogu{QRect(20, 0, 6, 4), form.filePath(QStringLiteral("içeride.png"))};
+
+        const NotluKayit kayit = formuNotlariylaYaz(fmt, Form, notlar);
+        QCOMPARE(baytlar(fmt), fmtMetniniKodla(Form));
+        const QString yazilan = beklenen.isEmpty() ? kaynak : beklenen;
+        QCOMPARE(dosyadakiResimler(fmt), (QStringList{yazilan, yazilan, QStringLiteral("içeride.png")}));
+        const QString kopya = beklenen.isEmpty() ? kaynak : form.filePath(beklenen);
+        QCOMPARE(kayit.notlar.resimler.value(0).dosya, kopya);
+        QCOMPARE(kayit.notlar.resimler.value(1).dosya, kopya);
+        if (sorun.isEmpty()) {
+            QCOMPARE(kayit.mesaj(), QString());
+            QCOMPARE(baytlar(kopya), icerik);
+        } else {
+            QCOMPARE(kayit.resimSorunlari.size(), 1);
+            QVERIFY2(kayit.mesaj().contains(QDir::toNativeSeparators(kaynak)) && kayit.mesaj().contains(sorun),
+                     qPrintable(kayit.mesaj()));
+        }
+        // Nothing else was written into the folder, and what lay there is
+        // untouched.
+        QStringList dosyalar{QStringLiteral("SINAV.FMT"), QStringLiteral("SINAV.vmnot")};
+        if (!oradaki.isEmpty()) {
+            dosyalar << ad;
+            QCOMPARE(baytlar(form.filePath(ad)), oradaki);
+        }
+        if (!beklenen.isEmpty())
+            dosyalar << beklenen;
+        dosyalar.removeDuplicates();
+        dosyalar.sort();
+        QCOMPARE(QDir(form.path()).entryList(QDir::Files, QDir::Name), dosyalar);
+        // Read back: the picture is the copy.
+        QCOMPARE(formunNotlariniOku(fmt, Form).notlar.resimler, kayit.notlar.resimler);
+    }
+
+    // The folder copied to another computer (another place, the original
+    // logo gone) still finds its logo; saved there to yet another folder
+    // ("Farklı Kaydet"), the new place gets what it needs.
+    void klasorTasinir()
+    {
+        QTemporaryDir dis;
+        const QString logo = dis.filePath(QStringLiteral("logo.png"));
+        yaz(logo, png("okul"));
+        QTemporaryDir ilk;
+        SayfaNotlari notlar;
+        notlar.resimler << ResimBlogu{QRect(0, 0, 6, 4), logo};
+        formuNotlariylaYaz(ilk.filePath(QStringLiteral("SINAV.FMT")), Form, notlar);
+        QVERIFY(QFile::remove(logo));
+
+        QTemporaryDir baska;
+        for (const QString &ad : QDir(ilk.path()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(ilk.filePath(ad), baska.filePath(ad)));
+        const QString tasinan = baska.filePath(QStringLiteral("SINAV.FMT"));
+        const NotOkumasi okuma = formunNotlariniOku(tasinan, Form);
+        QCOMPARE(okuma.mesaj(), QString());
+        QCOMPARE(okuma.notlar.resimler.value(0).dosya, baska.filePath(QStringLiteral("logo.png")));
+        QCOMPARE(baytlar(okuma.notlar.resimler.value(0).dosya), png("okul"));
+
+        QTemporaryDir yeni;
+        QVERIFY(QDir(yeni.path()).mkdir(QStringLiteral("alt")));
+        const QString yeniFmt = yeni.filePath(QStringLiteral("alt/DENEME.FMT"));
+        const NotluKayit kayit = formuNotlariylaYaz(yeniFmt, Form, okuma.notlar);
+        QCOMPARE(kayit.mesaj(), QString());
+        QCOMPARE(dosyadakiResimler(yeniFmt), QStringList{"logo.png"});
+        QCOMPARE(baytlar(yeni.filePath(QStringLiteral("alt/logo.png"))), png("okul"));
+        // The place it came from is as it was.
+        QCOMPARE(dosyadakiResimler(tasinan), QStringList{"logo.png"});
     }
 
     // The notes follow their lines when rows are removed or moved.

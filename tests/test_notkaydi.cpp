@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCryptographicHash>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -339,6 +340,53 @@ private slots:
         m_w->belge.notlar = {};
         m_w->hizliKaydet();
         QVERIFY(!QFile::exists(yol(QStringLiteral("ogrenci.vmnot"))));
+    }
+
+    // Saving takes the logo along: a picture outside the form's folder is
+    // copied beside the form (saved under a new name in another folder
+    // too), and the window goes on with the copy. One that cannot be copied
+    // is named in a warning, and the form is saved all the same.
+    void resimKayitlaGider_data()
+    {
+        QTest::addColumn<bool>("resimVar");
+        QTest::addColumn<QString>("klasor");   // where it is saved, under the root; "" the form's folder
+        QTest::newRow("aynı klasöre") << true << "";
+        QTest::newRow("başka klasöre") << true << "başka";
+        QTest::newRow("resim yok") << false << "";
+    }
+
+    void resimKayitlaGider()
+    {
+        QFETCH(bool, resimVar);
+        QFETCH(QString, klasor);
+        QStringList kutular;
+        kutulariOku(&kutular);
+        ac(QStringLiteral("ogrenci.fmt"));
+        const QString logo = m_kok->filePath(QStringLiteral("logo.png"));
+        if (resimVar) {
+            QImage resim(8, 8, QImage::Format_RGB32);
+            resim.fill(Qt::red);
+            QVERIFY(resim.save(logo));
+        }
+        m_w->belge.notlar.resimler << ResimBlogu{QRect(0, 0, 6, 4), logo};
+        const QString hedef = klasor.isEmpty() ? fmtKlasoru() : m_kok->filePath(klasor);
+        QVERIFY(QDir().mkpath(hedef));
+
+        farkliKaydet(hedef + QStringLiteral("/sınav"));
+        QVERIFY(QFile::exists(hedef + QStringLiteral("/sınav.FMT")));
+        QVERIFY(QFile::exists(hedef + QStringLiteral("/sınav.vmnot")));
+        QVERIFY(m_w->adimlar->isClean());
+        const QString hepsi = kutular.join(u'\n');
+        const QString resim = m_w->belge.notlar.resimler.value(0).dosya;
+        if (resimVar) {
+            QVERIFY2(!hepsi.contains(QStringLiteral("notDosyasiUyarisi")), qPrintable(hepsi));
+            QCOMPARE(resim, hedef + QStringLiteral("/logo.png"));
+            QCOMPARE(dosyaBaytlari(resim), dosyaBaytlari(logo));
+        } else {
+            QVERIFY2(hepsi.contains(QStringLiteral("notDosyasiUyarisi: ")) && hepsi.contains(logo),
+                     qPrintable(hepsi));
+            QCOMPARE(resim, logo);
+        }
     }
 
     // A notes file that cannot be written fails the save visibly: the error

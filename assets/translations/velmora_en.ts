@@ -1272,6 +1272,14 @@ Data length given: %2</translation>
 <context>
     <name>NotDosyasi</name>
     <message>
+        <source>&quot;%1&quot; resmi formun klasörüne kopyalanamadı (%2); not dosyasına tam yoluyla yazıldı, başka bir bilgisayarda bulunmaz</source>
+        <translation>the picture &quot;%1&quot; could not be copied into the form&apos;s folder (%2); the notes file names it by its full path, which another computer will not find</translation>
+    </message>
+    <message>
+        <source>Form kaydedildi, ancak not dosyasının şu resimleri formun yanına kopyalanamadı:</source>
+        <translation>The form was saved, but these pictures of its notes could not be copied beside it:</translation>
+    </message>
+    <message>
         <source>%1 ile %2 arasında değil</source>
         <translation>not between %1 and %2</translation>
     </message>
@@ -1418,6 +1426,41 @@ Data length given: %2</translation>
     <message>
         <source>Okunamayanlar kaybolmasın diye, form kaydedilince dosyanın bu hâli &quot;%1&quot; olarak saklanır.</source>
         <translation>So that nothing unread is lost, this file is kept as it is now as &quot;%1&quot; when the form is saved.</translation>
+    </message>
+</context>
+<context>
+    <name>NotResimleri</name>
+    <message>
+        <source>&quot;%1&quot; resmi formun klasörüne kopyalanamadı (%2); not dosyasına tam yoluyla yazıldı, başka bir bilgisayarda bulunmaz</source>
+        <translation>the picture &quot;%1&quot; could not be copied into the form&apos;s folder (%2); the notes file names it by its full path, which another computer will not find</translation>
+    </message>
+    <message>
+        <source>açılamadı: %1</source>
+        <translation>cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>bir resim değil (PNG, JPEG, GIF, BMP, TIFF, WebP ya da SVG)</source>
+        <translation>not a picture (PNG, JPEG, GIF, BMP, TIFF, WebP or SVG)</translation>
+    </message>
+    <message>
+        <source>dosya yok</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>dosya çok büyük (%1 bayt; en çok %2 bayt)</source>
+        <translation>file too large (%1 bytes; at most %2 bytes)</translation>
+    </message>
+    <message>
+        <source>dosya çok büyük (en çok %1 bayt)</source>
+        <translation>file too large (at most %1 bytes)</translation>
+    </message>
+    <message>
+        <source>düz bir dosya değil</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>okunamadı: %1</source>
+        <translation>cannot be read: %1</translation>
     </message>
 </context>
 <context>
