@@ -300,6 +300,98 @@ private slots:
         QCOMPARE(p.goruldu, QStringList{});
         QVERIFY(!m_w->isVisible());
     }
+    // Ctrl+S in the design among other keys there (D: the selected field
+    // deleted, S: Ctrl+S, Z: Ctrl+Z, Y: Ctrl+Y), then the design closed and
+    // Ctrl+Z in the main window: the unsaved mark is on exactly when the
+    // table differs from the file.
+    void tasarimdaGecmis_data()
+    {
+        QTest::addColumn<QString>("tuslar");
+        QTest::addColumn<QByteArray>("dosyada");
+        QTest::addColumn<bool>("kirli");
+        // After Ctrl+Z in the main window (with no step to take back, the
+        // same as before it).
+        QTest::addColumn<bool>("geriAlincaKirli");
+        const QByteArray bos("60=48=3=T=A\r\n");
+        QTest::newRow("deleted, saved") << "DS" << bos << false << true;
+        QTest::newRow("deleted, saved, undone") << "DSZ" << bos << true << true;
+        QTest::newRow("deleted, saved, undone, redone") << "DSZY" << bos << false << true;
+        QTest::newRow("deleted, saved, undone, saved") << "DSZS" << AFmt << false << false;
+        QTest::newRow("saved, then deleted") << "SD" << AFmt << true << false;
+    }
+
+    void tasarimdaGecmis()
+    {
+        QFETCH(QString, tuslar);
+        QFETCH(QByteArray, dosyada);
+        QFETCH(bool, kirli);
+        QFETCH(bool, geriAlincaKirli);
+        Pencereler p;
+        ac(p);
+        auto t = bekle<TFrmDesign>([&](TFrmDesign *w) {
+            alanaTikla(*w, 1, Qt::LeftButton, QPoint(8, 8));
+            etkinlestir(w);
+            for (const QChar c : tuslar) {
+                if (c == u'D')
+                    QTest::keyClick(w, Qt::Key_Delete);
+                else
+                    QTest::keyClick(w, c == u'S' ? Qt::Key_S : c == u'Z' ? Qt::Key_Z : Qt::Key_Y,
+                                    Qt::ControlModifier);
+            }
+            w->close();
+        });
+        QTest::mouseClick(m_w->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(p.goruldu, QStringList{"aç"});
+        QCOMPARE(dosya(yol(QStringLiteral("a.fmt"))), dosyada);
+        QCOMPARE(kaydedilmemis(), kirli);
+        QCOMPARE(m_w->adimlar->isClean(), !kirli);
+
+        etkinlestir(m_w.get());
+        m_w->RzStringGrid1->setFocus();
+        QTest::keyClick(m_w->RzStringGrid1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(kaydedilmemis(), geriAlincaKirli);
+        QCOMPARE(m_w->adimlar->isClean(), !geriAlincaKirli);
+        QCOMPARE(dosyalar(), QStringList{"a.fmt"});
+    }
+
+    // A new form given up in its dialog leaves the form and its file as
+    // they were; a new form saved in its design and then undone in the main
+    // window is the opened form again, saved to its own file, and Redo
+    // brings back the new one with the file chosen for it.
+    void yeniFormGeriAlindi()
+    {
+        Pencereler p;
+        ac(p);
+        auto vazgec = bekle<TFrmilkSatir>([](TFrmilkSatir *d) { QTest::mouseClick(d->Button2, Qt::LeftButton); });
+        QTest::mouseClick(m_w->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(m_w->dosyaEtiketi->text(), QStringLiteral("a.fmt"));
+        QVERIFY(!kaydedilmemis());
+
+        p.adlar << QStringLiteral("yeni.fmt");
+        yeniForm(QStringLiteral("YENI"), false, [this](TFrmDesign *w) {
+            etkinlestir(w);
+            QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+            w->close();
+        });
+        QCOMPARE(p.goruldu, (QStringList{"aç", "kaydet:YENI"}));
+        const QByteArray yeni("60=48=3=T=YENI\r\n");
+        QCOMPARE(dosya(yol(QStringLiteral("yeni.fmt"))), yeni);
+
+        etkinlestir(m_w.get());
+        m_w->RzStringGrid1->setFocus();
+        QTest::keyClick(m_w->RzStringGrid1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_w->dosyaEtiketi->text(), QStringLiteral("a.fmt"));
+        QCOMPARE(m_w->tabloModeli->rowCount(), 1);
+        QTest::keyClick(m_w->RzStringGrid1, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(p.goruldu, (QStringList{"aç", "kaydet:YENI"}));
+        QCOMPARE(dosya(yol(QStringLiteral("a.fmt"))), AFmt);
+        QCOMPARE(dosya(yol(QStringLiteral("yeni.fmt"))), yeni);
+
+        QTest::keyClick(m_w->RzStringGrid1, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(m_w->dosyaEtiketi->text(), QStringLiteral("yeni.fmt"));
+        QCOMPARE(m_w->belge.EdtFormAd, QStringLiteral("YENI"));
+        QCOMPARE(dosyalar(), (QStringList{"a.fmt", "yeni.fmt"}));
+    }
 };
 
 QTEST_MAIN(TestKayitDurumu)
