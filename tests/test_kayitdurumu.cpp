@@ -348,12 +348,20 @@ private slots:
         // After Ctrl+Z in the main window (with no step to take back, the
         // same as before it).
         QTest::addColumn<bool>("geriAlincaKirli");
+        // Opened with "FMT Aç" and "Tasarım", or named on the command line,
+        // whose design opens before the main window is seen.
+        QTest::addColumn<bool>("komutSatirindan");
         const QByteArray bos("60=48=3=T=A\r\n");
-        QTest::newRow("deleted, saved") << "DS" << bos << false << true;
-        QTest::newRow("deleted, saved, undone") << "DSZ" << bos << true << true;
-        QTest::newRow("deleted, saved, undone, redone") << "DSZY" << bos << false << true;
-        QTest::newRow("deleted, saved, undone, saved") << "DSZS" << AFmt << false << false;
-        QTest::newRow("saved, then deleted") << "SD" << AFmt << true << false;
+        for (const bool komutSatirindan : {false, true}) {
+            const char *nereden = komutSatirindan ? ", command line" : "";
+            QTest::addRow("deleted, saved%s", nereden) << "DS" << bos << false << true << komutSatirindan;
+            QTest::addRow("deleted, saved, undone%s", nereden) << "DSZ" << bos << true << true << komutSatirindan;
+            QTest::addRow("deleted, saved, undone, redone%s", nereden)
+                << "DSZY" << bos << false << true << komutSatirindan;
+            QTest::addRow("deleted, saved, undone, saved%s", nereden)
+                << "DSZS" << AFmt << false << false << komutSatirindan;
+            QTest::addRow("saved, then deleted%s", nereden) << "SD" << AFmt << true << false << komutSatirindan;
+        }
     }
 
     void tasarimdaGecmis()
@@ -362,8 +370,10 @@ private slots:
         QFETCH(QByteArray, dosyada);
         QFETCH(bool, kirli);
         QFETCH(bool, geriAlincaKirli);
+        QFETCH(bool, komutSatirindan);
         Pencereler p;
-        ac(p);
+        if (!komutSatirindan)
+            ac(p);
         auto t = bekle<TFrmDesign>([&](TFrmDesign *w) {
             const auto kapat = qScopeGuard([w] { w->close(); });
             alanaTikla(*w, 1, Qt::LeftButton, QPoint(8, 8));
@@ -376,8 +386,19 @@ private slots:
                                     Qt::ControlModifier);
             }
         });
-        QTest::mouseClick(m_w->SpeedButton2, Qt::LeftButton);
-        QCOMPARE(p.goruldu, QStringList{"aç"});
+        if (komutSatirindan) {
+            QFile f(yol(QStringLiteral("a.fmt")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(AFmt);
+            f.close();
+            m_w = std::make_unique<TMainFrm>();
+            m_w->Edit1 = yol(QStringLiteral("a.fmt"));
+            m_w->show();
+            QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        } else {
+            QTest::mouseClick(m_w->SpeedButton2, Qt::LeftButton);
+        }
+        QCOMPARE(p.goruldu, komutSatirindan ? QStringList{} : QStringList{"aç"});
         QCOMPARE(dosya(yol(QStringLiteral("a.fmt"))), dosyada);
         QCOMPARE(kaydedilmemis(), kirli);
         QCOMPARE(m_w->adimlar->isClean(), !kirli);
