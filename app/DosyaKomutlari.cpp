@@ -63,12 +63,31 @@ void TMainFrm::tasarimKomutu()
 {
     // All that one opening of the design window writes back is one step.
     m_tasarimdaKaydedilen.reset();
+    const FmtDocument once = belge;
+    const int oncekiAdim = adimlar->index();
     adim(tr("Tasarım"), [this] { Button1Click(); });
-    // Saved with Ctrl+S inside the design and not changed after: the file
-    // holds what the step made, so nothing is unsaved.
-    if (m_tasarimdaKaydedilen && ayniGorunur(*m_tasarimdaKaydedilen, belge))
+    tasarimKaydiniYerlestir(adimlar->index() != oncekiAdim && m_tasarimdaKaydedilen
+                            && ayniGorunur(*m_tasarimdaKaydedilen, once));
+}
+
+void TMainFrm::tasarimKaydiniYerlestir(bool onceDosyada)
+{
+    // Ctrl+S in the design saves before the design's step is on the history,
+    // so the save marked the state before it as the one on disk. Once the
+    // step is there, the mark goes where the history meets the file: on the
+    // step when the design closed as it was saved, before it when the design
+    // went back to the state it was opened with (that save left it there),
+    // and nowhere when the design was changed or undone after the save: no
+    // state of the history is on disk then, and the form stays unsaved until
+    // it is saved again.
+    if (!m_tasarimdaKaydedilen)
+        return;
+    if (ayniGorunur(*m_tasarimdaKaydedilen, belge))
         adimlar->setClean();
+    else if (!onceDosyada)
+        adimlar->resetClean();
     m_tasarimdaKaydedilen.reset();
+    durumuYaz();
 }
 
 void TMainFrm::Button2Click()
@@ -154,6 +173,15 @@ void TMainFrm::SpeedButton1Click()
     if (!degisiklikleriSor())
         return;
     const FmtDocument once = belge;
+    // The new form is a document of its own from the start: it has no file
+    // until the user picks one, so that a Ctrl+S in its design asks where
+    // instead of writing over the file of the form before it.
+    const QString eskiDosya = m_dosyaAdi;
+    const int eskiDurulan = m_durulanDosyaSatirlari;
+    m_dosyaAdi.clear();
+    m_durulanDosyaSatirlari = -1;
+    m_tasarimdaKaydedilen.reset();
+    durumuYaz();
     komut(this, [this] {
         belge.satirSayisiniAyarla(1);
         belge.EdtTMSayi.clear();
@@ -168,18 +196,22 @@ void TMainFrm::SpeedButton1Click()
     // the user had is put back as it was.
     if (belge.Metin.isEmpty()) {
         belge = once;
+        m_dosyaAdi = eskiDosya;
+        m_durulanDosyaSatirlari = eskiDurulan;
+        m_tasarimdaKaydedilen.reset();
         belgeyiGoster();
+        durumuYaz();
         return;
     }
-    // The new form is a document of its own: it has no file until saved.
-    // Undone, the old document goes back to its file.
-    const QString eskiDosya = m_dosyaAdi;
-    m_dosyaAdi.clear();
-    m_durulanDosyaSatirlari = -1;
-    adimlar->push(new BelgeAdimi(tr("Yeni Form"), belge, once, [this, eskiDosya](bool geriAlindi) {
+    // Undone, the old document goes back to its file; done again, the new
+    // form has the file a save in its design gave it, or none.
+    const QString yeniDosya = m_dosyaAdi;
+    adimlar->push(new BelgeAdimi(tr("Yeni Form"), belge, once, [this, eskiDosya, yeniDosya](bool geriAlindi) {
+        m_dosyaAdi = geriAlindi ? eskiDosya : yeniDosya;
         durumuGoster();
-        m_dosyaAdi = geriAlindi ? eskiDosya : QString();
     }));
+    // The state before the step is the other form's: never the new one's file.
+    tasarimKaydiniYerlestir(false);
 }
 
 void TMainFrm::BitBtn2Click()

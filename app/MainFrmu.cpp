@@ -1,5 +1,6 @@
 #include "app/MainFrmu.h"
 #include "app/OkuyucuCiktisi.h"
+#include "app/BelgeKomutlari.h"
 
 #include "document/FmtSatiri.h"
 #include "app/SatirModeli.h"
@@ -418,6 +419,7 @@ void TMainFrm::FormShow()
     // before the window is seen. What the design window writes back is one
     // step, as when the design is opened with "Tasarım".
     std::optional<FmtDocument> tasarimdanOnce;
+    m_tasarimdaKaydedilen.reset();
     komut(this, [&] {
         const QString notMesaji = dosyayiYukle(Edit1);
         belgeyiGoster();
@@ -426,8 +428,14 @@ void TMainFrm::FormShow()
         Button1Click();
     });
     belgeyiGoster();
-    if (tasarimdanOnce)
-        adimiKaydet(tr("Tasarım"), *tasarimdanOnce);
+    if (!tasarimdanOnce) {
+        m_tasarimdaKaydedilen.reset();
+        return;
+    }
+    const int oncekiAdim = adimlar->index();
+    adimiKaydet(tr("Tasarım"), *tasarimdanOnce);
+    tasarimKaydiniYerlestir(adimlar->index() != oncekiAdim && m_tasarimdaKaydedilen
+                            && ayniGorunur(*m_tasarimdaKaydedilen, *tasarimdanOnce));
 }
 
 void TMainFrm::formAdiniDosyadanAl()

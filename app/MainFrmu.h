@@ -188,6 +188,10 @@ private:
     // when the design closes with nothing changed since, its step is the
     // saved state.
     std::optional<FmtDocument> m_tasarimdaKaydedilen;
+    // After the design's step is on the history: puts the history's saved
+    // state where that save left the file (onceDosyada: the state before the
+    // step is the one saved) and forgets the save.
+    void tasarimKaydiniYerlestir(bool onceDosyada);
 
     // Asks "Değişiklikler kaydedilsin mi?" when there is unsaved work; true
     // when the caller may go on (saved, or the changes are to be dropped).
