@@ -210,6 +210,14 @@
         <source>Form denetlenemedi</source>
         <translation>The form could not be checked</translation>
     </message>
+    <message>
+        <source>sayfada %1; dosyada %2</source>
+        <translation>on the sheet %1; in the file %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 aynı kabarcıkları kullanıyor (ortak kabarcıklar: sayfada satır %3, sütun %4; dosyada satır %5, sütun %4)</source>
+        <translation>%1 uses the same bubbles as %2 (shared bubbles: on the sheet row %3, column %4; in the file row %5, column %4)</translation>
+    </message>
 </context>
 <context>
     <name>FmtDosyasi</name>
@@ -500,6 +508,14 @@ Exit codes: 0 no problems, 1 the check found problems or a sheet was not read,
         <source>… ve %1 sorun daha</source>
         <translation>… and %1 more problems</translation>
     </message>
+    <message>
+        <source>Dosyadaki (okuyucunun) satır numarası: şerit soldaysa satırlar alttan sayılır, sayfada yazan numaralar üstten sayılır</source>
+        <translation>The row number in the file (the reader's): with the strip on the left rows count from the bottom, while the numbers printed on the sheet count from the top</translation>
+    </message>
+    <message>
+        <source>Dosyadaki (okuyucunun) sütun numarası, şeritten sayılır</source>
+        <translation>The column number in the file (the reader's), counted from the strip</translation>
+    </message>
 </context>
 <context>
     <name>SorunPaneli</name>
@@ -612,6 +628,174 @@ Exit codes: 0 no problems, 1 the check found problems or a sheet was not read,
         <source>Soru bloğu ekle</source>
         <translation>Add question block</translation>
     </message>
+    <message>
+        <source>%1 kesildi</source>
+        <translation>%1 cut</translation>
+    </message>
+    <message>
+        <source>%1 kopyalandı</source>
+        <translation>%1 copied</translation>
+    </message>
+    <message>
+        <source>%1 yapıştırıldı: satır %2-%3, sütun %4-%5</source>
+        <translation>%1 pasted: rows %2-%3, columns %4-%5</translation>
+    </message>
+    <message>
+        <source>%1 çoğaltıldı: satır %2-%3, sütun %4-%5</source>
+        <translation>%1 duplicated: rows %2-%3, columns %4-%5</translation>
+    </message>
+    <message>
+        <source>%1: alan formun %2 satırının dışına taşıyor</source>
+        <translation>%1: the field would run past the form&apos;s %2 rows</translation>
+    </message>
+    <message>
+        <source>%1: alan sayfanın %2 sütununun dışına taşıyor</source>
+        <translation>%1: the field would run past the sheet&apos;s %2 columns</translation>
+    </message>
+    <message>
+        <source>%1: form %2 sütunlu, %3 ile %4 arasındaki sütunlar kullanılamaz</source>
+        <translation>%1: the form has %2 columns, columns %3 to %4 cannot be used</translation>
+    </message>
+    <message>
+        <source>%1: yanında alanın sığacağı yer yok</source>
+        <translation>%1: there is no room for the field beside it</translation>
+    </message>
+    <message>
+        <source>Alan %1</source>
+        <translation>Field %1</translation>
+    </message>
+    <message>
+        <source>Alanın yeri: satır %1-%2, sütun %3-%4</source>
+        <translation>Field now at rows %1-%2, columns %3-%4</translation>
+    </message>
+    <message>
+        <source>Alan eklenmedi</source>
+        <translation>Field not added</translation>
+    </message>
+    <message>
+        <source>Alan kaydırıldı: satır %1-%2, sütun %3-%4</source>
+        <translation>Field nudged: rows %1-%2, columns %3-%4</translation>
+    </message>
+    <message>
+        <source>Alan kaydırılmadı</source>
+        <translation>Field not nudged</translation>
+    </message>
+    <message>
+        <source>Alan kaydırılmadı: formun %1 satırının dışına çıkardı</source>
+        <translation>Field not nudged: it would leave the form&apos;s %1 rows</translation>
+    </message>
+    <message>
+        <source>Alan taşınmadı</source>
+        <translation>Field not moved</translation>
+    </message>
+    <message>
+        <source>Alan yapıştırılmadı</source>
+        <translation>Field not pasted</translation>
+    </message>
+    <message>
+        <source>Alan çizilmedi</source>
+        <translation>Field not drawn</translation>
+    </message>
+    <message>
+        <source>Alan çoğaltılmadı</source>
+        <translation>Field not duplicated</translation>
+    </message>
+    <message>
+        <source>Düzenlenecek alan seçili değil</source>
+        <translation>No field is selected to edit</translation>
+    </message>
+    <message>
+        <source>Geri Al: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Kaydedildi</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Kaydedilemedi: bu pencere kaydedemiyor</source>
+        <translation>Not saved: this window cannot save</translation>
+    </message>
+    <message>
+        <source>Kaydedilmedi</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Kes</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Kesilecek alan seçili değil</source>
+        <translation>No field is selected to cut</translation>
+    </message>
+    <message>
+        <source>Kopyala</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopyalanacak alan seçili değil</source>
+        <translation>No field is selected to copy</translation>
+    </message>
+    <message>
+        <source>Satırı Düzenle</source>
+        <translation>Edit Line</translation>
+    </message>
+    <message>
+        <source>Seçili alanı sil (Delete)</source>
+        <translation>Delete the selected field (Delete)</translation>
+    </message>
+    <message>
+        <source>Seçili alanın FMT satırını düzenle (Enter, çift tıklama)</source>
+        <translation>Edit the selected field&apos;s FMT line (Enter, double click)</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Silinecek alan seçili değil</source>
+        <translation>No field is selected to delete</translation>
+    </message>
+    <message>
+        <source>Yapıştır</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Yapıştırılacak alan yok: önce bir alanı kopyalayın</source>
+        <translation>Nothing to paste: copy a field first</translation>
+    </message>
+    <message>
+        <source>Yinele: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Çoğalt</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Çoğaltılacak alan seçili değil</source>
+        <translation>No field is selected to duplicate</translation>
+    </message>
+    <message>
+        <source>Sayfada satırın yanında yazan numara (üstten sayılır)</source>
+        <translation>The number printed beside the row on the sheet (counted from the top)</translation>
+    </message>
+    <message>
+        <source>Şeritten sayılan sütun, dosyadakiyle aynı numara</source>
+        <translation>The column counted from the strip, the same number as in the file</translation>
+    </message>
+    <message>
+        <source>PDF kaydedildi: %1</source>
+        <translation>PDF saved: %1</translation>
+    </message>
+    <message>
+        <source>Geri alındı: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSatir</name>
@@ -686,6 +870,38 @@ Data length given: %2</translation>
     <message>
         <source>Sütun 1 ile %1 arasında olmalı</source>
         <translation>The column must be between 1 and %1</translation>
+    </message>
+    <message>
+        <source>Satırlar yukarıdan aşağıya okunur</source>
+        <translation>Rows are read from top to bottom</translation>
+    </message>
+    <message>
+        <source>Satırlar aşağıdan yukarıya okunur</source>
+        <translation>Rows are read from bottom to top</translation>
+    </message>
+    <message>
+        <source>Sütunlar soldan sağa okunur</source>
+        <translation>Columns are read from left to right</translation>
+    </message>
+    <message>
+        <source>Sütunlar sağdan sola okunur</source>
+        <translation>Columns are read from right to left</translation>
+    </message>
+    <message>
+        <source>DİKEY: karakterler sütunlar boyunca aşağı dizilir</source>
+        <translation>VERTICAL: the characters run down the columns</translation>
+    </message>
+    <message>
+        <source>YATAY: karakterler satırlar boyunca dizilir</source>
+        <translation>HORIZONTAL: the characters run along the rows</translation>
+    </message>
+    <message>
+        <source>Sayfada satırın yanında yazan numara (üstten sayılır); dosyaya okuyucunun numarasıyla yazılır</source>
+        <translation>The number printed beside the row on the sheet (counted from the top); the file gets the reader's number</translation>
+    </message>
+    <message>
+        <source>Şeritten sayılan sütun, dosyadakiyle aynı numara</source>
+        <translation>The column counted from the strip, the same number as in the file</translation>
     </message>
 </context>
 <context>
@@ -772,6 +988,26 @@ Data length given: %2</translation>
     <message>
         <source>&amp;Şablon...</source>
         <translation>&amp;Template...</translation>
+    </message>
+    <message>
+        <source>Formun bir adı olmalı</source>
+        <translation>The form needs a name</translation>
+    </message>
+    <message>
+        <source>Satır sayısı 01 ile %1 arasında iki basamaklı bir sayı olmalı</source>
+        <translation>The row count must be a two-digit number from 01 to %1</translation>
+    </message>
+    <message>
+        <source>Sütun sayısı 01 ile %1 arasında iki basamaklı bir sayı olmalı</source>
+        <translation>The column count must be a two-digit number from 01 to %1</translation>
+    </message>
+    <message>
+        <source>SOLDA: zamanlama işaretleri şeridi solda</source>
+        <translation>LEFT: the timing-mark strip on the left</translation>
+    </message>
+    <message>
+        <source>SAĞDA: zamanlama işaretleri şeridi sağda</source>
+        <translation>RIGHT: the timing-mark strip on the right</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1192,138 @@ Data length given: %2</translation>
         <source>Sınav şablonu</source>
         <translation>Exam template</translation>
     </message>
+    <message>
+        <source>&amp;Dosya</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Yeni Form</source>
+        <translation>&amp;New Form</translation>
+    </message>
+    <message>
+        <source>&amp;Aç...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Farklı Kaydet...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>&amp;PDF Olarak Kaydet...</source>
+        <translation>Save as &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Ya&amp;zdır...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Çı&amp;kış</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Kaydet</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Son Açılanlar</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>(boş)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Listeyi Temizle</source>
+        <translation>Clear List</translation>
+    </message>
+    <message>
+        <source>D&amp;üzen</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Geri Al: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Geri Al</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Yinele: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Yinele</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Görünüm</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Tasarım</source>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <source>&amp;Okuyucu Çıktısını Aç...</source>
+        <translation>Open &amp;Reader Output...</translation>
+    </message>
+    <message>
+        <source>&amp;Durum Çubuğu</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>&amp;Yardım</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Kısayollar ve Yardım</source>
+        <translation>Shortcuts and Help</translation>
+    </message>
+    <message>
+        <source>&amp;Hakkında</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Geri alındı: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Hücre düzenle</source>
+        <translation>Edit cell</translation>
+    </message>
+    <message>
+        <source>Kaydedilmemiş form</source>
+        <translation>New form, not saved yet</translation>
+    </message>
+    <message>
+        <source>● Kaydedilmemiş değişiklikler</source>
+        <translation>● Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Kaydedildi: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; bulunamadı; Son Açılanlar listesinden çıkarıldı</source>
+        <translation>&quot;%1&quot; was not found; it has been removed from Recent Files</translation>
+    </message>
+    <message>
+        <source>PDF Olarak Kaydet</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF kaydedildi: %1</source>
+        <translation>PDF saved: %1</translation>
+    </message>
+    <message>
+        <source>SOLDA: zamanlama işaretleri şeridi solda</source>
+        <translation>LEFT: the timing-mark strip on the left</translation>
+    </message>
+    <message>
+        <source>SAĞDA: zamanlama işaretleri şeridi sağda</source>
+        <translation>RIGHT: the timing-mark strip on the right</translation>
+    </message>
 </context>
 <context>
     <name>TasarimYukleyici</name>
@@ -1014,6 +1382,10 @@ Data length given: %2</translation>
         <source> (ters beslenmiş)</source>
         <translation> (fed upside down)</translation>
     </message>
+    <message>
+        <source>birden çok işaret: %1</source>
+        <translation>more than one mark: %1</translation>
+    </message>
 </context>
 <context>
     <name>OkuyucuCiktisiPenceresi</name>
@@ -1064,6 +1436,14 @@ Data length given: %2</translation>
     <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>, %1 kayıtta birden çok işaret</source>
+        <translation>, %1 with more than one mark in a place</translation>
+    </message>
+    <message>
+        <source>Kaydedildi: %1</source>
+        <translation>Saved: %1</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1515,14 @@ Data length given: %2</translation>
     <message>
         <source>Not boyutlandır</source>
         <translation>Resize note</translation>
+    </message>
+    <message>
+        <source>Alan adı değiştir</source>
+        <translation>Rename field</translation>
+    </message>
+    <message>
+        <source>Alan karakterleri değiştir</source>
+        <translation>Change field characters</translation>
     </message>
 </context>
 <context>
@@ -1867,344 +2255,6 @@ Data length given: %2</translation>
     </message>
 </context>
 <context>
-    <name>TMainFrm</name>
-    <message>
-        <source>&amp;Dosya</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Yeni Form</source>
-        <translation>&amp;New Form</translation>
-    </message>
-    <message>
-        <source>&amp;Aç...</source>
-        <translation>&amp;Open...</translation>
-    </message>
-    <message>
-        <source>&amp;Farklı Kaydet...</source>
-        <translation>Save &amp;As...</translation>
-    </message>
-    <message>
-        <source>&amp;PDF Olarak Kaydet...</source>
-        <translation>Save as &amp;PDF...</translation>
-    </message>
-    <message>
-        <source>Ya&amp;zdır...</source>
-        <translation>&amp;Print...</translation>
-    </message>
-    <message>
-        <source>Çı&amp;kış</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>&amp;Kaydet</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Son Açılanlar</source>
-        <translation>&amp;Recent Files</translation>
-    </message>
-    <message>
-        <source>(boş)</source>
-        <translation>(empty)</translation>
-    </message>
-    <message>
-        <source>Listeyi Temizle</source>
-        <translation>Clear List</translation>
-    </message>
-    <message>
-        <source>D&amp;üzen</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Geri Al: %1</source>
-        <translation>&amp;Undo: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Geri Al</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Yinele: %1</source>
-        <translation>&amp;Redo: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Yinele</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source>&amp;Görünüm</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>&amp;Tasarım</source>
-        <translation>&amp;Design</translation>
-    </message>
-    <message>
-        <source>&amp;Okuyucu Çıktısını Aç...</source>
-        <translation>Open &amp;Reader Output...</translation>
-    </message>
-    <message>
-        <source>&amp;Durum Çubuğu</source>
-        <translation>&amp;Status Bar</translation>
-    </message>
-    <message>
-        <source>&amp;Yardım</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Kısayollar ve Yardım</source>
-        <translation>Shortcuts and Help</translation>
-    </message>
-    <message>
-        <source>&amp;Hakkında</source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
-        <source>Geri alındı: %1</source>
-        <translation>Undone: %1</translation>
-    </message>
-    <message>
-        <source>Hücre düzenle</source>
-        <translation>Edit cell</translation>
-    </message>
-    <message>
-        <source>Kaydedilmemiş form</source>
-        <translation>New form, not saved yet</translation>
-    </message>
-    <message>
-        <source>● Kaydedilmemiş değişiklikler</source>
-        <translation>● Unsaved changes</translation>
-    </message>
-    <message>
-        <source>Kaydedildi: %1</source>
-        <translation>Saved: %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; bulunamadı; Son Açılanlar listesinden çıkarıldı</source>
-        <translation>&quot;%1&quot; was not found; it has been removed from Recent Files</translation>
-    </message>
-    <message>
-        <source>PDF Olarak Kaydet</source>
-        <translation>Save as PDF</translation>
-    </message>
-    <message>
-        <source>PDF kaydedildi: %1</source>
-        <translation>PDF saved: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TFrmilkSatir</name>
-    <message>
-        <source>Formun bir adı olmalı</source>
-        <translation>The form needs a name</translation>
-    </message>
-    <message>
-        <source>Satır sayısı 01 ile %1 arasında iki basamaklı bir sayı olmalı</source>
-        <translation>The row count must be a two-digit number from 01 to %1</translation>
-    </message>
-    <message>
-        <source>Sütun sayısı 01 ile %1 arasında iki basamaklı bir sayı olmalı</source>
-        <translation>The column count must be a two-digit number from 01 to %1</translation>
-    </message>
-</context>
-<context>
-    <name>TFrmSatir</name>
-    <message>
-        <source>Satırlar yukarıdan aşağıya okunur</source>
-        <translation>Rows are read from top to bottom</translation>
-    </message>
-    <message>
-        <source>Satırlar aşağıdan yukarıya okunur</source>
-        <translation>Rows are read from bottom to top</translation>
-    </message>
-    <message>
-        <source>Sütunlar soldan sağa okunur</source>
-        <translation>Columns are read from left to right</translation>
-    </message>
-    <message>
-        <source>Sütunlar sağdan sola okunur</source>
-        <translation>Columns are read from right to left</translation>
-    </message>
-</context>
-<context>
-    <name>TFrmDesign</name>
-    <message>
-        <source>%1 kesildi</source>
-        <translation>%1 cut</translation>
-    </message>
-    <message>
-        <source>%1 kopyalandı</source>
-        <translation>%1 copied</translation>
-    </message>
-    <message>
-        <source>%1 yapıştırıldı: satır %2-%3, sütun %4-%5</source>
-        <translation>%1 pasted: rows %2-%3, columns %4-%5</translation>
-    </message>
-    <message>
-        <source>%1 çoğaltıldı: satır %2-%3, sütun %4-%5</source>
-        <translation>%1 duplicated: rows %2-%3, columns %4-%5</translation>
-    </message>
-    <message>
-        <source>%1: alan formun %2 satırının dışına taşıyor</source>
-        <translation>%1: the field would run past the form&apos;s %2 rows</translation>
-    </message>
-    <message>
-        <source>%1: alan sayfanın %2 sütununun dışına taşıyor</source>
-        <translation>%1: the field would run past the sheet&apos;s %2 columns</translation>
-    </message>
-    <message>
-        <source>%1: form %2 sütunlu, %3 ile %4 arasındaki sütunlar kullanılamaz</source>
-        <translation>%1: the form has %2 columns, columns %3 to %4 cannot be used</translation>
-    </message>
-    <message>
-        <source>%1: yanında alanın sığacağı yer yok</source>
-        <translation>%1: there is no room for the field beside it</translation>
-    </message>
-    <message>
-        <source>Alan %1</source>
-        <translation>Field %1</translation>
-    </message>
-    <message>
-        <source>Alanın yeri: satır %1-%2, sütun %3-%4</source>
-        <translation>Field now at rows %1-%2, columns %3-%4</translation>
-    </message>
-    <message>
-        <source>Alan eklenmedi</source>
-        <translation>Field not added</translation>
-    </message>
-    <message>
-        <source>Alan kaydırıldı: satır %1-%2, sütun %3-%4</source>
-        <translation>Field nudged: rows %1-%2, columns %3-%4</translation>
-    </message>
-    <message>
-        <source>Alan kaydırılmadı</source>
-        <translation>Field not nudged</translation>
-    </message>
-    <message>
-        <source>Alan kaydırılmadı: formun %1 satırının dışına çıkardı</source>
-        <translation>Field not nudged: it would leave the form&apos;s %1 rows</translation>
-    </message>
-    <message>
-        <source>Alan taşınmadı</source>
-        <translation>Field not moved</translation>
-    </message>
-    <message>
-        <source>Alan yapıştırılmadı</source>
-        <translation>Field not pasted</translation>
-    </message>
-    <message>
-        <source>Alan çizilmedi</source>
-        <translation>Field not drawn</translation>
-    </message>
-    <message>
-        <source>Alan çoğaltılmadı</source>
-        <translation>Field not duplicated</translation>
-    </message>
-    <message>
-        <source>Düzenlenecek alan seçili değil</source>
-        <translation>No field is selected to edit</translation>
-    </message>
-    <message>
-        <source>Geri Al: %1</source>
-        <translation>Undo: %1</translation>
-    </message>
-    <message>
-        <source>Kaydedildi</source>
-        <translation>Saved</translation>
-    </message>
-    <message>
-        <source>Kaydedilemedi: bu pencere kaydedemiyor</source>
-        <translation>Not saved: this window cannot save</translation>
-    </message>
-    <message>
-        <source>Kaydedilmedi</source>
-        <translation>Not saved</translation>
-    </message>
-    <message>
-        <source>Kaydet</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Kes</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Kesilecek alan seçili değil</source>
-        <translation>No field is selected to cut</translation>
-    </message>
-    <message>
-        <source>Kopyala</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Kopyalanacak alan seçili değil</source>
-        <translation>No field is selected to copy</translation>
-    </message>
-    <message>
-        <source>Satırı Düzenle</source>
-        <translation>Edit Line</translation>
-    </message>
-    <message>
-        <source>Seçili alanı sil (Delete)</source>
-        <translation>Delete the selected field (Delete)</translation>
-    </message>
-    <message>
-        <source>Seçili alanın FMT satırını düzenle (Enter, çift tıklama)</source>
-        <translation>Edit the selected field&apos;s FMT line (Enter, double click)</translation>
-    </message>
-    <message>
-        <source>Sil</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Silinecek alan seçili değil</source>
-        <translation>No field is selected to delete</translation>
-    </message>
-    <message>
-        <source>Yapıştır</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Yapıştırılacak alan yok: önce bir alanı kopyalayın</source>
-        <translation>Nothing to paste: copy a field first</translation>
-    </message>
-    <message>
-        <source>Yinele: %1</source>
-        <translation>Redo: %1</translation>
-    </message>
-    <message>
-        <source>Çoğalt</source>
-        <translation>Duplicate</translation>
-    </message>
-    <message>
-        <source>Çoğaltılacak alan seçili değil</source>
-        <translation>No field is selected to duplicate</translation>
-    </message>
-</context>
-<context>
-    <name>Denetim</name>
-    <message>
-        <source>sayfada %1; dosyada %2</source>
-        <translation>on the sheet %1; in the file %2</translation>
-    </message>
-    <message>
-        <source>%1, %2 aynı kabarcıkları kullanıyor (ortak kabarcıklar: sayfada satır %3, sütun %4; dosyada satır %5, sütun %4)</source>
-        <translation>%1 uses the same bubbles as %2 (shared bubbles: on the sheet row %3, column %4; in the file row %5, column %4)</translation>
-    </message>
-</context>
-<context>
-    <name>GeriAl</name>
-    <message>
-        <source>Alan adı değiştir</source>
-        <translation>Rename field</translation>
-    </message>
-    <message>
-        <source>Alan karakterleri değiştir</source>
-        <translation>Change field characters</translation>
-    </message>
-</context>
-<context>
     <name>AlanListesi</name>
     <message>
         <source>Alanlar</source>
@@ -2272,17 +2322,6 @@ Data length given: %2</translation>
     <message>
         <source>Alanın okunan kayıtta kapladığı karakter sayısı</source>
         <translation>How many characters the field takes in the record read</translation>
-    </message>
-</context>
-<context>
-    <name>SatirModeli</name>
-    <message>
-        <source>Dosyadaki (okuyucunun) satır numarası: şerit soldaysa satırlar alttan sayılır, sayfada yazan numaralar üstten sayılır</source>
-        <translation>The row number in the file (the reader's): with the strip on the left rows count from the bottom, while the numbers printed on the sheet count from the top</translation>
-    </message>
-    <message>
-        <source>Dosyadaki (okuyucunun) sütun numarası, şeritten sayılır</source>
-        <translation>The column number in the file (the reader's), counted from the strip</translation>
     </message>
 </context>
 <context>
@@ -2407,6 +2446,10 @@ Data length given: %2</translation>
         <source>resim çözülemedi: %1</source>
         <translation>the picture could not be decoded: %1</translation>
     </message>
+    <message>
+        <source>birden çok işaret: %1</source>
+        <translation>more than one mark: %1</translation>
+    </message>
 </context>
 <context>
     <name>OkumaKomutlari</name>
@@ -2442,60 +2485,25 @@ Data length given: %2</translation>
         <source>okunuyor: %1/%2 sayfa</source>
         <translation>reading: %1/%2 pages</translation>
     </message>
-</context>
-<context>
-    <name>TFrmSatir</name>
     <message>
-        <source>DİKEY: karakterler sütunlar boyunca aşağı dizilir</source>
-        <translation>VERTICAL: the characters run down the columns</translation>
+        <source>%1: formda hiç alan yok; taramalardan okunacak bir şey yok, hiçbir şey yazılmadı</source>
+        <translation>%1: the form has no field; there is nothing to read from the scans, nothing was written</translation>
     </message>
     <message>
-        <source>YATAY: karakterler satırlar boyunca dizilir</source>
-        <translation>HORIZONTAL: the characters run along the rows</translation>
-    </message>
-</context>
-<context>
-    <name>TFrmSatir</name>
-    <message>
-        <source>Sayfada satırın yanında yazan numara (üstten sayılır); dosyaya okuyucunun numarasıyla yazılır</source>
-        <translation>The number printed beside the row on the sheet (counted from the top); the file gets the reader's number</translation>
+        <source>%1: denetim formda %2 hata buldu (yukarıda); bu formla okunan kayıtlar optik okuyucununkilerle aynı olmaz. Form düzeltilmeden okunmaz, hiçbir şey yazılmadı</source>
+        <translation>%1: the check found %2 errors in the form (above); records read with this form would not be those of the optical reader. It is not read until it is corrected, nothing was written</translation>
     </message>
     <message>
-        <source>Şeritten sayılan sütun, dosyadakiyle aynı numara</source>
-        <translation>The column counted from the strip, the same number as in the file</translation>
-    </message>
-</context>
-<context>
-    <name>TFrmDesign</name>
-    <message>
-        <source>Sayfada satırın yanında yazan numara (üstten sayılır)</source>
-        <translation>The number printed beside the row on the sheet (counted from the top)</translation>
+        <source>Dosya</source>
+        <translation>File</translation>
     </message>
     <message>
-        <source>Şeritten sayılan sütun, dosyadakiyle aynı numara</source>
-        <translation>The column counted from the strip, the same number as in the file</translation>
-    </message>
-</context>
-<context>
-    <name>TMainFrm</name>
-    <message>
-        <source>SOLDA: zamanlama işaretleri şeridi solda</source>
-        <translation>LEFT: the timing-mark strip on the left</translation>
+        <source>Sayfa</source>
+        <translation>Page</translation>
     </message>
     <message>
-        <source>SAĞDA: zamanlama işaretleri şeridi sağda</source>
-        <translation>RIGHT: the timing-mark strip on the right</translation>
-    </message>
-</context>
-<context>
-    <name>TFrmilkSatir</name>
-    <message>
-        <source>SOLDA: zamanlama işaretleri şeridi solda</source>
-        <translation>LEFT: the timing-mark strip on the left</translation>
-    </message>
-    <message>
-        <source>SAĞDA: zamanlama işaretleri şeridi sağda</source>
-        <translation>RIGHT: the timing-mark strip on the right</translation>
+        <source>Sorun</source>
+        <translation>Problem</translation>
     </message>
 </context>
 <context>
@@ -2529,72 +2537,10 @@ Data length given: %2</translation>
     </message>
 </context>
 <context>
-    <name>OkumaKomutlari</name>
-    <message>
-        <source>%1: formda hiç alan yok; taramalardan okunacak bir şey yok, hiçbir şey yazılmadı</source>
-        <translation>%1: the form has no field; there is nothing to read from the scans, nothing was written</translation>
-    </message>
-    <message>
-        <source>%1: denetim formda %2 hata buldu (yukarıda); bu formla okunan kayıtlar optik okuyucununkilerle aynı olmaz. Form düzeltilmeden okunmaz, hiçbir şey yazılmadı</source>
-        <translation>%1: the check found %2 errors in the form (above); records read with this form would not be those of the optical reader. It is not read until it is corrected, nothing was written</translation>
-    </message>
-</context>
-<context>
-    <name>OkumaKomutlari</name>
-    <message>
-        <source>Dosya</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Sayfa</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <source>Sorun</source>
-        <translation>Problem</translation>
-    </message>
-</context>
-<context>
     <name>KayitBolme</name>
     <message>
         <source>Sorun</source>
         <translation>Problem</translation>
-    </message>
-</context>
-<context>
-    <name>Tarama</name>
-    <message>
-        <source>birden çok işaret: %1</source>
-        <translation>more than one mark: %1</translation>
-    </message>
-</context>
-<context>
-    <name>OkuyucuCiktisiPenceresi</name>
-    <message>
-        <source>, %1 kayıtta birden çok işaret</source>
-        <translation>, %1 with more than one mark in a place</translation>
-    </message>
-    <message>
-        <source>Kaydedildi: %1</source>
-        <translation>Saved: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TFrmDesign</name>
-    <message>
-        <source>PDF kaydedildi: %1</source>
-        <translation>PDF saved: %1</translation>
-    </message>
-    <message>
-        <source>Geri alındı: %1</source>
-        <translation>Undone: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TaramaDenemesi</name>
-    <message>
-        <source>birden çok işaret: %1</source>
-        <translation>more than one mark: %1</translation>
     </message>
 </context>
 </TS>
