@@ -22,30 +22,53 @@ QString tr(const char *metin)
     return QCoreApplication::translate("NotResimleri", metin);
 }
 
-// The picture's bytes, or why not. The path is whatever the notes named, so
-// it is opened without waiting and looked at before a byte is read: a named
-// pipe would wait for a writer and a device never end.
-std::optional<QByteArray> resimBaytlari(const QString &yol, QString *sorun)
+QString turSorunu(mode_t tur)
+{
+    if (S_ISDIR(tur))
+        return tr("bir klasör, resim dosyası değil");
+    if (S_ISFIFO(tur))
+        return tr("bir adlandırılmış boru (FIFO), düz dosya değil; beklememek için okunmadı");
+    if (S_ISCHR(tur) || S_ISBLK(tur))
+        return tr("bir aygıt, düz dosya değil; okunmadı");
+    if (S_ISSOCK(tur))
+        return tr("bir soket, düz dosya değil; okunmadı");
+    return tr("düz bir dosya değil; okunmadı");
+}
+
+QString buyuk(qint64 boyut)
+{
+    return tr("dosya çok büyük (%1 bayt; en çok %2 bayt okunur)").arg(boyut).arg(NotResmiEnBuyukBayt);
+}
+
+} // namespace
+
+std::optional<QByteArray> notResmiBaytlari(const QString &yol, QString *sorun)
 {
     const QByteArray ad = QFile::encodeName(yol);
     const int tanitici = ::open(ad.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (tanitici < 0) {
         const int hata = errno;
-        *sorun = hata == ENOENT ? tr("dosya yok")
-                                : tr("açılamadı: %1").arg(QString::fromLocal8Bit(std::strerror(hata)));
+        struct stat bilgi{};
+        if (hata == ENOENT)
+            *sorun = tr("dosya yok");
+        else if (::stat(ad.constData(), &bilgi) == 0 && !S_ISREG(bilgi.st_mode))
+            *sorun = turSorunu(bilgi.st_mode);   // a socket cannot be opened at all
+        else
+            *sorun = tr("açılamadı: %1").arg(QString::fromLocal8Bit(std::strerror(hata)));
         return std::nullopt;
     }
     struct stat bilgi{};
     if (::fstat(tanitici, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
         ::close(tanitici);
-        *sorun = tr("düz bir dosya değil");
+        *sorun = turSorunu(bilgi.st_mode);
         return std::nullopt;
     }
     if (bilgi.st_size > NotResmiEnBuyukBayt) {
         ::close(tanitici);
-        *sorun = tr("dosya çok büyük (%1 bayt; en çok %2 bayt)").arg(bilgi.st_size).arg(NotResmiEnBuyukBayt);
+        *sorun = buyuk(bilgi.st_size);
         return std::nullopt;
     }
+    // A regular file never blocks; it is read as usual.
     ::fcntl(tanitici, F_SETFL, ::fcntl(tanitici, F_GETFL) & ~O_NONBLOCK);
     QFile dosya;
     if (!dosya.open(tanitici, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -53,18 +76,21 @@ std::optional<QByteArray> resimBaytlari(const QString &yol, QString *sorun)
         *sorun = tr("açılamadı: %1").arg(dosya.errorString());
         return std::nullopt;
     }
-    // One byte past the bound: a file that grew meanwhile is still refused.
+    // One byte past the bound: a file that grew meanwhile is still refused
+    // rather than read without end.
     const QByteArray baytlar = dosya.read(NotResmiEnBuyukBayt + 1);
-    if (baytlar.size() > NotResmiEnBuyukBayt) {
-        *sorun = tr("dosya çok büyük (en çok %1 bayt)").arg(NotResmiEnBuyukBayt);
-        return std::nullopt;
-    }
     if (dosya.error() != QFileDevice::NoError) {
         *sorun = tr("okunamadı: %1").arg(dosya.errorString());
         return std::nullopt;
     }
+    if (baytlar.size() > NotResmiEnBuyukBayt) {
+        *sorun = buyuk(baytlar.size());
+        return std::nullopt;
+    }
     return baytlar;
 }
+
+namespace {
 
 // The bytes look like a picture the sheet can draw. The path a notes file
 // names may be any file the user can read (one sent with a form could name
@@ -100,7 +126,7 @@ bool ayniBaytlar(const QString &yol, const QByteArray &baytlar)
     if (!bilgi.isFile() || bilgi.size() != baytlar.size())
         return false;
     QString sorun;
-    const std::optional<QByteArray> oradaki = resimBaytlari(yol, &sorun);
+    const std::optional<QByteArray> oradaki = notResmiBaytlari(yol, &sorun);
     return oradaki && *oradaki == baytlar;
 }
 
@@ -140,7 +166,7 @@ ResimTasimasi resimleriYaninaAl(const SayfaNotlari &notlar, const QString &klaso
         if (sorunlu.contains(kaynak))
             continue;
         QString sorun;
-        std::optional<QByteArray> baytlar = resimBaytlari(kaynak, &sorun);
+        std::optional<QByteArray> baytlar = notResmiBaytlari(kaynak, &sorun);
         if (baytlar && !resimMi(*baytlar, kaynak)) {
             sorun = tr("bir resim değil (PNG, JPEG, GIF, BMP, TIFF, WebP ya da SVG)");
             baytlar.reset();

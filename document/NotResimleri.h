@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The pictures of a form's notes travel with the form: one that lies outside
 // the form's folder is copied into it on save, so the folder copied to
 // another computer still shows its logo. Copying rather than embedding the
@@ -16,6 +18,13 @@
 // The bound of a picture's bytes, as the sheet's picture reader has it: a
 // file larger than that could not be drawn either, so it is not copied.
 inline constexpr qint64 NotResmiEnBuyukBayt = 32 * 1024 * 1024;
+
+// The bytes of a picture file the notes name, or why not (in the user's
+// words, in `sorun`). The path is whatever a notes file says, so it may be a
+// named pipe, a device or a file of gigabytes: it is opened without waiting
+// and looked at before a byte is read, and only a regular file within
+// NotResmiEnBuyukBayt is read. Never blocks and never throws.
+std::optional<QByteArray> notResmiBaytlari(const QString &yol, QString *sorun);
 
 // `yol` (a full, clean path) lies inside `klasor` or one of its folders.
 bool klasorunIcinde(const QString &yol, const QString &klasor);

@@ -1,5 +1,7 @@
 #include "sheet/ResimDosyasi.h"
 
+#include "document/NotResimleri.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -8,13 +10,8 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -22,75 +19,6 @@ namespace {
 QString tr(const char *metin)
 {
     return QCoreApplication::translate("ResimDosyasi", metin);
-}
-
-QString turSorunu(mode_t tur)
-{
-    if (S_ISDIR(tur))
-        return tr("bir klasör, resim dosyası değil");
-    if (S_ISFIFO(tur))
-        return tr("bir adlandırılmış boru (FIFO), düz dosya değil; beklememek için okunmadı");
-    if (S_ISCHR(tur) || S_ISBLK(tur))
-        return tr("bir aygıt, düz dosya değil; okunmadı");
-    if (S_ISSOCK(tur))
-        return tr("bir soket, düz dosya değil; okunmadı");
-    return tr("düz bir dosya değil; okunmadı");
-}
-
-QString buyuk(qint64 boyut)
-{
-    return tr("dosya çok büyük (%1 bayt; en çok %2 bayt okunur)").arg(boyut).arg(ResimEnBuyukBayt);
-}
-
-// The file's bytes, or why not. Opened without waiting and looked at before
-// a byte is read: a named pipe would wait for a writer and a device never
-// end, so only a regular file is read.
-std::optional<QByteArray> baytlariOku(const QString &yol, QString *sorun)
-{
-    const QByteArray ad = QFile::encodeName(yol);
-    const int tanitici = ::open(ad.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (tanitici < 0) {
-        const int hata = errno;
-        struct stat bilgi{};
-        if (hata == ENOENT)
-            *sorun = tr("dosya yok");
-        else if (::stat(ad.constData(), &bilgi) == 0 && !S_ISREG(bilgi.st_mode))
-            *sorun = turSorunu(bilgi.st_mode);   // a socket cannot be opened at all
-        else
-            *sorun = tr("açılamadı: %1").arg(QString::fromLocal8Bit(std::strerror(hata)));
-        return std::nullopt;
-    }
-    struct stat bilgi{};
-    if (::fstat(tanitici, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
-        ::close(tanitici);
-        *sorun = turSorunu(bilgi.st_mode);
-        return std::nullopt;
-    }
-    if (bilgi.st_size > ResimEnBuyukBayt) {
-        ::close(tanitici);
-        *sorun = buyuk(bilgi.st_size);
-        return std::nullopt;
-    }
-    // A regular file never blocks; it is read as usual.
-    ::fcntl(tanitici, F_SETFL, ::fcntl(tanitici, F_GETFL) & ~O_NONBLOCK);
-    QFile dosya;
-    if (!dosya.open(tanitici, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(tanitici);
-        *sorun = tr("açılamadı: %1").arg(dosya.errorString());
-        return std::nullopt;
-    }
-    // One byte past the bound: a file that grew meanwhile is still refused
-    // rather than read without end.
-    const QByteArray baytlar = dosya.read(ResimEnBuyukBayt + 1);
-    if (dosya.error() != QFileDevice::NoError) {
-        *sorun = tr("okunamadı: %1").arg(dosya.errorString());
-        return std::nullopt;
-    }
-    if (baytlar.size() > ResimEnBuyukBayt) {
-        *sorun = buyuk(baytlar.size());
-        return std::nullopt;
-    }
-    return baytlar;
 }
 
 bool gzipMi(const QByteArray &b)
@@ -236,7 +164,7 @@ ResimDosyasi resimDosyasiOku(const QString &yol)
         r.sorun = tr("dosya adı yok");
         return r;
     }
-    std::optional<QByteArray> baytlar = baytlariOku(yol, &r.sorun);
+    std::optional<QByteArray> baytlar = notResmiBaytlari(yol, &r.sorun);
     if (!baytlar)
         return r;
     const QString uzanti = QFileInfo(yol).suffix().toLower();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/NotResimleri.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -11,7 +13,7 @@
 // read or decoded: a logo is far below all of them.
 
 // The file's bytes, compressed or not.
-inline constexpr qint64 ResimEnBuyukBayt = 32 * 1024 * 1024;
+inline constexpr qint64 ResimEnBuyukBayt = NotResmiEnBuyukBayt;
 // An SVG's text once a compressed one is opened (and a plain one's size).
 inline constexpr qint64 SvgEnBuyukBayt = 8 * 1024 * 1024;
 // Width times height of a raster picture, known from its header before it

@@ -523,7 +523,7 @@ private slots:
                              << "amblem.svg" << "";
         QTest::newRow("yok") << "logo.png" << QByteArray("<yok>") << QByteArray() << "" << "dosya yok";
         QTest::newRow("klasör") << "logo.png" << QByteArray("<klasör>") << QByteArray() << ""
-                                << "düz bir dosya değil";
+                                << "bir klasör, resim dosyası değil";
         QTest::newRow("çok büyük") << "logo.png" << QByteArray("<büyük>") << QByteArray() << ""
                                    << "dosya çok büyük";
         QTest::newRow("resim değil") << "id_rsa.png" << QByteArray("-----BEGIN OPENSSH PRIVATE KEY-----")

@@ -1823,32 +1823,44 @@ Data length given: %2</translation>
         <translation>the picture &quot;%1&quot; could not be copied into the form&apos;s folder (%2); the notes file names it by its full path, which another computer will not find</translation>
     </message>
     <message>
-        <source>açılamadı: %1</source>
-        <translation>cannot be opened: %1</translation>
-    </message>
-    <message>
         <source>bir resim değil (PNG, JPEG, GIF, BMP, TIFF, WebP ya da SVG)</source>
         <translation>not a picture (PNG, JPEG, GIF, BMP, TIFF, WebP or SVG)</translation>
+    </message>
+    <message>
+        <source>bir klasör, resim dosyası değil</source>
+        <translation>a folder, not a picture file</translation>
+    </message>
+    <message>
+        <source>bir adlandırılmış boru (FIFO), düz dosya değil; beklememek için okunmadı</source>
+        <translation>a named pipe (FIFO), not a regular file; not read, so as not to wait</translation>
+    </message>
+    <message>
+        <source>bir aygıt, düz dosya değil; okunmadı</source>
+        <translation>a device, not a regular file; not read</translation>
+    </message>
+    <message>
+        <source>bir soket, düz dosya değil; okunmadı</source>
+        <translation>a socket, not a regular file; not read</translation>
+    </message>
+    <message>
+        <source>düz bir dosya değil; okunmadı</source>
+        <translation>not a regular file; not read</translation>
+    </message>
+    <message>
+        <source>dosya çok büyük (%1 bayt; en çok %2 bayt okunur)</source>
+        <translation>the file is too large (%1 bytes; at most %2 bytes are read)</translation>
     </message>
     <message>
         <source>dosya yok</source>
         <translation>no such file</translation>
     </message>
     <message>
-        <source>dosya çok büyük (%1 bayt; en çok %2 bayt)</source>
-        <translation>file too large (%1 bytes; at most %2 bytes)</translation>
-    </message>
-    <message>
-        <source>dosya çok büyük (en çok %1 bayt)</source>
-        <translation>file too large (at most %1 bytes)</translation>
-    </message>
-    <message>
-        <source>düz bir dosya değil</source>
-        <translation>not a regular file</translation>
+        <source>açılamadı: %1</source>
+        <translation>could not be opened: %1</translation>
     </message>
     <message>
         <source>okunamadı: %1</source>
-        <translation>cannot be read: %1</translation>
+        <translation>could not be read: %1</translation>
     </message>
 </context>
 <context>
@@ -1896,42 +1908,6 @@ Data length given: %2</translation>
 </context>
 <context>
     <name>ResimDosyasi</name>
-    <message>
-        <source>bir klasör, resim dosyası değil</source>
-        <translation>a folder, not a picture file</translation>
-    </message>
-    <message>
-        <source>bir adlandırılmış boru (FIFO), düz dosya değil; beklememek için okunmadı</source>
-        <translation>a named pipe (FIFO), not a regular file; not read, so as not to wait</translation>
-    </message>
-    <message>
-        <source>bir aygıt, düz dosya değil; okunmadı</source>
-        <translation>a device, not a regular file; not read</translation>
-    </message>
-    <message>
-        <source>bir soket, düz dosya değil; okunmadı</source>
-        <translation>a socket, not a regular file; not read</translation>
-    </message>
-    <message>
-        <source>düz bir dosya değil; okunmadı</source>
-        <translation>not a regular file; not read</translation>
-    </message>
-    <message>
-        <source>dosya çok büyük (%1 bayt; en çok %2 bayt okunur)</source>
-        <translation>the file is too large (%1 bytes; at most %2 bytes are read)</translation>
-    </message>
-    <message>
-        <source>dosya yok</source>
-        <translation>no such file</translation>
-    </message>
-    <message>
-        <source>açılamadı: %1</source>
-        <translation>could not be opened: %1</translation>
-    </message>
-    <message>
-        <source>okunamadı: %1</source>
-        <translation>could not be read: %1</translation>
-    </message>
     <message>
         <source>sıkıştırılmış SVG açılamadı</source>
         <translation>the compressed SVG could not be opened</translation>
