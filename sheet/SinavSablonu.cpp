@@ -224,6 +224,8 @@ SinavFormu sinavFormu(const SinavSablonu &g)
             throw FmtError(tr("\"%1\" adı öğrenci bilgilerinin alanına ayrılmış; derse başka bir ad verin").arg(k.ad));
 
     const int bantUst = satir;
+    const qsizetype ilkKimlikAlani = f.alanlar.size();
+    const qsizetype ilkKimlikBlogu = f.bloklar.size();
     int x = sol;
     int bantAlt = bantUst;   // the first row below the band
     QString enUzun;
@@ -343,6 +345,23 @@ SinavFormu sinavFormu(const SinavSablonu &g)
             Sutun &s = sutunlar[i];
             const int kayma = n > 1 ? bosluk * i / (n - 1) : 0;
             soruSutunu(f, s.ad, s.baslik, s.baslikGoster, s.secenek, s.ilk, s.adet, s.x + kayma, s.ust);
+        }
+    }
+
+    // The student's blocks likewise across the top, when no subject stands
+    // beside them to take the room: the last block ends at the far side.
+    const bool yanindaSutun = std::any_of(sutunlar.cbegin(), sutunlar.cend(),
+                                          [&](const Sutun &s) { return s.ust == bantUst; });
+    const int n = int(kimlikler.size());
+    if (n > 1 && !yanindaSutun) {
+        const int bosluk = sag - (bantSag - 1);
+        for (int i = 0; i < n; ++i) {
+            const QPoint kayma(bosluk * i / (n - 1), 0);
+            SablonAlani &a = f.alanlar[ilkKimlikAlani + i];
+            a.alan.hucreler.translate(kayma);
+            if (a.notu.baslikHucreleri)
+                a.notu.baslikHucreleri->translate(kayma);
+            f.bloklar[ilkKimlikBlogu + i].translate(kayma);
         }
     }
     return f;
