@@ -382,9 +382,9 @@ SablonParcasi soruBlogu(const SoruBlogu &g, QPoint hucre, int tmSayi, int sol, i
         throw FmtError(tr("Soru bloğu bu satırdan başlayınca forma sığmıyor: başlığıyla en az 2 satır gerekir, %1 satır var")
                            .arg(std::max(tmSayi - ust, 0)));
     const int satir = g.enFazlaSatir > 0 ? std::min(bos, g.enFazlaSatir) : bos;
-    const int w = g.secenekSayisi + NumaraHucresi;
+    const int w = g.secenekSayisi + NumaraHucresi + Aralik;   // a column and the gap after it
     const int sutunlar = sutunAdedi(g.soruSayisi, satir);
-    const int sagKenar = hucre.x() + sutunlar * w - 1;
+    const int sagKenar = hucre.x() + sutunlar * w - 1 - Aralik;
     if (hucre.x() < sol)
         throw FmtError(tr("Soru bloğu formun sütunlarının dışında başlıyor: %1 sütun sağa alın").arg(sol - hucre.x()));
     if (sagKenar > sag)

@@ -327,7 +327,7 @@ void TestSinavSablonu::soruBlogu_data()
     QTest::newRow("üç sütuna bölünür") << 50 << 4 << 20 << QPoint(0, 0) << QList<int>{20, 20, 10} << QString();
     QTest::newRow("alttaki satırlar sınır") << 30 << 5 << 40 << QPoint(0, 45) << QList<int>{14, 14, 2} << QString();
     QTest::newRow("sağa taşar") << 100 << 5 << 10 << QPoint(0, 0) << QList<int>{}
-                               << QStringLiteral("100 soruluk blok 10 sütuna bölününce sığmıyor: 22 sütun fazla");
+                               << QStringLiteral("100 soruluk blok 10 sütuna bölününce sığmıyor: 31 sütun fazla");
     QTest::newRow("son satırda") << 10 << 5 << 10 << QPoint(0, 59) << QList<int>{}
                                 << QStringLiteral("en az 2 satır gerekir, 1 satır var");
 }
@@ -361,6 +361,12 @@ void TestSinavSablonu::soruBlogu()
         QCOMPARE(satirlar, sutunlar);
         QCOMPARE(p.alanlar.first().notu.baslikHucreleri->topLeft(), hucre);
         yerlesimiDenetle(p, 60, 0, 47);
+        // A column's numbers and caption keep a free cell from the bubbles
+        // of the column before it.
+        for (int i = 0; i < p.bloklar.size(); ++i)
+            for (int j = 0; j < p.alanlar.size(); ++j)
+                if (i != j)
+                    QVERIFY(!p.bloklar[i].adjusted(-1, -1, 1, 1).intersects(p.alanlar[j].alan.hucreler));
     } catch (const FmtError &e) {
         QVERIFY2(!ileti.isEmpty() && e.mesaj().contains(ileti), qPrintable(e.mesaj()));
     }
