@@ -23,11 +23,13 @@ QString tr(const char *metin)
 const QString Secenekler = QStringLiteral("ABCDE");
 const QString Rakamlar = QStringLiteral("0123456789");
 
-// A caption of seven-point capitals takes about two letters a cell; a
-// narrow field (a one-column branch) gets the cells its caption needs.
+// A caption is drawn in bold capitals of eleven pixels, shrunk only when its
+// cells are too narrow: so every caption gets the cells its letters need at
+// that size (about nine pixels a letter, two either side), and all of them
+// print alike. A narrow field (a one-column branch) widens its block.
 int baslikHucresi(const QString &metin)
 {
-    return std::max(1, int((metin.size() + 1) / 2));
+    return std::max(1, int((metin.size() * 9 + 4 + geo::Adim - 1) / geo::Adim));
 }
 
 void aralikDenetle(int deger, int en, int cok, const char *ne)
@@ -39,6 +41,11 @@ void aralikDenetle(int deger, int en, int cok, const char *ne)
 // The cells left of a row that hold its question number (three digits at
 // the size the numbers are printed).
 constexpr int NumaraHucresi = 2;
+
+// A free cell between every block and the next, and between the blocks and
+// the timing-mark strip: ink that touches a mark or another field's bubble
+// is what a worn printer or a careless pen turns into a false mark.
+constexpr int Aralik = 1;
 
 // One column of questions: the caption's row on top, the numbers' cells on
 // the left, the choices' bubbles beside them, one row a question. The
@@ -147,8 +154,14 @@ SinavFormu sinavFormu(const SinavSablonu &g)
     b.taraf = g.tmSolda ? QStringLiteral("T") : QStringLiteral("D");
     f.baslik = b.yaz();
 
-    const auto [sol, sag] = kullanilanSutunlar(g.sutunSayisi, g.tmSolda);
+    const auto [ilkSutun, sonSutun] = kullanilanSutunlar(g.sutunSayisi, g.tmSolda);
+    // The column next to the strip stays empty (see Aralik).
+    const int sol = g.tmSolda ? ilkSutun + Aralik : ilkSutun;
+    const int sag = g.tmSolda ? sonSutun : sonSutun - Aralik;
     const int genislik = sag - sol + 1;
+    // Messages name the columns the user declared; what is too much is
+    // counted against the ones the fields may use.
+    const int bildirilen = sonSutun - ilkSutun + 1;
 
     // Field names: the reader's record names them, so no two may be alike.
     QSet<QString> adlar;
@@ -211,6 +224,8 @@ SinavFormu sinavFormu(const SinavSablonu &g)
             throw FmtError(tr("\"%1\" adı öğrenci bilgilerinin alanına ayrılmış; derse başka bir ad verin").arg(k.ad));
 
     const int bantUst = satir;
+    const qsizetype ilkKimlikAlani = f.alanlar.size();
+    const qsizetype ilkKimlikBlogu = f.bloklar.size();
     int x = sol;
     int bantAlt = bantUst;   // the first row below the band
     QString enUzun;
@@ -244,7 +259,7 @@ SinavFormu sinavFormu(const SinavSablonu &g)
     const int bantSag = x - 1;   // first column right of the band (with its gap)
     if (!kimlikler.isEmpty() && bantSag > sag + 1)
         throw FmtError(tr("Öğrenci bilgileri (numara, ad, sınıf, şube, kitapçık) %1 sütuna sığmıyor: %2 sütun fazla")
-                           .arg(genislik)
+                           .arg(bildirilen)
                            .arg(bantSag - sag - 1));
     if (bantAlt > g.tmSayi)
         throw FmtError(tr("\"%1\" bloğu %2 satırlık forma sığmıyor: %3 satır fazla")
@@ -264,11 +279,18 @@ SinavFormu sinavFormu(const SinavSablonu &g)
         return g.enFazlaSatir > 0 ? std::min(bos, g.enFazlaSatir) : bos;
     };
 
+    struct Sutun
+    {
+        QString ad, baslik;
+        bool baslikGoster;
+        int secenek, ilk, adet, x, ust;
+    };
+    QList<Sutun> sutunlar;
     x = sol;
     int sigmayanSoru = 0;
     int enSag = sag;
     for (const DersGirdisi &d : g.dersler) {
-        const int w = d.secenekSayisi + NumaraHucresi;
+        const int w = d.secenekSayisi + NumaraHucresi + Aralik;   // a column and the gap after it
         // The columns this subject will take, to name them: found first,
         // placed after.
         struct Yer
@@ -290,26 +312,58 @@ SinavFormu sinavFormu(const SinavSablonu &g)
                                    .arg(1 - adet));
             adet = std::min(adet, kalan);
             yerler.append({xd, sutunUstu(xd), adet});
-            if (xd + w - 1 > sag)
+            if (xd + w - 1 - Aralik > sag)
                 sigmayanSoru += adet;
-            enSag = std::max(enSag, xd + w - 1);
+            enSag = std::max(enSag, xd + w - 1 - Aralik);
             kalan -= adet;
             xd += w;
         }
         int ilk = 1;
         for (int i = 0; i < yerler.size(); ++i) {
             const Yer &y = yerler[i];
-            soruSutunu(f, dersAlanAdi(d.ad, i + 1, int(yerler.size()), g.dil), d.ad.trimmed(), i == 0, d.secenekSayisi, ilk,
-                       y.adet, y.x, y.ust);
+            sutunlar.append({dersAlanAdi(d.ad, i + 1, int(yerler.size()), g.dil), d.ad.trimmed(), i == 0, d.secenekSayisi,
+                             ilk, y.adet, y.x, y.ust});
             ilk += y.adet;
         }
         x = xd;
     }
     if (sigmayanSoru > 0)
         throw FmtError(tr("Dersler %1 sütuna sığmıyor: %2 soru için %3 sütun daha gerekir")
-                           .arg(genislik)
+                           .arg(bildirilen)
                            .arg(sigmayanSoru)
                            .arg(enSag - sag));
+
+    // The columns found packed to the left are spread over the form's width,
+    // the slack shared out between them, as an exam centre's sheet uses its
+    // whole page. A column only moves right, so one under the band stays
+    // under it and one beside it stays beside it; the gaps only grow.
+    if (!sutunlar.isEmpty()) {
+        const Sutun &son = sutunlar.last();
+        const int bosluk = sag - (son.x + son.secenek + NumaraHucresi - 1);
+        const int n = int(sutunlar.size());
+        for (int i = 0; i < n; ++i) {
+            Sutun &s = sutunlar[i];
+            const int kayma = n > 1 ? bosluk * i / (n - 1) : 0;
+            soruSutunu(f, s.ad, s.baslik, s.baslikGoster, s.secenek, s.ilk, s.adet, s.x + kayma, s.ust);
+        }
+    }
+
+    // The student's blocks likewise across the top, when no subject stands
+    // beside them to take the room: the last block ends at the far side.
+    const bool yanindaSutun = std::any_of(sutunlar.cbegin(), sutunlar.cend(),
+                                          [&](const Sutun &s) { return s.ust == bantUst; });
+    const int n = int(kimlikler.size());
+    if (n > 1 && !yanindaSutun) {
+        const int bosluk = sag - (bantSag - 1);
+        for (int i = 0; i < n; ++i) {
+            const QPoint kayma(bosluk * i / (n - 1), 0);
+            SablonAlani &a = f.alanlar[ilkKimlikAlani + i];
+            a.alan.hucreler.translate(kayma);
+            if (a.notu.baslikHucreleri)
+                a.notu.baslikHucreleri->translate(kayma);
+            f.bloklar[ilkKimlikBlogu + i].translate(kayma);
+        }
+    }
     return f;
 }
 
@@ -328,9 +382,9 @@ SablonParcasi soruBlogu(const SoruBlogu &g, QPoint hucre, int tmSayi, int sol, i
         throw FmtError(tr("Soru bloğu bu satırdan başlayınca forma sığmıyor: başlığıyla en az 2 satır gerekir, %1 satır var")
                            .arg(std::max(tmSayi - ust, 0)));
     const int satir = g.enFazlaSatir > 0 ? std::min(bos, g.enFazlaSatir) : bos;
-    const int w = g.secenekSayisi + NumaraHucresi;
+    const int w = g.secenekSayisi + NumaraHucresi + Aralik;   // a column and the gap after it
     const int sutunlar = sutunAdedi(g.soruSayisi, satir);
-    const int sagKenar = hucre.x() + sutunlar * w - 1;
+    const int sagKenar = hucre.x() + sutunlar * w - 1 - Aralik;
     if (hucre.x() < sol)
         throw FmtError(tr("Soru bloğu formun sütunlarının dışında başlıyor: %1 sütun sağa alın").arg(sol - hucre.x()));
     if (sagKenar > sag)

@@ -1,4 +1,5 @@
 #include "sheet/CevapKagidi.h"
+#include "sheet/NotYerlesimi.h"
 #include "sheet/SablonKomutu.h"
 #include "sheet/SinavSablonu.h"
 #include "sheet/TasarimModeli.h"
@@ -27,6 +28,7 @@ private slots:
     void provayaDenk();
     void pdfdeMetin();
     void sablonunMetni();
+    void sablonunBasliklari();
 };
 
 namespace {
@@ -186,6 +188,40 @@ void TestCevapKagidi::sablonunMetni()
     const QStringList sozcukler = metin.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (int i = 1; i <= 30; ++i)
         QVERIFY2(sozcukler.contains(QString::number(i)), qPrintable(QString::number(i)));
+}
+
+void TestCevapKagidi::sablonunBasliklari()
+{
+    // The three-subject sheet an exam centre would hand out: every caption
+    // (the one-letter branch's too) fits its cells at the size captions are
+    // printed, so none is shrunk or cut and all look alike.
+    SinavSablonu g;
+    g.formAdi = QStringLiteral("DENEME SINAVI");
+    g.dersler = {{QStringLiteral("Türkçe"), 20, 5}, {QStringLiteral("Matematik"), 20, 5},
+                 {QStringLiteral("Fen Bilimleri"), 20, 5}};
+    const SinavFormu f = sinavFormu(g);
+    TasarimModeli m;
+    TasarimVerisi veri;
+    veri.baslik() = f.baslik;
+    m.ac(f.ayar, veri);
+    parcayiKoy(m, f, QStringLiteral("Sınav şablonu"));
+
+    QFont yazi(QStringLiteral("DejaVu Sans"));
+    yazi.setBold(true);
+    yazi.setPixelSize(11);   // as a caption is drawn when it fits
+    const QFontMetrics olcu(yazi);
+    int basliklar = 0;
+    for (const NotYeri &y : notYerleri(m))
+        if (y.tur == NotTuru::Baslik) {
+            ++basliklar;
+            QVERIFY2(olcu.horizontalAdvance(y.metin) <= sayfaCizimi::alanKutusu(y.hucreler).width() - 4,
+                     qPrintable(y.metin));
+        }
+    QVERIFY(basliklar >= 8);
+
+    // A picture of the sheet to look at, when asked for.
+    if (const QString resim = qEnvironmentVariable("VELMORA_SABLON_RESMI"); !resim.isEmpty())
+        sayfaCiktisi::pngKaydet(cevapKagidi::tasarimCizici(m, QString()), 100, resim);
 }
 
 QTEST_MAIN(TestCevapKagidi)

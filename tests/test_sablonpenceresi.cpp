@@ -89,12 +89,13 @@ void TestSablonPenceresi::soruBloguMenuden()
     });
     menudenSec(soruBloguEylemi(t));
 
-    // Three columns of 12, 12 and 6 rows from the clicked cell, one step.
+    // Three columns of 12, 12 and 6 rows from the clicked cell, a free
+    // column between one's bubbles and the next one's numbers, one step.
     QCOMPARE(yigin->count(), 1);
     QCOMPARE(t.belge.alanNumaralari(), (QList<int>{1, 2, 3}));
     QCOMPARE(t.belge.alan(1)->hucreler, QRect(4, 10, 4, 12));
-    QCOMPARE(t.belge.alan(2)->hucreler, QRect(10, 10, 4, 12));
-    QCOMPARE(t.belge.alan(3)->hucreler, QRect(16, 10, 4, 6));
+    QCOMPARE(t.belge.alan(2)->hucreler, QRect(11, 10, 4, 12));
+    QCOMPARE(t.belge.alan(3)->hucreler, QRect(18, 10, 4, 6));
     QCOMPARE(t.belge.satir(2)[FsAd], QStringLiteral("TARİH_2"));
     QCOMPARE(t.belge.notlar().alan(3).ilkSoru, 41 + 24);
     QCOMPARE(t.belge.notlar().alan(1).baslik, std::optional<QString>(QStringLiteral("Tarih")));
@@ -128,7 +129,7 @@ void TestSablonPenceresi::soruBloguSigmaz()
     });
     menudenSec(soruBloguEylemi(t));
     QTRY_VERIFY(!ileti.isEmpty());
-    QVERIFY2(ileti.contains(QStringLiteral("sığmıyor: 6 sütun fazla")), qPrintable(ileti));
+    QVERIFY2(ileti.contains(QStringLiteral("sığmıyor: 7 sütun fazla")), qPrintable(ileti));
     QCOMPARE(t.w->geriAlYigini()->count(), 0);
     QVERIFY(t.belge.alanNumaralari().isEmpty());
 }

@@ -1,7 +1,9 @@
 #include "document/Denetim.h"
 #include "document/FmtError.h"
 #include "document/FmtSatiri.h"
+#include "sheet/NotDenetimi.h"
 #include "sheet/NotYerlesimi.h"
+#include "sheet/SayfaGeometrisi.h"
 #include "sheet/SablonKomutu.h"
 #include "sheet/SinavSablonu.h"
 #include "sheet/TasarimModeli.h"
@@ -21,6 +23,8 @@ class TestSinavSablonu : public QObject
 private slots:
     void sorunsuzForm_data();
     void sorunsuzForm();
+    void bosHucre_data();
+    void bosHucre();
     void sigmayan_data();
     void sigmayan();
     void soruBlogu_data();
@@ -101,7 +105,7 @@ void TestSinavSablonu::sorunsuzForm_data()
     g.sutunSayisi = 50;
     g.adHarf = 20;
     g.dersler = {{QStringLiteral("Türkçe"), 40, 5}, {QStringLiteral("Matematik"), 40, 5},
-                 {QStringLiteral("Fen"), 40, 5}, {QStringLiteral("Sosyal"), 30, 5}};
+                 {QStringLiteral("Fen"), 30, 5}, {QStringLiteral("Sosyal"), 30, 5}};
     QTest::newRow("70 satır, 50 sütun, dört ders") << g;
 }
 
@@ -170,6 +174,100 @@ void TestSinavSablonu::sorunsuzForm()
         }
 }
 
+void TestSinavSablonu::bosHucre_data()
+{
+    QTest::addColumn<SinavSablonu>("girdi");
+    QTest::addColumn<bool>("yayilir");   // the example an exam centre would print
+
+    SinavSablonu g = ornek();
+    g.dersler = {{QStringLiteral("Türkçe"), 20, 5}, {QStringLiteral("Matematik"), 20, 5},
+                 {QStringLiteral("Fen Bilimleri"), 20, 5}};
+    QTest::newRow("üç ders, 60 soru, şerit solda") << g << true;
+    g.tmSolda = false;
+    QTest::newRow("üç ders, 60 soru, şerit sağda") << g << true;
+    g = ornek();
+    QTest::newRow("üç ders, 100 soru") << g << false;
+    g.tmSolda = false;
+    g.sutunSayisi = 50;
+    QTest::newRow("100 soru, şerit sağda, 50 sütun") << g << false;
+    g = ornek();
+    g.kitapcikTuru = 4;
+    g.dersler = {{QStringLiteral("Din"), 20, 4}, {QStringLiteral("İngilizce"), 20, 4}, {QStringLiteral("Tarih"), 25, 5}};
+    QTest::newRow("dört seçenek, A-D kitapçık") << g << false;
+    g = ornek();
+    g.tmSayi = 40;
+    g.adHarf = 0;
+    g.dersler = {{QStringLiteral("Türkçe"), 15, 4}, {QStringLiteral("Matematik"), 15, 4}};
+    QTest::newRow("40 satır, adsız") << g << false;
+    g = ornek();
+    g.tmSayi = 70;
+    g.sutunSayisi = 50;
+    g.enFazlaSatir = 15;
+    g.dersler = {{QStringLiteral("Türkçe"), 30, 5}, {QStringLiteral("Matematik"), 30, 4},
+                 {QStringLiteral("Fen"), 15, 5}, {QStringLiteral("Sosyal"), 15, 5}};
+    QTest::newRow("70 satır, sütunda 15 soru") << g << false;
+    g = ornek();
+    g.ogrenciNoHane = 0;
+    g.adHarf = 0;
+    g.sinifHane = 0;
+    g.subeler.clear();
+    g.kitapcikTuru = 0;
+    g.dersler = {{QStringLiteral("Genel"), 200, 5}};
+    QTest::newRow("öğrenci bilgisi yok, tek ders") << g << false;
+}
+
+// Every note of a template (caption, number, write-in box, text) keeps one
+// free cell from the timing-mark strip and from any other field's bubbles,
+// and the fields keep one from the strip; the example spreads over the page.
+void TestSinavSablonu::bosHucre()
+{
+    QFETCH(SinavSablonu, girdi);
+    QFETCH(bool, yayilir);
+    const SinavFormu f = sinavFormu(girdi);
+    TasarimModeli m;
+    TasarimVerisi veri;
+    veri.baslik() = f.baslik;
+    m.ac(f.ayar, veri);
+    parcayiKoy(m, f, QStringLiteral("Sınav şablonu"));
+    QVERIFY(notSorunlari(m, girdi.tmSolda).isEmpty());
+
+    // The strip lies left of column 0 or right of column 49.
+    const auto seridinYaninda = [&](const QRect &r) {
+        return girdi.tmSolda ? r.left() < 1 : r.right() > geo::SutunAdedi - 2;
+    };
+    for (const NotYeri &y : notYerleri(m)) {
+        const QRect cevresi = y.hucreler.adjusted(-1, -1, 1, 1);
+        QVERIFY2(!seridinYaninda(y.hucreler), qPrintable(y.metin));
+        for (int n : m.alanNumaralari())
+            if (n != y.alan)
+                QVERIFY2(!m.alan(n)->hucreler.intersects(cevresi),
+                         qPrintable(QStringLiteral("%1 / %2").arg(y.metin, m.satir(n)[FsAd])));
+    }
+    for (int n : m.alanNumaralari())
+        QVERIFY2(!seridinYaninda(m.alan(n)->hucreler), qPrintable(m.satir(n)[FsAd]));
+
+    if (!yayilir)
+        return;
+    // The blocks reach over 85 % of the declared rows and of the 50 columns
+    // less the one kept free beside the strip.
+    QRect kapli;
+    for (const QRect &b : f.bloklar)
+        kapli = kapli.united(b);
+    QVERIFY2(kapli.height() * 100 >= 85 * girdi.tmSayi, qPrintable(QString::number(kapli.height())));
+    QVERIFY2(kapli.width() * 100 >= 85 * (geo::SutunAdedi - 1), qPrintable(QString::number(kapli.width())));
+    // The subjects themselves, not only the student's band, reach the last
+    // rows and the far side.
+    int enAlt = 0, enSag = 0, enSol = geo::SutunAdedi;
+    for (const SablonAlani &a : f.alanlar)
+        if (a.notu.soruNumaralari) {
+            enAlt = std::max(enAlt, a.alan.hucreler.bottom());
+            enSag = std::max(enSag, a.alan.hucreler.right());
+            enSol = std::min(enSol, a.alan.hucreler.left() - 2);
+        }
+    QVERIFY2((enAlt + 1) * 100 >= 85 * girdi.tmSayi, qPrintable(QString::number(enAlt)));
+    QVERIFY2((enSag - enSol + 1) * 100 >= 85 * (geo::SutunAdedi - 1), qPrintable(QString::number(enSag - enSol)));
+}
+
 void TestSinavSablonu::sigmayan_data()
 {
     QTest::addColumn<SinavSablonu>("girdi");
@@ -183,7 +281,7 @@ void TestSinavSablonu::sigmayan_data()
     g = ornek();
     g.adHarf = 40;
     QTest::newRow("geniş kimlik") << g
-                                  << QStringLiteral("Öğrenci bilgileri (numara, ad, sınıf, şube, kitapçık) 48 sütuna sığmıyor: 15 sütun fazla");
+                                  << QStringLiteral("Öğrenci bilgileri (numara, ad, sınıf, şube, kitapçık) 48 sütuna sığmıyor: 18 sütun fazla");
     g = ornek();
     g.tmSayi = 30;
     QTest::newRow("ad 30 satıra sığmaz") << g << QStringLiteral("\"ADI SOYADI\" bloğu 30 satırlık forma sığmıyor: 5 satır fazla");
@@ -229,7 +327,7 @@ void TestSinavSablonu::soruBlogu_data()
     QTest::newRow("üç sütuna bölünür") << 50 << 4 << 20 << QPoint(0, 0) << QList<int>{20, 20, 10} << QString();
     QTest::newRow("alttaki satırlar sınır") << 30 << 5 << 40 << QPoint(0, 45) << QList<int>{14, 14, 2} << QString();
     QTest::newRow("sağa taşar") << 100 << 5 << 10 << QPoint(0, 0) << QList<int>{}
-                               << QStringLiteral("100 soruluk blok 10 sütuna bölününce sığmıyor: 22 sütun fazla");
+                               << QStringLiteral("100 soruluk blok 10 sütuna bölününce sığmıyor: 31 sütun fazla");
     QTest::newRow("son satırda") << 10 << 5 << 10 << QPoint(0, 59) << QList<int>{}
                                 << QStringLiteral("en az 2 satır gerekir, 1 satır var");
 }
@@ -263,6 +361,12 @@ void TestSinavSablonu::soruBlogu()
         QCOMPARE(satirlar, sutunlar);
         QCOMPARE(p.alanlar.first().notu.baslikHucreleri->topLeft(), hucre);
         yerlesimiDenetle(p, 60, 0, 47);
+        // A column's numbers and caption keep a free cell from the bubbles
+        // of the column before it.
+        for (int i = 0; i < p.bloklar.size(); ++i)
+            for (int j = 0; j < p.alanlar.size(); ++j)
+                if (i != j)
+                    QVERIFY(!p.bloklar[i].adjusted(-1, -1, 1, 1).intersects(p.alanlar[j].alan.hucreler));
     } catch (const FmtError &e) {
         QVERIFY2(!ileti.isEmpty() && e.mesaj().contains(ileti), qPrintable(e.mesaj()));
     }
