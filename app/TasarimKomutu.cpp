@@ -61,11 +61,7 @@ void TMainFrm::yeniFormaBagla(TFrmilkSatir &dlg)
     dlg.devam = [this](const YeniFormDegerleri &f) {
         belge.EdtFormAd = f.formAdi;
         belgeyiGoster();
-        TasarimVerisi veri;
-        veri.baslik() = f.baslik;
-        tasarim.ac(f.ayar, std::move(veri));
-        if (f.sablon)
-            parcayiKoy(tasarim, *f.sablon, tr("Sınav şablonu"));
+        yeniFormuAc(tasarim, f.ayar, f.baslik, f.sablon ? &*f.sablon : nullptr, tr("Sınav şablonu"));
         tasarimPenceresiniAc(f.pencereBasligi, yukseklik(qint64(f.ayar.TMSayi) + 4), yukseklik(f.ayar.TMSayi));
     };
 }

@@ -54,3 +54,13 @@ void parcayiKoy(TasarimModeli &model, const SablonParcasi &parca, const QString 
     new NotlarKomutu(&model, model.notlar(), sonra, adimKomutu);
     model.geriAlYigini()->push(adimKomutu);
 }
+
+void yeniFormuAc(TasarimModeli &model, const FormAyarlari &ayar, const QString &baslik, const SablonParcasi *sablon,
+                 const QString &adim)
+{
+    TasarimVerisi veri;
+    veri.baslik() = baslik;
+    model.ac(ayar, std::move(veri));
+    if (sablon)
+        parcayiKoy(model, *sablon, adim);
+}

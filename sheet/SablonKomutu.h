@@ -11,3 +11,9 @@ class TasarimModeli;
 // that number, the texts after the design's own. Undo takes all of it away
 // at once (the numbers stay used, as with any undone area).
 void parcayiKoy(TasarimModeli &model, const SablonParcasi &parca, const QString &adim);
+
+// Opens the design of a new form with the header `baslik` (as the new form
+// dialog writes it) and no field; a template, when there is one, goes in
+// as parcayiKoy puts it, as the one step `adim`.
+void yeniFormuAc(TasarimModeli &model, const FormAyarlari &ayar, const QString &baslik,
+                 const SablonParcasi *sablon = nullptr, const QString &adim = QString());

@@ -168,10 +168,7 @@ void TestCevapKagidi::sablonunMetni()
     g.dersler = {{QStringLiteral("Türkçe"), 30, 5}, {QStringLiteral("Matematik"), 20, 4}};
     const SinavFormu f = sinavFormu(g);
     TasarimModeli m;
-    TasarimVerisi veri;
-    veri.baslik() = f.baslik;
-    m.ac(f.ayar, veri);
-    parcayiKoy(m, f, QStringLiteral("Sınav şablonu"));
+    yeniFormuAc(m, f.ayar, f.baslik, &f, QStringLiteral("Sınav şablonu"));
 
     QTemporaryDir dizin;
     QVERIFY(dizin.isValid());
@@ -201,10 +198,7 @@ void TestCevapKagidi::sablonunBasliklari()
                  {QStringLiteral("Fen Bilimleri"), 20, 5}};
     const SinavFormu f = sinavFormu(g);
     TasarimModeli m;
-    TasarimVerisi veri;
-    veri.baslik() = f.baslik;
-    m.ac(f.ayar, veri);
-    parcayiKoy(m, f, QStringLiteral("Sınav şablonu"));
+    yeniFormuAc(m, f.ayar, f.baslik, &f, QStringLiteral("Sınav şablonu"));
 
     QFont yazi(QStringLiteral("DejaVu Sans"));
     yazi.setBold(true);

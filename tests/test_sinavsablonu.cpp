@@ -132,10 +132,7 @@ void TestSinavSablonu::sorunsuzForm()
     // lies on the form's cells and on no field's bubble: the reader would
     // see its ink.
     TasarimModeli m;
-    TasarimVerisi veri;
-    veri.baslik() = f.baslik;
-    m.ac(f.ayar, veri);
-    parcayiKoy(m, f, QStringLiteral("Sınav şablonu"));
+    yeniFormuAc(m, f.ayar, f.baslik, &f, QStringLiteral("Sınav şablonu"));
     const QRect sinir(sol, 0, sag - sol + 1, girdi.tmSayi);
     const QList<NotYeri> notlar = notYerleri(m);
     QVERIFY(notlar.size() > f.alanlar.size());
@@ -225,10 +222,7 @@ void TestSinavSablonu::bosHucre()
     QFETCH(bool, yayilir);
     const SinavFormu f = sinavFormu(girdi);
     TasarimModeli m;
-    TasarimVerisi veri;
-    veri.baslik() = f.baslik;
-    m.ac(f.ayar, veri);
-    parcayiKoy(m, f, QStringLiteral("Sınav şablonu"));
+    yeniFormuAc(m, f.ayar, f.baslik, &f, QStringLiteral("Sınav şablonu"));
     QVERIFY(notSorunlari(m, girdi.tmSolda).isEmpty());
 
     // The strip lies left of column 0 or right of column 49.
