@@ -209,6 +209,12 @@ private:
         m_bekleyenler << t;
     }
 
+    // The export a row names: "pdf" is "PDF Kaydet", anything else "Bilgileri Kaydet".
+    QAction *disaAktarmaEylemi(const QString &eylem) const
+    {
+        return eylem == QLatin1String("pdf") ? m_w->pdfEylemi : m_w->BilgileriKaydet1;
+    }
+
 private slots:
     void init()
     {
@@ -517,7 +523,7 @@ private slots:
         ac(QStringLiteral("ogrenci.fmt"));
         DosyaDialogu d;
         dosyaSec(&d, ad);
-        (eylem == QLatin1String("pdf") ? m_w->pdfEylemi : m_w->BilgileriKaydet1)->trigger();
+        disaAktarmaEylemi(eylem)->trigger();
         QVERIFY(d.goruldu);
         const QString dosya = QFileInfo(fmtKlasoru() + u'/' + ad).absoluteFilePath();
         QVERIFY(QFile::exists(dosya));
@@ -614,7 +620,7 @@ private slots:
         });
         t->start();
         m_bekleyenler << t;
-        (eylem == QLatin1String("pdf") ? m_w->pdfEylemi : m_w->BilgileriKaydet1)->trigger();
+        disaAktarmaEylemi(eylem)->trigger();
         QVERIFY(d.goruldu);
         QTRY_VERIFY(!metin.isEmpty());
         const QString onEk = QStringLiteral("Cannot create file \"%1\". ").arg(fmtKlasoru() + u'/' + ad);

@@ -29,6 +29,15 @@ private slots:
 
 namespace {
 
+// The form the main window shows, as opening a file with these lines leaves it.
+void belgeyiKoy(TMainFrm &ana, const QStringList &metin)
+{
+    ana.belge.Metin = metin;
+    MetniTabloyaAktar(ana.belge);
+    BaslangiclariHesapla(ana.belge);
+    ana.belgeyiGoster();
+}
+
 // The captions of the design as "NAME=caption", in area order.
 QStringList basliklar(const TasarimModeli &m)
 {
@@ -46,15 +55,12 @@ void TestTasarimNotlari::gidisDonus()
     QVERIFY(kok.isValid());
     qputenv("VELMORA_PROG_DIZIN", kok.path().toUtf8());
     TMainFrm ana;
-    ana.belge.Metin = {
+    belgeyiKoy(ana, {
         QStringLiteral("60=48=4=T="),
         QStringLiteral("05=14=03=03=H=D=0123456789=X=[NUMARA]~11"),
         QStringLiteral("05=14=05=05=H=D=0123456789=X=[SINIF]~11"),
         QStringLiteral("02=03=45=45=H=D=AB=X=[SUBE]~"),
-    };
-    MetniTabloyaAktar(ana.belge);
-    BaslangiclariHesapla(ana.belge);
-    ana.belgeyiGoster();
+    });
     for (int n : {1, 2, 3})
         ana.belge.notlar.alanlar[n].baslik = QStringLiteral("Başlık %1").arg(n);
     ana.belge.notlar.alanlar[3].yer = BaslikYeri::Sol;
@@ -108,13 +114,10 @@ void TestTasarimNotlari::suruklenenBaslik()
     QVERIFY(kok.isValid());
     qputenv("VELMORA_PROG_DIZIN", kok.path().toUtf8());
     TMainFrm ana;
-    ana.belge.Metin = {
+    belgeyiKoy(ana, {
         QStringLiteral("60=48=4=T="),
         QStringLiteral("05=06=20=21=H=Y=AB=X=[KİTAPÇIK]~"),
-    };
-    MetniTabloyaAktar(ana.belge);
-    BaslangiclariHesapla(ana.belge);
-    ana.belgeyiGoster();
+    });
     const QRect baslik(10, 2, 6, 1);
     ana.belge.notlar.alanlar[1].baslik = QStringLiteral("Kitapçık Türü");
     ana.belge.notlar.alanlar[1].baslikHucreleri = baslik;
